@@ -1,0 +1,7 @@
+#include "ads/catalog.h"
+
+namespace dunmarra {
+
+void registerAds() {}
+
+}  // namespace dunmarra

@@ -1,0 +1,23 @@
+#include "app/catalog.h"
+
+#include "ads/catalog.h"
+#include "art/catalog.h"
+#include "competitions/catalog.h"
+#include "frontend/catalog.h"
+#include "match/catalog.h"
+#include "platform/scene/scene.h"
+#include "state/catalog.h"
+
+namespace dunmarra {
+
+void registerGame() {
+  registerArt();
+  registerState();
+  registerAds();
+  registerFrontend();
+  registerMatch();
+  registerCompetitions();
+  scene::setBuildOrder({"StartScene", "MainMenuScene"});
+}
+
+}  // namespace dunmarra

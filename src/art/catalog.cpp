@@ -1,0 +1,7 @@
+#include "art/catalog.h"
+
+namespace dunmarra {
+
+void registerArt() {}
+
+}  // namespace dunmarra

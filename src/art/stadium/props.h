@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/scene/object.h"
+
+// Each function gives `object` its looks, and nothing that the rules would notice.
+namespace dunmarra::art {
+
+/// About the object's origin.
+void addBall(Object& object);
+/// A disabled `Trail`, for hard shots.
+void addBallTrail(Object& object);
+/// A soft spot in the object's x-z plane. All shadows together are one draw call.
+void addBlobShadow(Object& object, float radius);
+/// The ring under the controlled player, in the object's x-z plane, with its arrow along +z.
+void addSelectionMarker(Object& object);
+/// Standing on the object's origin, one unit tall.
+void addTrophy(Object& object);
+
+/// Falling for as long as the object is active, over a square of that half width about it.
+void addConfetti(Object& object, float halfWidth);
+/// Falling in front of whichever camera is shown.
+void addSnow(Object& object);
+
+}  // namespace dunmarra::art

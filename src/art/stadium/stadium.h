@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/render/material.h"
+#include "platform/scene/object.h"
+
+namespace dunmarra::art {
+
+struct Stadium {
+  Object& root;
+  /// Tagged "Crowd".
+  Object& crowd;
+  /// Its texture is the mowing pattern: "GroundTextures/ground1" to "GroundTextures/ground4".
+  MaterialRef ground;
+};
+
+/// All that is seen of the ground, with its light and sky. It has no colliders and no camera.
+Stadium buildStadium();
+
+/// The stadium with a slowly drifting camera, tagged "MainCamera", to stand behind menus.
+void buildStadiumBackdrop();
+
+}  // namespace dunmarra::art

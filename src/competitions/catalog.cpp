@@ -1,0 +1,7 @@
+#include "competitions/catalog.h"
+
+namespace dunmarra {
+
+void registerCompetitions() {}
+
+}  // namespace dunmarra

@@ -1,0 +1,7 @@
+#include "frontend/catalog.h"
+
+namespace dunmarra {
+
+void registerFrontend() {}
+
+}  // namespace dunmarra

@@ -1,0 +1,7 @@
+#include "match/catalog.h"
+
+namespace dunmarra {
+
+void registerMatch() {}
+
+}  // namespace dunmarra

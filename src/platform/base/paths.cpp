@@ -1,0 +1,29 @@
+#include "platform/base/paths.h"
+
+#include <filesystem>
+
+namespace dunmarra::paths {
+namespace {
+
+std::string chosenDataFolder;
+
+}  // namespace
+
+const std::string& programFolder() {
+  static const std::string folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  return folder;
+}
+
+std::string asset(std::string_view name) {
+  return programFolder() + "/assets/" + std::string(name);
+}
+
+const std::string& dataFolder() {
+  return chosenDataFolder;
+}
+
+void setDataFolder(std::string folder) {
+  chosenDataFolder = std::move(folder);
+}
+
+}  // namespace dunmarra::paths

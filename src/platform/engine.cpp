@@ -1,0 +1,86 @@
+#include "platform/engine.h"
+
+#include "platform/base/paths.h"
+#include "platform/math/random.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/tween.h"
+#include "platform/scene/world.h"
+
+namespace dunmarra::engine {
+namespace {
+
+bool isSuspended = false;
+bool wantsToQuit = false;
+
+void stepPhysics(World& world) {
+  world.callPhysicsStep();
+}
+
+void switchSceneIfDue(World& world) {
+  if (!scene::finishLoad()) return;
+  // The first picture of a scene shows it started, not as its builder left it.
+  world.startNewComponents();
+}
+
+}  // namespace
+
+void start(const Options& options) {
+  paths::setDataFolder(options.dataFolder);
+  rng::seed(options.seed);
+}
+
+void tick() {
+  if (isSuspended) return;
+  World& world = World::get();
+  clock::advance();
+
+  // Input
+
+  world.startNewComponents();
+
+  if (clock::frameTime() > 0) stepPhysics(world);
+
+  world.callFrame();
+  world.scheduler.advance();
+  tween::advance();
+
+  // Animation
+
+  world.callLateFrame();
+
+  world.callOverlay();
+
+  world.destroyDoomed();
+  switchSceneIfDue(world);
+}
+
+void suspend() {
+  if (std::exchange(isSuspended, true)) return;
+  World::get().callApplicationPause(true);
+}
+
+void resume() {
+  if (!std::exchange(isSuspended, false)) return;
+  World::get().callApplicationPause(false);
+}
+
+bool suspended() {
+  return isSuspended;
+}
+
+void requestQuit() {
+  wantsToQuit = true;
+}
+
+bool quitRequested() {
+  return wantsToQuit;
+}
+
+void stop() {
+  World& world = World::get();
+  world.callQuit();
+  world.doomScene(true);
+  world.destroyDoomed();
+}
+
+}  // namespace dunmarra::engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// The life of the platform: start, ticks, pauses, stop. It needs no window; whoever owns one draws between ticks.
+namespace dunmarra::engine {
+
+struct Options {
+  /// Empty for the user's own data folder.
+  std::string dataFolder;
+  /// Laid over `assets/settings.json`.
+  std::string settingsFile;
+  uint64_t seed = 1;
+};
+
+void start(const Options& options);
+
+/// One 60th of a second of the game. Does nothing while suspended.
+void tick();
+
+/// The application lost the focus or went to the background, and came back.
+void suspend();
+void resume();
+bool suspended();
+
+/// Asks whoever runs the ticks to stop.
+void requestQuit();
+bool quitRequested();
+
+/// Makes the quit calls, destroys every object and saves the preferences.
+void stop();
+
+}  // namespace dunmarra::engine

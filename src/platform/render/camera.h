@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/math/color.h"
+#include "platform/math/math.h"
+#include "platform/scene/listed.h"
+
+namespace dunmarra {
+
+/// Looks along its object's +z. The screen shows the newest running camera that is not on a stage.
+class Camera : public Listed<Camera> {
+ public:
+  Camera() : Listed(this) {}
+
+  /// The one that the screen shows, if any.
+  static Camera* main();
+
+  /// x and y in display pixels from the top left; z is the distance in front of the camera.
+  Vec3 toScreen(Vec3 worldPoint) const;
+  /// The unit direction of the ray through that display pixel.
+  Vec3 rayThrough(Vec2 pixel) const;
+
+  /// Vertical, in degrees.
+  float fieldOfView = 40;
+  float nearPlane = 0.3F;
+  float farPlane = 600;
+  Color background = rgb(0x0B1830);
+};
+
+/// Marks a root object as a set of its own: its cameras see only what is under it, and no other camera sees that.
+class Stage : public Component {};
+
+/// The key light, shining along its object's +z, and the ambient light of a scene or stage. Without one there is
+/// a pleasant default.
+class Light : public Listed<Light> {
+ public:
+  Light() : Listed(this) {}
+
+  Color key = rgb(0xB8B2A4);
+  Color sky = rgb(0x8C96AA);
+  Color ground = rgb(0x56624C);
+};
+
+}  // namespace dunmarra

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/color.h"
+
+namespace dunmarra {
+
+/// A picture in memory: rows from the top, four bytes a pixel, opacity not multiplied in.
+struct Image {
+  Image() = default;
+  Image(int width, int height, Color fill = kClear);
+
+  /// PNG or JPEG from outside the game. Nothing for other bytes, or for a picture wider or taller than `maxSide`.
+  static std::optional<Image> decode(std::string_view bytes, int maxSide = 4096);
+  /// Shapes and gradients only: no text, filters, masks or `use`.
+  static Image fromSvg(std::string_view svg, int width, int height);
+  /// An SVG file under `assets/`.
+  static Image fromSvgAsset(std::string_view name, int width, int height);
+
+  /// Coordinates are clamped to the picture.
+  Color pixel(int x, int y) const;
+  void setPixel(int x, int y, Color color);
+  /// Paints `other` over this picture, with its top left corner at (x, y).
+  void draw(const Image& other, int x, int y);
+  bool savePng(const std::string& path) const;
+
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;
+};
+
+}  // namespace dunmarra

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/render/image.h"
+
+namespace dunmarra {
+
+class Canvas;
+
+struct FrameStats {
+  int triangles = 0;
+  int drawCalls = 0;
+};
+
+/// Draws pictures of the scene. Needs a current OpenGL ES 3.0 context for as long as it lives. Drawing never
+/// changes the game.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+
+  /// At `display::size()`, multisampled, into the context's own frame buffer: the main camera's view, the overlay,
+  /// and then whatever `paintWidgets` paints.
+  FrameStats draw(const std::function<void(Canvas&)>& paintWidgets);
+  /// The picture that was drawn last; call it before the buffers are swapped.
+  Image capture();
+};
+
+}  // namespace dunmarra

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/render/image.h"
+
+namespace dunmarra {
+
+struct TextureOptions {
+  bool repeat = false;
+  bool mipmaps = true;
+};
+
+/// A picture for the renderer, painted the first time that it is needed: with no window, never.
+/// Texture coordinate (0, 0) is the picture's top left corner.
+class Texture {
+ public:
+  explicit Texture(std::function<Image()> paint, TextureOptions options = {}, std::string path = {});
+
+  /// Empty unless it came from `textures::get`.
+  const std::string& path() const;
+  const Image& image();
+  /// For a picture that changes, such as a video.
+  void replace(Image image);
+};
+
+using TextureRef = std::shared_ptr<Texture>;
+
+namespace textures {
+
+void define(std::string path, std::function<Image()> paint, TextureOptions options = {});
+/// An unknown path is reported and gives null.
+TextureRef get(std::string_view path);
+std::vector<std::string> paths();
+
+}  // namespace textures
+}  // namespace dunmarra

@@ -1,0 +1,7 @@
+#include "state/catalog.h"
+
+namespace dunmarra {
+
+void registerState() {}
+
+}  // namespace dunmarra

@@ -13,7 +13,7 @@ class Collider;
 class Object;
 struct Contact;
 
-/// A piece of behaviour or data on a scene object. Override the `on...` calls that you need.
+/// A piece of behaviour or data on a scene object. Override the `on...` calls that you need, as public members.
 /// Its routines, delayed calls and signal subscriptions (`sigc::mem_fun`) end with it.
 class Component : public Tracked, public sigc::trackable {
  public:

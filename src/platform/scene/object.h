@@ -19,16 +19,15 @@ struct TickCalls {
 
   template <class T>
   static constexpr TickCalls of() {
-    using Inherited = void (Component::*)();
-    return {!requires {requires std::is_same_v<decltype(&T::onPhysicsStep), Inherited>;
+    return {isOwn(&T::onPhysicsStep), isOwn(&T::onFrame), isOwn(&T::onLateFrame), isOwn(&T::onOverlay)};
   }
-  , !requires { requires std::is_same_v<decltype(&T::onFrame), Inherited>; }
-  , !requires { requires std::is_same_v<decltype(&T::onLateFrame), Inherited>; }
-  , !requires { requires std::is_same_v<decltype(&T::onOverlay), Inherited>; }
+
+ private:
+  template <class DeclaredIn>
+  static constexpr bool isOwn(void (DeclaredIn::* /*call*/)()) {
+    return !std::is_same_v<DeclaredIn, Component>;
+  }
 };
-}  // namespace dunmarra
-}
-;
 
 /// A node of the scene: a name, a tag, a place in space, children and components. The scene owns it.
 class Object final : public Tracked {

@@ -5,6 +5,10 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/tween.h"
 #include "platform/scene/world.h"
+#include "platform/services/device.h"
+#include "platform/storage/files.h"
+#include "platform/storage/prefs.h"
+#include "platform/storage/settings.h"
 
 namespace dunmarra::engine {
 namespace {
@@ -20,13 +24,21 @@ void switchSceneIfDue(World& world) {
   if (!scene::finishLoad()) return;
   // The first picture of a scene shows it started, not as its builder left it.
   world.startNewComponents();
+  prefs::save();
 }
 
 }  // namespace
 
-void start(const Options& options) {
-  paths::setDataFolder(options.dataFolder);
+bool start(const Options& options) {
+  settings::overlayFile(paths::asset("settings.json"));
+  if (!options.settingsFile.empty() && !settings::overlayFile(options.settingsFile)) return false;
+
+  device::setLive(options.live);
+  paths::setDataFolder(options.dataFolder.empty() ? paths::userDataFolder() : options.dataFolder);
+  files::prepareFolder(paths::dataFolder());
+  prefs::load();
   rng::seed(options.seed);
+  return true;
 }
 
 void tick() {
@@ -57,6 +69,7 @@ void tick() {
 void suspend() {
   if (std::exchange(isSuspended, true)) return;
   World::get().callApplicationPause(true);
+  prefs::save();
 }
 
 void resume() {
@@ -81,6 +94,7 @@ void stop() {
   world.callQuit();
   world.doomScene(true);
   world.destroyDoomed();
+  prefs::save();
 }
 
 }  // namespace dunmarra::engine

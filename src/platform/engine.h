@@ -12,9 +12,12 @@ struct Options {
   /// Laid over `assets/settings.json`.
   std::string settingsFile;
   uint64_t seed = 1;
+  /// True in the real program only: links really open, and the date, the language and the network are the machine's.
+  bool live = false;
 };
 
-void start(const Options& options);
+/// False, with a log line, when the settings file cannot be used.
+bool start(const Options& options);
 
 /// One 60th of a second of the game. Does nothing while suspended.
 void tick();

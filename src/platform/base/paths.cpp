@@ -1,5 +1,6 @@
 #include "platform/base/paths.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace dunmarra::paths {
@@ -16,6 +17,13 @@ const std::string& programFolder() {
 
 std::string asset(std::string_view name) {
   return programFolder() + "/assets/" + std::string(name);
+}
+
+std::string userDataFolder() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && *dataHome == '/') return std::string(dataHome) + "/dunmarra";
+  const char* home = std::getenv("HOME");
+  return std::string(home ? home : ".") + "/.local/share/dunmarra";
 }
 
 const std::string& dataFolder() {

@@ -7,12 +7,17 @@
 
 namespace dunmarra::files {
 
+/// Creates the folder if need be. False, with one log line, when nothing can be written there.
+bool prepareFolder(const std::string& folder);
+
 bool exists(const std::string& path);
 /// Nothing when it is missing, unreadable or longer than `maxBytes`.
 std::optional<std::string> read(const std::string& path, size_t maxBytes = size_t{16} << 20U);
-/// To a temporary name, synced, then renamed over the old file. A failure is logged and leaves that whole.
+/// To a temporary name, synced, then renamed over the old file. A failure leaves that whole, and is logged once for
+/// as long as its folder keeps failing.
 bool writeSafely(const std::string& path, std::string_view bytes);
 /// Renames a file that could not be understood to `NAME.damaged`, with one log line that gives the reason.
+/// One that was set aside earlier stays: the later ones are numbered.
 void setAside(const std::string& path, std::string_view reason);
 
 }  // namespace dunmarra::files

@@ -13,5 +13,7 @@ bool flag(std::string_view key, bool fallback = false);
 
 /// Lays a JSON object over the present settings. False, with a log line and no change, for anything else.
 bool overlay(std::string_view json);
+/// The same for the content of a file.
+bool overlayFile(const std::string& path);
 
 }  // namespace dunmarra::settings

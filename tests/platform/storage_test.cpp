@@ -1,0 +1,139 @@
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "platform/base/paths.h"
+#include "platform/engine.h"
+#include "platform/scene/scene.h"
+#include "platform/services/calendar.h"
+#include "platform/services/links.h"
+#include "platform/storage/files.h"
+#include "platform/storage/prefs.h"
+#include "platform/storage/settings.h"
+#include "support/harness.h"
+
+namespace dunmarra {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string prefsFile() {
+  return paths::dataFolder() + "/prefs.json";
+}
+
+TEST(Prefs, KeepValueAndTypeOverARestart) {
+  prefs::setInt("int", -7);
+  prefs::setFloat("whole float", 1);
+  prefs::setFloat("float", 0.1F);
+  prefs::setFloat("float", NAN);
+  prefs::setString("text ", "Zoë \"\n");
+  prefs::setString("cut", "ab\xC3");
+  prefs::save();
+  prefs::setInt("unsaved", 1);
+  prefs::load();
+
+  EXPECT_EQ(prefs::getInt("int"), -7);
+  EXPECT_EQ(prefs::getFloat("whole float"), 1);
+  EXPECT_EQ(prefs::getInt("whole float", 5), 5);
+  EXPECT_EQ(prefs::getFloat("float"), 0.1F);
+  EXPECT_EQ(prefs::getString("text "), "Zoë \"\n");
+  EXPECT_EQ(prefs::getString("cut"), "ab\uFFFD");
+  EXPECT_FALSE(prefs::has("unsaved"));
+}
+
+TEST(Prefs, AreSavedOnSceneLoadPauseAndQuitButOnlyWhenChanged) {
+  scene::registerScene("Empty", [] {});
+  int round = 0;
+  for (const auto moment : {+[] { test::loadScene("Empty"); }, engine::suspend, engine::stop}) {
+    prefs::setInt("round", ++round);
+    moment();
+    prefs::load();
+    EXPECT_EQ(prefs::getInt("round"), round);
+  }
+
+  std::filesystem::remove(prefsFile());
+  prefs::setInt("round", round);
+  prefs::save();
+  EXPECT_FALSE(files::exists(prefsFile()));
+}
+
+TEST(Prefs, ADamagedFileIsSetAsideForTheLastGoodCopy) {
+  prefs::setInt("coins", 350);
+  prefs::save();
+  const std::string good = *files::read(prefsFile());
+  std::vector<std::string> damaged{"[]",
+                                   R"({"a":{}})",
+                                   R"({"a":1e300})",
+                                   R"({"a":4294967296})",
+                                   "{\"\xFF\":1}",
+                                   std::string(500000, '['),
+                                   good + std::string(2000000, ' ')};
+  for (size_t length = 0; length + 1 < good.size(); ++length) damaged.push_back(good.substr(0, length));
+
+  for (const std::string& bytes : damaged) {
+    std::ofstream(prefsFile()) << bytes;
+    const test::LogCapture log;
+    prefs::load();
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("prefs.json")));
+    EXPECT_EQ(prefs::getInt("coins"), 350);
+    EXPECT_EQ(files::read(prefsFile()), good);
+  }
+  EXPECT_EQ(files::read(prefsFile() + ".damaged"), damaged.front());
+}
+
+TEST(Prefs, AFolderThatCannotBeWrittenIsReportedOnce) {
+  const std::string inTheWay = paths::dataFolder() + "/file";
+  std::ofstream(inTheWay) << "x";
+  const test::LogCapture log;
+  ASSERT_TRUE(engine::start({.dataFolder = inTheWay + "/data/"}));
+  for (int coins : {1, 2}) {
+    prefs::setInt("coins", coins);
+    prefs::save();
+  }
+  EXPECT_THAT(log.lines, ElementsAre(HasSubstr("progress is not saved")));
+  EXPECT_EQ(prefs::getInt("coins"), 2);
+}
+
+TEST(Settings, AnOverlayChangesOnlyWhatItNames) {
+  ASSERT_TRUE(settings::overlay(R"({"a": {"text": "one", "number": 2, "flag": true}})"));
+  ASSERT_TRUE(settings::overlay(R"({"a": {"text": "two"}})"));
+  EXPECT_FALSE(settings::overlay(R"({"a": {"text": "three"})"));
+  EXPECT_FALSE(engine::start({.settingsFile = "/no/such/file"}));
+
+  EXPECT_EQ(settings::text("a.text"), "two");
+  EXPECT_EQ(settings::number("a.number"), 2);
+  EXPECT_TRUE(settings::flag("a.flag"));
+  EXPECT_EQ(settings::text("a.number", "fallback"), "fallback");
+  EXPECT_EQ(settings::text("a.text.deeper", "fallback"), "fallback");
+}
+
+TEST(Calendar, RunsWithTheTicksAndReadsOnlyItsOwnForm) {
+  const calendar::DateTime start = calendar::now();
+  test::wait(3);
+  calendar::moveBy(24h);
+  EXPECT_EQ(calendar::now() - start, 24h + 3s);
+
+  EXPECT_EQ(calendar::toText(*calendar::fromText("07/31/2017 15:42:32") + 9h), "08/01/2017 00:42:32");
+  for (const char* text : {"", "02/30/2017 15:42:32", "07/02/2017 24:00:00", "07.02.2017 15:42:32",
+                           "07/02/2017 15:42:-2", "07/02/2017 15:42:32 "}) {
+    EXPECT_FALSE(calendar::fromText(text)) << text;
+  }
+}
+
+TEST(Links, OnlyWebAndStoreAddressesOpen) {
+  EXPECT_EQ(links::storePage("com.example"), "");
+  settings::overlay(R"({"links": {"storePrefix": "market://details?id="}})");
+  links::open(links::storePage("com.example"));
+  for (const char* address : {"", "file:///etc/passwd", "--help", "https://", "https://a.example/ b",
+                              "https://a.example/\n", "HTTPS://a.example/?b=c&d"}) {
+    links::open(address);
+  }
+  EXPECT_THAT(links::opened(), ElementsAre("market://details?id=com.example", "HTTPS://a.example/?b=c&d"));
+}
+
+}  // namespace
+}  // namespace dunmarra

@@ -19,6 +19,9 @@ class Camera : public Listed<Camera> {
   /// The unit direction of the ray through that display pixel.
   Vec3 rayThrough(Vec2 pixel) const;
 
+  /// From the world to clip space, for a picture that is `aspect` times as wide as it is tall.
+  Mat4 viewProjection(float aspect) const;
+
   /// Vertical, in degrees.
   float fieldOfView = 40;
   float nearPlane = 0.3F;
@@ -27,7 +30,13 @@ class Camera : public Listed<Camera> {
 };
 
 /// Marks a root object as a set of its own: its cameras see only what is under it, and no other camera sees that.
-class Stage : public Component {};
+class Stage : public Listed<Stage> {
+ public:
+  Stage() : Listed(this) {}
+
+  /// The stage that an object is on; null for the scene itself.
+  static const Stage* of(const Object& object);
+};
 
 /// The key light, shining along its object's +z, and the ambient light of a scene or stage. Without one there is
 /// a pleasant default.

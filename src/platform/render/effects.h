@@ -1,12 +1,27 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/render/material.h"
+#include "platform/render/mesh.h"
 #include "platform/scene/listed.h"
 
 namespace dunmarra {
+
+/// Something whose triangles are made afresh for each picture, and so cost nothing while none is drawn.
+class Effect : public Listed<Effect> {
+ public:
+  const Material& material() const { return *material_; }
+  /// Adds its triangles, in the world, as they are seen by `eye`.
+  virtual void addGeometry(MeshData& mesh, const Object& eye) = 0;
+
+ protected:
+  explicit Effect(MaterialRef material) : Listed(this), material_(std::move(material)) {}
+
+  MaterialRef material_;
+};
 
 struct FloatRange {
   float low = 0;
@@ -37,22 +52,60 @@ struct ParticleOptions {
 };
 
 /// Quads that face the camera and fade at the end of their life. One draw call; no cost while nothing is drawn.
-class ParticleSystem : public Listed<ParticleSystem> {
+class ParticleSystem : public Effect {
  public:
   explicit ParticleSystem(ParticleOptions options);
+
+  void onEnable() override;
+  void addGeometry(MeshData& mesh, const Object& eye) override;
+
+ private:
+  /// Where the object was when a particle was first drawn. All else follows from its number and its age.
+  struct Birth {
+    int64_t number = -1;
+    Vec3 position{0};
+    Quat rotation = kNoRotation;
+  };
+
+  double now() const;
+  void addParticle(MeshData& mesh, const Quat& facing, Birth& birth, int64_t number, float age) const;
+
+  ParticleOptions options_;
+  double startSeconds_ = 0;
+  uint64_t seed_ = 0;
+  std::vector<Birth> births_;
 };
 
 /// A ribbon behind its object that narrows and fades with age. Disabling it clears it.
-class Trail : public Listed<Trail> {
+class Trail : public Effect {
  public:
   Trail(MaterialRef material, float width, float seconds);
+
+  void onLateFrame() override;
+  void onDisable() override { points_.clear(); }
+  /// u runs from 0 at the object to 1 at the tail, and v across.
+  void addGeometry(MeshData& mesh, const Object& eye) override;
+
+ private:
+  float width_;
+  size_t ticks_;
+  /// One for each tick, the newest first.
+  std::vector<Vec3> points_;
 };
 
 /// A line of text in the object's x-y plane, centred on it, that reads rightly when looking along +z.
-class Text3D : public Listed<Text3D> {
+class Text3D : public Effect {
  public:
+  /// `height` is the font's em height.
   Text3D(std::string text, float height, Color color = kWhite);
+
+  const std::string& text() const { return text_; }
   void setText(std::string text);
+  void addGeometry(MeshData& mesh, const Object& eye) override;
+
+ private:
+  std::string text_;
+  float height_;
 };
 
 }  // namespace dunmarra

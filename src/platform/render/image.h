@@ -27,6 +27,8 @@ struct Image {
   void setPixel(int x, int y, Color color);
   /// Paints `other` over this picture, with its top left corner at (x, y).
   void draw(const Image& other, int x, int y);
+  /// The part of the picture with its top left corner at (x, y).
+  Image crop(int x, int y, int cropWidth, int cropHeight) const;
   bool savePng(const std::string& path) const;
 
   int width = 0;

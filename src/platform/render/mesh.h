@@ -8,6 +8,7 @@
 
 #include "platform/math/color.h"
 #include "platform/math/math.h"
+#include "platform/render/device_copy.h"
 
 namespace dunmarra {
 
@@ -31,7 +32,8 @@ struct MeshData {
   void addTriangle(uint32_t a, uint32_t b, uint32_t c);
   /// Corners in order round the quad.
   void addQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
-  /// Joins `rows` x `columns` vertices, given row by row, with quads.
+  /// Joins `rows` x `columns` vertices, given row by row, with quads. The front is the side from which the columns
+  /// run to the right and the rows downwards, as in a picture.
   void addGrid(const std::vector<Vertex>& points, int rows, int columns);
   void append(const MeshData& other, const Mat4& transform = Mat4(1));
   /// Smooth normals; vertices at the same place and of the same material share one, so seams do not show.
@@ -41,9 +43,16 @@ struct MeshData {
 /// Geometry for the renderer, built the first time that it is needed: with no window, never.
 class Mesh {
  public:
-  explicit Mesh(std::function<MeshData()> build);
+  explicit Mesh(std::function<MeshData()> build) : build_(std::move(build)) {}
 
   const MeshData& data();
+
+  /// The renderer's.
+  std::unique_ptr<DeviceCopy> deviceCopy;
+
+ private:
+  std::function<MeshData()> build_;
+  MeshData data_;
 };
 
 using MeshRef = std::shared_ptr<Mesh>;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/math/rect.h"
@@ -8,6 +10,8 @@
 
 // Drawing by display pixels, over the scene and under the widgets.
 namespace dunmarra {
+
+class Canvas;
 
 /// A texture that stays on the screen.
 class OverlayTexture : public Listed<OverlayTexture> {
@@ -28,6 +32,20 @@ namespace overlay {
 void drawTexture(const Rect& pixelRect, const TextureRef& texture, const Rect& uv = {0, 0, 1, 1});
 /// True in the tick in which a tap on it ends.
 bool button(const Rect& pixelRect, std::string_view text);
+
+struct Button {
+  Rect pixelRect;
+  std::string text;
+  bool held = false;
+};
+
+/// The buttons that were asked for in the last tick.
+std::span<const Button> buttons();
+
+/// The engine's, before the immediate-mode pass.
+void clear();
+/// The renderer's.
+void paint(Canvas& canvas);
 
 }  // namespace overlay
 }  // namespace dunmarra

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/device_copy.h"
 #include "platform/render/image.h"
 
 namespace dunmarra {
@@ -22,10 +23,20 @@ class Texture {
   explicit Texture(std::function<Image()> paint, TextureOptions options = {}, std::string path = {});
 
   /// Empty unless it came from `textures::get`.
-  const std::string& path() const;
+  const std::string& path() const { return path_; }
+  const TextureOptions& options() const { return options_; }
   const Image& image();
   /// For a picture that changes, such as a video.
   void replace(Image image);
+
+  /// The renderer's.
+  std::unique_ptr<DeviceCopy> deviceCopy;
+
+ private:
+  std::function<Image()> paint_;
+  TextureOptions options_;
+  std::string path_;
+  Image image_;
 };
 
 using TextureRef = std::shared_ptr<Texture>;

@@ -1,7 +1,9 @@
 #include "platform/engine.h"
 
+#include "platform/audio/audio.h"
 #include "platform/base/paths.h"
 #include "platform/math/random.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/tween.h"
 #include "platform/scene/world.h"
@@ -18,6 +20,7 @@ bool wantsToQuit = false;
 
 void stepPhysics(World& world) {
   world.callPhysicsStep();
+  physics::step();
 }
 
 void switchSceneIfDue(World& world) {
@@ -68,12 +71,14 @@ void tick() {
 
 void suspend() {
   if (std::exchange(isSuspended, true)) return;
+  audio::setPaused(true);
   World::get().callApplicationPause(true);
   prefs::save();
 }
 
 void resume() {
   if (!std::exchange(isSuspended, false)) return;
+  audio::setPaused(false);
   World::get().callApplicationPause(false);
 }
 

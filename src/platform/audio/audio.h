@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,7 +13,7 @@ namespace dunmarra {
 /// A sound's length is known without its samples, which are made only when there is a device to play them on.
 struct SoundClip {
   float seconds = 0;
-  /// Mono, -1 to 1, at `audio::kSampleRate`.
+  /// Mono, -1 to 1, at `audio::kSampleRate`. Runs on a thread of its own, so it must share nothing with the game.
   std::function<std::vector<float>()> synthesise;
 };
 
@@ -25,9 +26,11 @@ void defineClip(std::string name, SoundClip clip);
 const SoundClip* findClip(std::string_view name);
 std::vector<std::string> clipNames();
 
-/// Until this has succeeded, everything plays silently.
+/// Starts making the samples of every clip defined so far. Until this has succeeded, everything plays silently.
 bool openDevice();
 void closeDevice();
+/// The engine's, for an application pause.
+void setPaused(bool paused);
 
 }  // namespace audio
 
@@ -37,8 +40,9 @@ class AudioSource : public Component {
  public:
   explicit AudioSource(std::string clip = {}, bool loop = false, float volume = 1);
 
-  void setClip(std::string clip);
-  void setVolume(float volume);
+  /// Both hold from the next sound on.
+  void setClip(std::string clip) { clip_ = std::move(clip); }
+  void setVolume(float volume) { volume_ = volume; }
 
   /// Its own clip, from the beginning.
   void play();
@@ -48,6 +52,21 @@ class AudioSource : public Component {
   void stop();
   /// Its own clip or a one-shot.
   bool isPlaying() const;
+
+  void onDisable() override { stop(); }
+
+ private:
+  /// The tick in which a clip that starts now is over.
+  int64_t start(std::string_view clip, bool loop, int voice) const;
+
+  std::string clip_;
+  bool loop_;
+  float volume_;
+  /// The device's channels are grouped under these numbers.
+  int clipVoice_;
+  int oneShotVoice_;
+  int64_t clipEndTick_ = 0;
+  int64_t oneShotEndTick_ = 0;
 };
 
 }  // namespace dunmarra

@@ -44,6 +44,9 @@ inline constexpr float kSmallRadius = 12;
 /// `kSpaceL` from the right, and is `kTouchSize` tall.
 inline constexpr float kHeaderWidth = 720;
 
+/// Covers its parent, up to the parent's padding, and takes no room.
+inline const ui::Layout kOverParent{.width = kFill, .height = kFill, .floating = true};
+
 // Text
 
 inline constexpr Color kTextShadow = kNight.withAlpha(0.55F);
@@ -113,5 +116,8 @@ ui::Label& paragraph(ui::Widget& parent, std::string_view key, ui::TextStyle sty
 ui::Sprite& icon(ui::Widget& parent, std::string_view name, float size = 36, Color color = kWhite);
 /// A hairline across a column.
 ui::Panel& divider(ui::Widget& parent);
+ui::Panel& box(ui::Widget& parent, const BoxStyle& style, const ui::Layout& layout);
+/// A stretched sprite that takes no room in the layout: "glow", "sheen", "rays".
+ui::Sprite& decoration(ui::Widget& parent, std::string_view name, Color color, const ui::Layout& layout = kOverParent);
 
 }  // namespace dunmarra::theme

@@ -71,6 +71,13 @@ void simulateReachable(bool reachable) {
   simulatedReachable = reachable;
 }
 
+float dotsPerInch() {
+  constexpr float kUsualDensity = 160;
+  float density = 0;
+  const bool known = isLive && SDL_GetDisplayDPI(0, &density, nullptr, nullptr) == 0 && density > 0;
+  return known ? density : kUsualDensity;
+}
+
 void keepAwake() {
   if (isLive) SDL_DisableScreenSaver();
 }

@@ -18,6 +18,9 @@ std::string systemLanguage();
 bool reachable();
 void simulateReachable(bool reachable);
 
+/// Of the first screen; 160 when that is not known.
+float dotsPerInch();
+
 /// Keeps the screen from going to sleep.
 void keepAwake();
 

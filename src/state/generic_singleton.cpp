@@ -1,0 +1,17 @@
+#include "state/generic_singleton.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include <cxxabi.h>
+
+namespace dunmarra {
+
+std::string plainTypeName(const std::type_info& type) {
+  const std::unique_ptr<char, decltype(&std::free)> readable(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+  const std::string name = readable ? readable.get() : type.name();
+  return name.substr(name.rfind(':') + 1);
+}
+
+}  // namespace dunmarra

@@ -1,0 +1,195 @@
+#include <climits>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "platform/audio/audio.h"
+#include "platform/storage/prefs.h"
+#include "state/controller_script.h"
+#include "state/game_constants.h"
+#include "state/game_mode_manager.h"
+#include "state/legacy/singleton.h"
+#include "state/map_progress.h"
+#include "state/sound_effect_manager.h"
+#include "support/harness.h"
+
+namespace dunmarra {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Game = GameConstants;
+using Coarse = GameConstants::GameMode;
+using Fine = GameModeManager::GameMode;
+
+TEST(Coins, StayWithinBoundsAndAreSavedAtOnce) {
+  EXPECT_FALSE(Game::spendCoins(201));
+  EXPECT_EQ(Game::neededCoins, 1);
+  EXPECT_TRUE(Game::spendCoins(200));
+  prefs::load();
+  EXPECT_EQ(Game::getCoins(), 0);
+
+  Game::updateCoins(-5);
+  EXPECT_EQ(prefs::getInt("COINS_KEY"), 0);
+  Game::updateCoins(INT_MAX - 1);
+  Game::addCoins(20);
+  EXPECT_EQ(Game::getCoins(), INT_MAX);
+}
+
+TEST(StoredState, GymStepsSurviveUnlessThePerformanceIsHigher) {
+  const auto loaded = [] {
+    Game::loadAllPlayerGymValues();
+    return std::array{Game::PLAYER_SPEED_VALUE, Game::PLAYER_DEFENCE_VALUE, Game::PLAYER_ATTACK_VALUE,
+                      Game::PLAYER_KICK_VALUE};
+  };
+  EXPECT_THAT(loaded(), testing::Each(0.5F));
+  Game::PLAYER_SPEED_VALUE = 40.5F;
+  Game::PLAYER_KICK_VALUE = 10.5F;
+  Game::PLAYER_PERFORMANCE_VALUE = 20;
+  Game::setSpeed();
+  Game::setKick();
+  Game::setPerformance();
+  EXPECT_THAT(loaded(), ElementsAre(40.5F, 20, 20, 20));
+}
+
+TEST(StoredState, ValuesOutOfRangeReadAsTheDefault) {
+  for (const char* key : {"mySelectedTeam", "MyLanguage", "GamePlayTimeCounter", "soundEnabled"})
+    prefs::setInt(key, 99);
+  prefs::setString("myteamName", "???");
+  Game::loadMySelectedTeam();
+  EXPECT_EQ(ControllerScript::team1, 1);
+  EXPECT_EQ(ControllerScript::team1Name, "RMD");
+  EXPECT_EQ(Game::loadMyLanguage(), 0);
+  EXPECT_EQ(ControllerScript::getGamePlayTimeFactor(), 6);
+  EXPECT_FALSE(ControllerScript::isSoundOn());
+}
+
+TEST(Teams, ANumberIsNamedByTheModeAndLoadsItsOwnStrengths) {
+  struct Case {
+    Coarse coarse;
+    Fine fine;
+    int number;
+    const char* code;
+    float kick;
+  };
+  // A number outside the table leaves the strengths of the case before it.
+  for (const Case& c : std::initializer_list<Case>{{Coarse::QUICK_MATCH, Fine::QUICK_MATCH, 12, "NPL", 70},
+                                                   {Coarse::QUICK_MATCH, Fine::QUICK_MATCH, 0, "NPL", 64},
+                                                   {Coarse::QUICK_MATCH, Fine::NONE, 9, "ARS", 90},
+                                                   {Coarse::MAP, Fine::MAP, 13, "RMD", 90},
+                                                   {Coarse::MAP, Fine::WORLDCUP, 11, "NPL", 100},
+                                                   {Coarse::SUDDEN_DEATH, Fine::TOURNAMENT, 9, "PRS", 90},
+                                                   {Coarse::LEAGUE, Fine::LEAGUE, 12, "RMD", 70},
+                                                   {Coarse::WORLDCUP, Fine::QUARTERFINAL, -1, "NPL", 70}}) {
+    Game::mode = c.coarse;
+    GameModeManager::mode = c.fine;
+    EXPECT_EQ(ControllerScript::getTeamNameInt(c.number), c.code) << c.number;
+    EXPECT_EQ(Game::ENEMY_KICK_VALUE, c.kick) << c.number;
+  }
+}
+
+TEST(Teams, TheBracketHasFourDifferentOpponentsOfTheFirstNine) {
+  ControllerScript::team1Name = "BAR";
+  std::set<std::string> everDrawn;
+  for (int round = 0; round < 50; ++round) {
+    GameModeManager::tournamentQuitAndResetStaticVariables();
+    GameModeManager::tournamentRandomTeamSelection();
+    std::set drawn(GameModeManager::tornamentPlayingTeams.begin(), GameModeManager::tornamentPlayingTeams.end());
+    ASSERT_EQ(drawn.size(), 4);
+    everDrawn.merge(drawn);
+  }
+  EXPECT_THAT(everDrawn, ElementsAre("ARS", "ATL", "BYN", "DTN", "JVS", "LCS", "MNO", "RMD"));
+}
+
+TEST(MatchHandOff, ALoaderEndsThePauseAndShowsTheLoadingScreenFirst) {
+  scene::registerTemplate("SubMenus/LoadingMenu", [](Object&) {});
+  scene::registerScene("newscene", [] {});
+  clock::setTimeScale(0);
+  ControllerScript::displayTutorial();
+  test::tick();
+  EXPECT_THAT(scene::openTemplates(), ElementsAre("SubMenus/LoadingMenu"));
+  test::wait(0.5F);
+  EXPECT_EQ(scene::name(), "newscene");
+  EXPECT_EQ(clock::timeScale(), 1);
+}
+
+TEST(MatchHandOff, TheManagersAdviceFollowsTheRunOfLosses) {
+  scene::registerTemplate("SubMenus/Header", [](Object& root) { root.setTag("Header"); });
+  scene::registerTemplate("Menus/PlayerLineUpMenu", [](Object&) {});
+  const std::pair<char, const char*> results[] = {
+      {'L', "first loss"}, {'L', "worry"},     {'D', "draw"},          {'L', "3 defeats"}, {'L', "worry"},
+      {'L', "worry"},      {'L', "3 defeats"}, {'L', "Train players"}, {'W', "tired"},     {'L', "first loss"}};
+  for (const auto& [result, advice] : results) {
+    Game::message = result == 'D' ? Game::msg::draw : Game::msg::notdraw;
+    Game::winner = result == 'W' ? Game::Winner::PLAYER : Game::Winner::AI;
+    ControllerScript::isTeamTired = false;
+    ControllerScript::lineUpMenuCalled();
+    EXPECT_THAT(Game::managerAdvice, HasSubstr(advice));
+    EXPECT_EQ(ControllerScript::isTeamTired, result != 'D');
+  }
+  EXPECT_EQ(scene::findAllWithTag("Header").size(), 1);
+}
+
+TEST(MapProgress, EachCompletedLevelOpensTheNextAndKeepsItsBestStars) {
+  map_progress::completeLevel(3, 1);
+  EXPECT_EQ(map_progress::highestOpenLevel(), 1);
+  map_progress::completeLevel(1, 3);
+  map_progress::completeLevel(1, 2);
+  EXPECT_EQ(map_progress::highestOpenLevel(), 2);
+  EXPECT_EQ(map_progress::stars(1), 3);
+}
+
+std::vector<std::string> sounding() {
+  std::vector<std::string> names;
+  for (const auto& source : scene::findAll<AudioSource>()) {
+    if (source->isPlaying()) names.push_back(source->object().name());
+  }
+  return names;
+}
+
+TEST(SoundService, GivesWayToTheMenuMusicAndToTheSoundSwitch) {
+  for (const char* clip : {"menuSound", "matchBgSound", "kickSound", "whislteSound"}) {
+    audio::defineClip(clip, {.seconds = 1});
+  }
+  SoundEffectManager& sound = SoundEffectManager::instance();
+  sound.playMenuBackgroundSound();
+  sound.playMatchBackgroundSound();
+  EXPECT_THAT(sounding(), ElementsAre("menuSound"));
+
+  ControllerScript::toggleSoundOnOff(false);
+  sound.playMatchBackgroundSound();
+  sound.playWhislteSound();
+  EXPECT_THAT(sounding(), ElementsAre());
+
+  ControllerScript::toggleSoundOnOff(true);
+  sound.stopMenuBackgroundSound();
+  sound.playMatchBackgroundSound();
+  sound.playKickSound();
+  test::wait(0.6F);
+  sound.playKickSound();
+  test::wait(0.6F);
+  EXPECT_THAT(sounding(), ElementsAre("matchBgSound")) << "the second kick is dropped";
+
+  sound.playKickSound();
+  test::wait(0.6F);
+  sound.playWhislteSound();
+  test::wait(0.6F);
+  EXPECT_THAT(sounding(), ElementsAre("matchBgSound", "effects")) << "the whistle is not";
+}
+
+TEST(Singletons, TheFirstOutlivesScenesAndLaterCopies) {
+  scene::registerScene("With a copy", [] { scene::createObject("Copy").add<SoundEffectManager>(); });
+  const Handle<SoundEffectManager> first = SoundEffectManager::instance();
+  test::loadScene("With a copy");
+  EXPECT_THAT(scene::findAll<SoundEffectManager>(), ElementsAre(first));
+  EXPECT_EQ(first->object().name(), "SoundEffectManager");
+
+  struct Strict : Singleton<Strict> {};
+  EXPECT_EQ(Strict::Instance()->object().name(), "~Strict");
+  Strict::Instance()->object().destroy();
+  test::tick();
+  EXPECT_EQ(Strict::Instance(), nullptr);
+}
+
+}  // namespace
+}  // namespace dunmarra

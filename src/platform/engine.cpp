@@ -1,6 +1,8 @@
 #include "platform/engine.h"
 
 #include "platform/audio/audio.h"
+#include "platform/animation/animation.h"
+#include "platform/animation/animator.h"
 #include "platform/base/paths.h"
 #include "platform/math/random.h"
 #include "platform/physics/physics.h"
@@ -59,7 +61,8 @@ void tick() {
   world.scheduler.advance();
   tween::advance();
 
-  // Animation
+  Animation::advanceAll();
+  Animator::advanceAll();
 
   world.callLateFrame();
 

@@ -1,7 +1,11 @@
 #include "art/catalog.h"
 
+#include "art/footballer/kits.h"
+
 namespace dunmarra {
 
-void registerArt() {}
+void registerArt() {
+  art::registerKits();
+}
 
 }  // namespace dunmarra

@@ -1,8 +1,8 @@
 #include "platform/engine.h"
 
-#include "platform/audio/audio.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio.h"
 #include "platform/base/paths.h"
 #include "platform/math/random.h"
 #include "platform/physics/physics.h"

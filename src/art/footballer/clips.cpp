@@ -21,10 +21,10 @@ ClipSet loadClips() {
   }
   std::vector<Clip> clips;
   for (const Motion& motion : motions) {
-    clips.push_back({.name = motion.name,
-                     .seconds = motion.seconds,
-                     .loops = motion.loops,
-                     .poseAt = [motion](float time) { return poseFrom(motion.controlsAt(time)); }});
+    clips.push_back(
+        {.name = motion.name, .seconds = motion.seconds, .loops = motion.loops, .poseAt = [motion](float time) {
+           return poseFrom(motion.controlsAt(time));
+         }});
     if (motion.quick) clips.back().longestFadeIn = kQuickFadeSeconds;
   }
   return ClipSet(std::move(clips));

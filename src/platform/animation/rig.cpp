@@ -1,5 +1,7 @@
 #include "platform/animation/rig.h"
 
+#include <glm/ext/quaternion_common.hpp>
+
 #include "platform/base/catalog.h"
 #include "platform/scene/object.h"
 

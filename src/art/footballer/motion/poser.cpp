@@ -1,5 +1,7 @@
 #include "art/footballer/motion/poser.h"
 
+#include <glm/ext/quaternion_common.hpp>
+
 namespace dunmarra::art {
 namespace {
 
@@ -135,8 +137,7 @@ class Poser {
   Limb swingArm(Side side) {
     const float sign = signOf(side);
     const Vec4 arm = controls_(Control::Arm, side);
-    const Quat swing =
-        angleAxis(-arm.x, kRight) * angleAxis(arm.y * sign, kForward) * angleAxis(-arm.z * sign, kUp);
+    const Quat swing = angleAxis(-arm.x, kRight) * angleAxis(arm.y * sign, kForward) * angleAxis(-arm.z * sign, kUp);
     // The shoulder rises with a raised arm, and follows a swinging one a little.
     const Vec3 direction = swing * -kUp;
     const float lift = 24 * glm::smoothstep(-0.7F, 1.0F, direction.y) + controls_(Control::Chest).w;

@@ -6,6 +6,8 @@
 
 namespace dunmarra {
 
+inline constexpr Color kDefaultBackground = rgb(0x0B1830);
+
 /// Looks along its object's +z. The screen shows the newest running camera that is not on a stage.
 class Camera : public Listed<Camera> {
  public:
@@ -26,7 +28,7 @@ class Camera : public Listed<Camera> {
   float fieldOfView = 40;
   float nearPlane = 0.3F;
   float farPlane = 600;
-  Color background = rgb(0x0B1830);
+  Color background = kDefaultBackground;
 };
 
 /// Marks a root object as a set of its own: its cameras see only what is under it, and no other camera sees that.
@@ -38,15 +40,17 @@ class Stage : public Listed<Stage> {
   static const Stage* of(const Object& object);
 };
 
-/// The key light, shining along its object's +z, and the ambient light of a scene or stage. Without one there is
-/// a pleasant default.
-class Light : public Listed<Light> {
- public:
-  Light() : Listed(this) {}
-
+struct LightColors {
   Color key = rgb(0xB8B2A4);
   Color sky = rgb(0x8C96AA);
   Color ground = rgb(0x56624C);
+};
+
+/// The key light, shining along its object's +z, and the ambient light of a scene or stage. Without one there is
+/// a pleasant default.
+class Light : public Listed<Light>, public LightColors {
+ public:
+  Light() : Listed(this) {}
 };
 
 }  // namespace dunmarra

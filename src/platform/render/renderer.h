@@ -8,6 +8,9 @@
 namespace dunmarra {
 
 class Canvas;
+namespace gl {
+struct Device;
+}
 
 struct FrameStats {
   int triangles = 0;
@@ -24,8 +27,11 @@ class Renderer {
   /// At `display::size()`, multisampled, into the context's own frame buffer: the main camera's view, the overlay,
   /// and then whatever `paintWidgets` paints.
   FrameStats draw(const std::function<void(Canvas&)>& paintWidgets);
-  /// The picture that was drawn last; call it before the buffers are swapped.
+  /// The picture that was drawn last.
   Image capture();
+
+ private:
+  std::unique_ptr<gl::Device> device_;
 };
 
 }  // namespace dunmarra

@@ -1,0 +1,5 @@
+out vec4 oColor;
+
+void main() {
+  oColor = vColor;
+}

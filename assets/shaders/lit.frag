@@ -1,0 +1,4 @@
+vec4 shade() {
+  vec4 color = surface();
+  return vec4(lit(color.rgb), color.a);
+}

@@ -1,0 +1,122 @@
+#include "platform/render/gl/flat_pass.h"
+
+#include <cstddef>
+
+namespace dunmarra::gl {
+namespace {
+
+constexpr Geometry::Attribute kAttributes[] = {
+    {2, GL_FLOAT, offsetof(FlatVertex, pixel)},       {2, GL_FLOAT, offsetof(FlatVertex, uv)},
+    {4, GL_FLOAT, offsetof(FlatVertex, color)},       {4, GL_FLOAT, offsetof(FlatVertex, shape)},
+    {4, GL_FLOAT, offsetof(FlatVertex, borderColor)}, {4, GL_FLOAT, offsetof(FlatVertex, shadow)},
+    {4, GL_FLOAT, offsetof(FlatVertex, shadowColor)}};
+
+Program canvasProgram(const std::string& name) {
+  return {"", {"canvas/inputs.glsl", "canvas/canvas.vert"}, {"canvas/inputs.glsl", "canvas/" + name + ".frag"}};
+}
+
+Rect between(Vec2 low, Vec2 high) {
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+Vec2 farCorner(const Rect& rect) {
+  return {rect.right(), rect.bottom()};
+}
+
+}  // namespace
+
+FlatPass::FlatPass(FrameStats& stats)
+    : stats_(stats),
+      programs_{canvasProgram("plain"), canvasProgram("textured"), canvasProgram("box")},
+      geometry_(kAttributes, sizeof(FlatVertex)) {}
+
+void FlatPass::begin(Vec2 displaySize) {
+  display_ = clip_ = between({0, 0}, displaySize);
+  vertices_.clear();
+  batchCount_ = 0;
+}
+
+void FlatPass::setClip(const Rect& clip) {
+  clip_ = between(glm::round(clip.origin()), glm::round(farCorner(clip))).intersection(display_);
+}
+
+void FlatPass::add(FlatShader shader, GLuint texture, std::span<const FlatVertex> corners) {
+  Vec2 low = corners.front().pixel;
+  Vec2 high = low;
+  for (const FlatVertex& corner : corners) {
+    low = glm::min(low, corner.pixel);
+    high = glm::max(high, corner.pixel);
+  }
+  const Rect bounds = between(glm::floor(low), glm::ceil(high)).intersection(display_);
+  const Rect visible = bounds.intersection(clip_);
+  if (visible.empty() || clip_.empty()) return;
+
+  // What lies wholly inside its clip can share a draw call with what has none.
+  Batch& batch = batchFor({shader, texture, visible == bounds ? display_ : clip_}, visible);
+  batch.cover(visible);
+  const auto first = static_cast<uint32_t>(vertices_.size());
+  vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+  for (uint32_t i = 1; i + 1 < corners.size(); ++i) {
+    batch.indices.insert(batch.indices.end(), {first, first + i, first + i + 1});
+  }
+}
+
+FlatPass::Batch& FlatPass::batchFor(const State& state, const Rect& bounds) {
+  // The earliest that will do leaves the most room for what is painted over this.
+  Batch* earliest = nullptr;
+  for (size_t i = batchCount_; i-- > 0;) {
+    if (batches_[i].state == state) earliest = &batches_[i];
+    if (batches_[i].overlaps(bounds)) break;
+  }
+  if (earliest) return *earliest;
+
+  if (batchCount_ == batches_.size()) batches_.emplace_back();
+  Batch& batch = batches_[batchCount_++];
+  batch.state = state;
+  batch.indices.clear();
+  batch.covered.clear();
+  return batch;
+}
+
+bool FlatPass::Batch::overlaps(const Rect& bounds) const {
+  return std::any_of(covered.rbegin(), covered.rend(),
+                     [&bounds](const Rect& rect) { return !rect.intersection(bounds).empty(); });
+}
+
+// Neighbours, such as the glyphs of a line, become one rectangle, which keeps `overlaps` short.
+void FlatPass::Batch::cover(const Rect& bounds) {
+  constexpr float kGapPixels = 10;
+  if (covered.empty() || covered.back().inset(-kGapPixels).intersection(bounds).empty()) {
+    covered.push_back(bounds);
+    return;
+  }
+  Rect& last = covered.back();
+  last = between(glm::min(last.origin(), bounds.origin()), glm::max(farCorner(last), farCorner(bounds)));
+}
+
+void FlatPass::finish() {
+  const std::span batches(batches_.data(), batchCount_);
+  indices_.clear();
+  for (const Batch& batch : batches) indices_.insert(indices_.end(), batch.indices.begin(), batch.indices.end());
+  geometry_.fill(vertices_, indices_, GL_STREAM_DRAW);
+  for (const Program& program : programs_) {
+    if (program.use()) glUniform2f(program.uniform("uDisplaySize"), display_.width, display_.height);
+  }
+
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_SCISSOR_TEST);
+  size_t firstIndex = 0;
+  for (const auto& [state, indices, covered] : batches) {
+    const glm::ivec4 scissor(state.scissor.x, display_.height - state.scissor.bottom(), state.scissor.size());
+    glScissor(scissor.x, scissor.y, scissor.z, scissor.w);
+    glBindTexture(GL_TEXTURE_2D, state.texture);
+    if (programs_[static_cast<size_t>(state.shader)].use()) geometry_.draw(firstIndex, indices.size());
+    firstIndex += indices.size();
+  }
+  glDisable(GL_SCISSOR_TEST);
+  stats_.drawCalls += static_cast<int>(batches.size());
+  stats_.triangles += static_cast<int>(indices_.size() / 3);
+}
+
+}  // namespace dunmarra::gl

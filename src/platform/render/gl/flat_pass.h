@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "platform/math/rect.h"
+#include "platform/render/gl/program.h"
+#include "platform/render/renderer.h"
+
+namespace dunmarra::gl {
+
+/// `assets/shaders/canvas/inputs.glsl` says what these hold.
+struct FlatVertex {
+  Vec2 pixel{0};
+  Vec2 uv{0};
+  Vec4 color{0};
+  Vec4 shape{0};
+  Vec4 borderColor{0};
+  Vec4 shadow{0};
+  Vec4 shadowColor{0};
+};
+
+enum class FlatShader { Plain, Textured, Box };
+
+/// Gathers flat polygons into few draw calls. One may go before others that came earlier only where it does not
+/// overlap them, so the picture is that of painting in order.
+class FlatPass {
+ public:
+  explicit FlatPass(FrameStats& stats);
+
+  void begin(Vec2 displaySize);
+  void setClip(const Rect& clip);
+  /// A fan about its first corner.
+  void add(FlatShader shader, GLuint texture, std::span<const FlatVertex> corners);
+  /// Into the frame buffer that is bound.
+  void finish();
+
+ private:
+  struct State {
+    FlatShader shader = FlatShader::Plain;
+    GLuint texture = 0;
+    Rect scissor;
+
+    bool operator==(const State&) const = default;
+  };
+  struct Batch {
+    bool overlaps(const Rect& bounds) const;
+    void cover(const Rect& bounds);
+
+    State state;
+    std::vector<uint32_t> indices;
+    std::vector<Rect> covered;
+  };
+
+  Batch& batchFor(const State& state, const Rect& bounds);
+
+  FrameStats& stats_;
+  std::array<Program, 3> programs_;
+  Geometry geometry_;
+  Rect display_;
+  Rect clip_;
+  std::vector<FlatVertex> vertices_;
+  std::vector<uint32_t> indices_;
+  /// Those past `batchCount_` are kept for their storage.
+  std::vector<Batch> batches_;
+  size_t batchCount_ = 0;
+};
+
+}  // namespace dunmarra::gl

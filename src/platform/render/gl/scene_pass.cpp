@@ -1,0 +1,169 @@
+#include "platform/render/gl/scene_pass.h"
+
+#include "platform/animation/rig.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/object.h"
+
+namespace dunmarra::gl {
+namespace {
+
+// From over the camera's left shoulder.
+const Vec3 kDefaultToLight = glm::normalize(Vec3(-0.45F, 0.7F, -0.55F));
+// Shaders' time starts again after this, before a float grows too coarse for smooth motion.
+constexpr double kTimeWrapSeconds = 3600;
+
+using Matrices = std::array<Mat4, kMostMatrices>;
+
+/// The uniforms and textures of one draw call's materials.
+struct Palette {
+  void add(const Material& material) {
+    float number = -1;
+    if (material.texture) {
+      const GLuint texture = DeviceTexture::of(*material.texture).name;
+      const auto slot = static_cast<size_t>(std::find(&textures[0], &textures[textureCount], texture) - &textures[0]);
+      if (slot == textureCount) textures[textureCount++] = texture;
+      number = static_cast<float>(slot);
+    }
+    colors[size] = material.color;
+    finishes[size++] = Vec4(material.textureOffset, material.gloss, number);
+  }
+
+  std::array<Color, kMostMaterials> colors;
+  std::array<Vec4, kMostMaterials> finishes;
+  std::array<GLuint, kMostMaterials> textures;
+  size_t size = 0;
+  size_t textureCount = 0;
+};
+
+Palette paletteOf(const Draw& draw) {
+  Palette palette{};
+  palette.add(*draw.material);
+  if (!draw.figure) return palette;
+  const std::vector<MaterialRef>& materials = draw.figure->materials;
+  for (size_t i = 1; i < std::min(materials.size(), kMostMaterials); ++i) {
+    palette.add(materials[i] ? *materials[i] : *draw.material);
+  }
+  return palette;
+}
+
+void setSwitch(GLenum feature, bool on) {
+  on ? glEnable(feature) : glDisable(feature);
+}
+
+void setBlendingAndCulling(const Draw& draw) {
+  const Material& material = *draw.material;
+  setSwitch(GL_BLEND, isBlended(material));
+  setSwitch(GL_SAMPLE_ALPHA_TO_COVERAGE, material.blend == Blend::Cutout);
+  setSwitch(GL_CULL_FACE, !material.twoSided);
+  glDepthMask(!isBlended(material));
+  glFrontFace(draw.mirrored ? GL_CCW : GL_CW);
+  // Either way the target ends up with its opacity multiplied in, ready to be laid over a screen.
+  if (material.blend == Blend::Additive) {
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+  } else {
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+}
+
+const Light* lightFor(const Camera& camera) {
+  const Stage* stage = Stage::of(camera.object());
+  const auto found = std::find_if(Light::all().rbegin(), Light::all().rend(), [stage](const Light* light) {
+    return light->running() && Stage::of(light->object()) == stage;
+  });
+  return found == Light::all().rend() ? nullptr : *found;
+}
+
+}  // namespace
+
+void ScenePass::draw(const Camera& camera, const Target& target, Color background) {
+  beginView(camera, target);
+  const std::span<const Draw> draws = list_.gather(camera, view_.viewProjection);
+  // Uploading a texture in the middle of a pass would make the device finish what it has and start again.
+  for (const Draw& draw : draws) paletteOf(draw);
+
+  target.bindMultisampled();
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glClearColor(background.r, background.g, background.b, background.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  for (const Draw& draw : draws) {
+    const SurfaceProgram* surface = draw.isCopy ? nullptr : useMaterials(draw);
+    if (!surface) continue;
+    setBlendingAndCulling(draw);
+    draw.figure ? drawFigure(draw, *surface) : drawCopies(draw, *surface);
+  }
+
+  for (const GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SAMPLE_ALPHA_TO_COVERAGE}) glDisable(feature);
+  target.resolve();
+}
+
+void ScenePass::beginView(const Camera& camera, const Target& target) {
+  const Vec2 size = target.size();
+  const Light* light = lightFor(camera);
+  view_ = {
+      .number = view_.number + 1,
+      .viewProjection = camera.viewProjection(size.x / size.y),
+      .eye = camera.object().position(),
+      .toLight = light ? -light->object().forward() : angleAxis(camera.object().eulerAngles().y, kUp) * kDefaultToLight,
+      .colors = light ? static_cast<const LightColors&>(*light) : LightColors{}};
+}
+
+void ScenePass::shareView(SurfaceProgram& surface) const {
+  surface.view = view_.number;
+  const Program& program = surface.program;
+  glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE, &view_.viewProjection[0].x);
+  glUniform1f(program.uniform("uTime"), static_cast<float>(std::fmod(clock::realSeconds(), kTimeWrapSeconds)));
+  glUniform3fv(program.uniform("uEye"), 1, &view_.eye.x);
+  glUniform3fv(program.uniform("uToLight"), 1, &view_.toLight.x);
+  glUniform3fv(program.uniform("uKey"), 1, &view_.colors.key.r);
+  glUniform3fv(program.uniform("uSky"), 1, &view_.colors.sky.r);
+  glUniform3fv(program.uniform("uGround"), 1, &view_.colors.ground.r);
+}
+
+const SurfaceProgram* ScenePass::useMaterials(const Draw& draw) {
+  const Palette palette = paletteOf(draw);
+  SurfaceProgram& surface = programs_.get(draw.material->shader, {.skinned = draw.figure != nullptr,
+                                                                  .solid = draw.material->blend == Blend::Opaque,
+                                                                  .textures = palette.textureCount});
+  if (!surface.program.use()) return nullptr;
+  if (surface.view != view_.number) shareView(surface);
+
+  glUniform4fv(surface.colors, static_cast<GLsizei>(palette.size), &palette.colors[0].r);
+  glUniform4fv(surface.finishes, static_cast<GLsizei>(palette.size), &palette.finishes[0].x);
+  glUniform4fv(surface.parameters, 1, &draw.material->parameters.x);
+  // Downwards, so that the first unit is left active.
+  for (size_t unit = palette.textureCount; unit-- > 0;) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, palette.textures[unit]);
+  }
+  return &surface;
+}
+
+void ScenePass::drawCopies(const Draw& first, const SurfaceProgram& surface) {
+  Matrices places;
+  for (const Draw* copy = &first; copy;) {
+    size_t count = 0;
+    for (; copy && count < places.size(); copy = copy->nextCopy) places[count++] = copy->place;
+    glUniformMatrix4fv(surface.matrices, static_cast<GLsizei>(count), GL_FALSE, &places[0][0].x);
+    submit(first, count);
+  }
+}
+
+void ScenePass::drawFigure(const Draw& draw, const SurfaceProgram& surface) {
+  const std::vector<Mat4>& pose = draw.figure->rig->skinMatrices();
+  Matrices bones;
+  if (pose.size() > bones.size()) log::fatal("a skeleton has too many joints to draw");
+  for (size_t i = 0; i < pose.size(); ++i) bones[i] = draw.place * pose[i];
+  glUniformMatrix4fv(surface.matrices, static_cast<GLsizei>(pose.size()), GL_FALSE, &bones[0][0].x);
+  submit(draw, 1);
+}
+
+void ScenePass::submit(const Draw& draw, size_t copies) {
+  draw.geometry->draw(draw.firstIndex, draw.indexCount, copies);
+  ++stats_.drawCalls;
+  stats_.triangles += static_cast<int>(draw.indexCount / 3 * copies);
+}
+
+}  // namespace dunmarra::gl

@@ -1,0 +1,73 @@
+#include "platform/render/overlay.h"
+
+#include <vector>
+
+#include "platform/input/input.h"
+#include "platform/render/canvas.h"
+
+namespace dunmarra::overlay {
+namespace {
+
+struct Picture {
+  Rect pixelRect;
+  TextureRef texture;
+  Rect uv;
+};
+
+std::vector<Picture> pictures;
+// Those past `buttonCount` are kept for their texts' storage, so that a steady tick allocates nothing.
+std::vector<Button> buttonSlots;
+size_t buttonCount = 0;
+
+void paintButton(Canvas& canvas, const Button& button) {
+  constexpr Font kFont = Font::BodyBold;
+  const Rect& rect = button.pixelRect;
+  canvas.box(rect, {.fill = button.held ? rgb(0x2C4C85) : rgb(0x14284B, 0.92F),
+                    .radius = std::min(rect.width, rect.height) / 6,
+                    .border = kWhite.withAlpha(0.3F),
+                    .borderWidth = 1});
+  const float widthAtOne = fonts::textWidth(button.text, kFont, 1);
+  const float size = std::min(rect.height * 0.4F, rect.width * 0.9F / std::max(widthAtOne, 1.0F));
+  const Vec2 extent(widthAtOne * size, fonts::lineHeight(kFont, size));
+  canvas.text(rect.center() - extent / 2.0F, button.text, kFont, size, kWhite);
+}
+
+}  // namespace
+
+void drawTexture(const Rect& pixelRect, const TextureRef& texture, const Rect& uv) {
+  if (texture) pictures.push_back({pixelRect, texture, uv});
+}
+
+bool button(const Rect& pixelRect, std::string_view text) {
+  if (buttonCount == buttonSlots.size()) buttonSlots.emplace_back();
+  Button& shown = buttonSlots[buttonCount++];
+  shown.pixelRect = pixelRect;
+  shown.text = text;
+  shown.held = false;
+
+  bool tapped = false;
+  for (const input::Touch& touch : input::touches()) {
+    if (touch.phase == input::TouchPhase::Cancelled || !pixelRect.contains(touch.position)) continue;
+    (touch.phase == input::TouchPhase::Ended ? tapped : shown.held) = true;
+  }
+  return tapped;
+}
+
+std::span<const Button> buttons() {
+  return {buttonSlots.data(), buttonCount};
+}
+
+void clear() {
+  pictures.clear();
+  buttonCount = 0;
+}
+
+void paint(Canvas& canvas) {
+  for (const OverlayTexture* shown : OverlayTexture::all()) {
+    if (shown->running() && shown->texture) canvas.texture(shown->pixelRect, *shown->texture, shown->color);
+  }
+  for (const Picture& picture : pictures) canvas.texture(picture.pixelRect, *picture.texture, kWhite, picture.uv);
+  for (const Button& shown : buttons()) paintButton(canvas, shown);
+}
+
+}  // namespace dunmarra::overlay

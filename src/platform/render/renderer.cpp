@@ -1,0 +1,54 @@
+#include "platform/render/renderer.h"
+
+#include "platform/render/canvas.h"
+#include "platform/render/display.h"
+#include "platform/render/gl/device.h"
+#include "platform/render/overlay.h"
+
+namespace dunmarra {
+namespace {
+
+void drawScene(gl::Device& device) {
+  if (const Camera* camera = Camera::main()) {
+    device.scene.draw(*camera, *device.screen, camera->background.withAlpha(1));
+    return;
+  }
+  device.screen->bindResolved();
+  glClearColor(kDefaultBackground.r, kDefaultBackground.g, kDefaultBackground.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+Renderer::Renderer() : device_(std::make_unique<gl::Device>()) {}
+
+Renderer::~Renderer() {
+  device_.reset();
+  gl::Name::abandonAll();
+}
+
+FrameStats Renderer::draw(const std::function<void(Canvas&)>& paintWidgets) {
+  gl::Device& device = *device_;
+  const glm::ivec2 size = display::size();
+  if (!device.screen || device.screen->size() != size) device.screen.emplace(size);
+  device.stats = {};
+  drawScene(device);
+
+  device.atlas.beginFrame();
+  device.flat.begin(size);
+  Canvas canvas(device);
+  overlay::paint(canvas);
+  if (paintWidgets) paintWidgets(canvas);
+  device.screen->bindResolved();
+  device.flat.finish();
+
+  device.screen->present();
+  device.endFrame();
+  return device.stats;
+}
+
+Image Renderer::capture() {
+  return device_->screen ? device_->screen->read() : Image();
+}
+
+}  // namespace dunmarra

@@ -4,6 +4,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/base/paths.h"
+#include "platform/input/feed.h"
 #include "platform/math/random.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/scene.h"
@@ -13,6 +14,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/screen.h"
 
 namespace dunmarra::engine {
 namespace {
@@ -51,7 +53,8 @@ void tick() {
   World& world = World::get();
   clock::advance();
 
-  // Input
+  input::feed::beginTick();
+  ui::handleInput();
 
   world.startNewComponents();
 
@@ -75,6 +78,8 @@ void tick() {
 void suspend() {
   if (std::exchange(isSuspended, true)) return;
   audio::setPaused(true);
+  input::feed::releaseAll();
+  ui::releaseAll();
   World::get().callApplicationPause(true);
   prefs::save();
 }

@@ -31,6 +31,10 @@ bool keyPressed(Key key);
 bool keyReleased(Key key);
 /// As printed on the key: "Z", "Esc".
 std::string_view keyLabel(Key key);
+/// The key with that label, in any case; `None` if there is none.
+Key keyWithLabel(std::string_view label);
+/// What was typed in this tick, as UTF-8, with a '\b' for each backspace.
+std::string_view typedText();
 /// False once a real touch screen has been used, until a key is pressed again.
 bool keyboardInUse();
 
@@ -51,5 +55,7 @@ struct Touch {
 std::span<const Touch> touches();
 /// Where the last finger was.
 Vec2 pointerPosition();
+/// How far the wheel turned in this tick, at the pointer; positive away from the user.
+float wheelNotches();
 
 }  // namespace dunmarra::input

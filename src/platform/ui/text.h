@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/render/font.h"
+
+/// Letters, capitals and lines of UTF-8 text.
+namespace dunmarra::ui::text {
+
+int countLetters(std::string_view text);
+std::string_view firstLetters(std::string_view text, int count);
+void dropLastLetter(std::string& text);
+
+/// For Latin and Cyrillic letters; the others stay as they are.
+std::string capitals(std::string_view text);
+
+/// Breaks at line feeds, and where a line would pass `width`: at blanks, after hyphens, and between Chinese and
+/// Japanese letters. A word that is wider than that gets a line of its own.
+std::vector<std::string> breakLines(std::string_view text, Font font, float size, float width);
+
+}  // namespace dunmarra::ui::text

@@ -7,6 +7,7 @@
 #include "platform/input/feed.h"
 #include "platform/math/random.h"
 #include "platform/physics/physics.h"
+#include "platform/render/overlay.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/tween.h"
 #include "platform/scene/world.h"
@@ -69,6 +70,7 @@ void tick() {
 
   world.callLateFrame();
 
+  overlay::clear();
   world.callOverlay();
 
   world.destroyDoomed();

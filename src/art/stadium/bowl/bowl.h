@@ -1,0 +1,25 @@
+#pragma once
+
+#include "art/stadium/bowl/plan.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/scene/object.h"
+
+// The stands and all above them. Their light is painted into their colours, which costs nothing to draw.
+namespace dunmarra::art::bowl {
+
+/// Walls, terraces, boxes and roof.
+MeshData buildStands(Section section);
+/// The screens along the upper tier's front, in the material of the advertising boards.
+MeshData buildRibbon(Section section);
+
+MeshData buildCrowd(Section section);
+/// Its `parameters.x` is the crowd's excitement, from 0 to 1.
+Material crowdMaterial();
+/// The flags that the fans of the main section wave.
+MeshData buildCrowdFlags();
+
+void addFloodlights(Object& object);
+void addSky(Object& object);
+
+}  // namespace dunmarra::art::bowl

@@ -1,0 +1,114 @@
+#include "art/stadium/adverts.h"
+#include "art/stadium/bowl/bowl.h"
+#include "art/stadium/palette.h"
+#include "platform/math/random.h"
+
+namespace dunmarra::art::bowl {
+namespace {
+
+using namespace palette;
+using namespace shapes;
+
+constexpr float kFrontWallHeight = 1.3F;
+constexpr Vec2 kRibbonTop{10.5F, 11.9F};
+constexpr Vec2 kRibbonBottom{10.5F, 10.5F};
+constexpr float kBackWallHeight = 21.8F;
+
+/// Half an aisle at each side of the bay.
+void addSteps(MeshData& mesh, const Bay& bay, const Tier& tier) {
+  const Bay seats = bay.seats();
+  for (const Bay& aisle : {Bay{bay.left, seats.left}, Bay{seats.right, bay.right}}) {
+    for (int row = 0; row < tier.rows; ++row) {
+      const Color color = shaded(kConcrete, lerp(tier.frontLight, tier.backLight, 1.0F * row / tier.rows));
+      addFace(mesh, aisle.strip(tier.row(row + 1), tier.row(row)), color, shaded(color, 0.55F));
+    }
+  }
+}
+
+void addTerrace(MeshData& mesh, const Bay& bay, const Tier& tier) {
+  const Color seat = mix(kNavy, kBlue, 0.3F);
+  addFace(mesh, bay.seats().strip(tier.back(), tier.front), shaded(seat, tier.backLight), seat);
+  addSteps(mesh, bay, tier);
+}
+
+void addLowerHalf(MeshData& mesh, const Bay& bay) {
+  constexpr float kRail = kFrontWallHeight - 0.14F;
+  addFace(mesh, bay.strip({0, kRail}, {0, 0}), kBlue, kNavy);
+  addFace(mesh, bay.strip({0, kFrontWallHeight}, {0, kRail}), kSteel);
+  addFace(mesh, bay.strip(kLowerTier.front, {0, kFrontWallHeight}), kNavy);
+  addTerrace(mesh, bay, kLowerTier);
+}
+
+/// The row of lit windows between the tiers.
+void addBoxes(MeshData& mesh, const Bay& bay, Random& random) {
+  constexpr int kWindows = 4;
+  const Vec2 floor = kLowerTier.back();
+  const Vec2 ceiling{floor.x, kRibbonBottom.y};
+  addFace(mesh, bay.strip(ceiling, floor), kNight, kNavy);
+  addFace(mesh, bay.strip(kRibbonBottom, ceiling), kNight);
+  for (int i = 0; i < kWindows; ++i) {
+    const Bay window = bay.slice((i + 0.06F) / kWindows, (i + 0.94F) / kWindows);
+    const Color lamp = mix(rgb(0xFFE2A0), rgb(0xE09A4E), random.range(0.0F, 1.0F));
+    addFace(mesh, window.strip(ceiling - Vec2{0.1F, 0.4F}, floor + Vec2{-0.1F, 1.1F}), lamp, mix(lamp, kNavy, 0.65F));
+  }
+}
+
+void addRoof(MeshData& mesh, const Bay& bay) {
+  constexpr Vec2 kFascia{0, 1.1F};
+  constexpr Vec2 kTrim{0, 0.22F};
+  const Vec2 glazing = lerp(kRoofLip, kRoofBack, 0.3F);
+  addFace(mesh, bay.strip(kRoofLip, glazing), rgb(0x8FB0E6), rgb(0x4F6CAC));
+  addFace(mesh, bay.strip(glazing, kRoofBack), rgb(0x2C3F70), rgb(0x141F40));
+  addFace(mesh, bay.strip(kRoofLip + kFascia, kRoofLip + kTrim), kSteel, kConcrete);
+  addFace(mesh, bay.strip(kRoofLip + kTrim, kRoofLip), kLime);
+
+  // From above, each bay is a shallow vault.
+  for (const float from : {0.0F, 0.5F}) {
+    Corners half = bay.slice(from, from + 0.5F).strip(kRoofBack + kFascia, kRoofLip + kFascia);
+    half[from == 0 ? 1 : 0].y += 2;
+    addFace(mesh, half, shaded(rgb(0x7384BA), 1 - from * 0.35F), shaded(kSteel, 0.95F - from * 0.25F));
+  }
+  addFace(mesh, bay.strip(kRoofBack, kRoofBack + kFascia), shaded(kConcrete, 0.6F));
+}
+
+/// The column and the lattice girder that carry the roof at a rib.
+void addGirder(MeshData& mesh, const Rib& rib) {
+  constexpr int kBraces = 6;
+  constexpr float kBar = 0.13F;
+  const Color steel = shaded(kConcrete, 0.8F);
+  const Vec2 heel = kRoofBack - Vec2{0, 2.6F};
+  addRod(mesh, rib.at({kRoofBack.x, 0}), rib.at(kRoofBack), 0.45F, shaded(steel, 0.6F), 3);
+  addRod(mesh, rib.at(heel), rib.at(kRoofLip), kBar * 1.4F, steel, 3);
+  const auto joint = [&](int i) { return rib.at(lerp(i % 2 == 0 ? heel : kRoofBack, kRoofLip, i / (kBraces + 1.0F))); };
+  for (int i = 0; i + 1 < kBraces; ++i) addRod(mesh, joint(i), joint(i + 1), kBar, steel, 3);
+}
+
+void addUpperHalf(MeshData& mesh, const Bay& bay, Random& random) {
+  const Vec2 wallTop{kUpperTier.back().x, kBackWallHeight};
+  addBoxes(mesh, bay, random);
+  addFace(mesh, bay.strip(kUpperTier.front, kRibbonTop), kNavy);
+  addTerrace(mesh, bay, kUpperTier);
+  addFace(mesh, bay.strip(wallTop, kUpperTier.back()), kNavy, kNight);
+  addFace(mesh, bay.strip({wallTop.x, 0}, wallTop), kNight, mix(kNavy, kBlue, 0.6F));
+  addRoof(mesh, bay);
+  addGirder(mesh, bay.left);
+}
+
+}  // namespace
+
+MeshData buildStands(Section section) {
+  MeshData mesh;
+  Random random(1);
+  for (const Bay& bay : lowerBays(section)) addLowerHalf(mesh, bay);
+  for (const Bay& bay : upperBays(section)) addUpperHalf(mesh, bay, random);
+  return mesh;
+}
+
+MeshData buildRibbon(Section section) {
+  MeshData mesh;
+  int advert = 0;
+  for (const Bay& bay : upperBays(section)) addAdvert(mesh, bay.strip(kRibbonTop, kRibbonBottom), advert++ / 3);
+  return mesh;
+}
+
+}  // namespace dunmarra::art::bowl

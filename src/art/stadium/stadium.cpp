@@ -1,0 +1,177 @@
+#include "art/stadium/stadium.h"
+
+#include <fmt/format.h>
+
+#include "art/stadium/adverts.h"
+#include "art/stadium/bowl/bowl.h"
+#include "art/stadium/field/field.h"
+#include "art/stadium/flags.h"
+#include "art/stadium/shared_art.h"
+#include "platform/render/camera.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/scene.h"
+
+namespace dunmarra::art {
+namespace {
+
+using bowl::Section;
+
+/// Calms the crowd after a cheer and rolls the adverts on.
+class Atmosphere : public Component {
+ public:
+  Atmosphere(MaterialRef fans, MaterialRef adverts) : fans_(std::move(fans)), adverts_(std::move(adverts)) {}
+
+  void cheer() { cheerSecondsLeft_ = kCheerSeconds; }
+
+  void onFrame() override {
+    cheerSecondsLeft_ = std::max(0.0F, cheerSecondsLeft_ - clock::frameTime());
+    fans_->parameters.x = clamp01(cheerSecondsLeft_ / kCalmingSeconds);
+
+    advertsShown_ = std::fmod(advertsShown_ + clock::frameTime() / kAdvertSeconds, 1.0F * kAdvertCount);
+    const float roll = glm::smoothstep(1 - kRollSeconds / kAdvertSeconds, 1.0F, glm::fract(advertsShown_));
+    adverts_->textureOffset.y = (std::floor(advertsShown_) + roll) / kAdvertCount;
+  }
+
+ private:
+  static constexpr float kCheerSeconds = 8;
+  static constexpr float kCalmingSeconds = 3;
+  static constexpr float kAdvertSeconds = 14;
+  static constexpr float kRollSeconds = 0.5F;
+
+  MaterialRef fans_;
+  MaterialRef adverts_;
+  float cheerSecondsLeft_ = 0;
+  float advertsShown_ = 0;
+};
+
+using Obstructs = bool (*)(Vec3 camera);
+
+/// Takes its object's meshes out of the picture while they would stand between the camera and the play.
+class Cutaway : public Component {
+ public:
+  explicit Cutaway(Obstructs obstructs) : obstructs_(obstructs) {}
+
+  // The one call that comes after every camera's move, so that not even the first picture after a cut is blocked.
+  void onOverlay() override {
+    const Camera* camera = Camera::main();
+    const bool shown = !camera || !obstructs_(camera->object().position());
+    object().children().front()->setActive(shown);
+  }
+
+ private:
+  Obstructs obstructs_;
+};
+
+Object& addCutaway(Object& parent, std::string name, Obstructs obstructs) {
+  Object& holder = parent.addChild();
+  holder.add<Cutaway>(obstructs);
+  return holder.addChild(std::move(name));
+}
+
+bool lowerStandObstructs(Vec3 camera) {
+  constexpr float kHeadroom = 3;
+  const float depth = camera.x - bowl::kCameraSideX;
+  const float terrace = std::min(depth * bowl::kLowerTier.step.y / bowl::kLowerTier.step.x, bowl::kLowerTier.back().y);
+  return depth > 0 && camera.y < terrace + kHeadroom;
+}
+
+bool upperStandObstructs(Vec3 camera) {
+  const bool aboveRoof = camera.y > bowl::kRoofLip.y;
+  return camera.x > bowl::kCameraSideX + bowl::kRoofLip.x && !aboveRoof;
+}
+
+bool technicalAreaObstructs(Vec3 camera) {
+  constexpr float kClearHeight = 5;
+  return camera.x < pitch::kTunnelX && camera.y < kClearHeight &&
+         std::abs(camera.z) < field::kTechnicalAreaHalfWidth + 3;
+}
+
+struct StandMaterials {
+  MaterialRef structure = makeMaterial({.shader = "unlit", .order = 2});
+  MaterialRef fans = makeMaterial(bowl::crowdMaterial());
+  MaterialRef adverts = makeMaterial(advertMaterial());
+};
+
+template <Section kSection>
+void addStand(Object& structure, Object& crowd, const StandMaterials& materials) {
+  show(structure, sharedMesh<bowl::buildStands, kSection>(), materials.structure);
+  if (kSection != Section::CameraSideLower) {
+    show(structure, sharedMesh<bowl::buildRibbon, kSection>(), materials.adverts);
+  }
+  show(crowd, sharedMesh<bowl::buildCrowd, kSection>(), materials.fans);
+}
+
+template <Section kSection>
+void addCameraSideStand(Object& root, Object& crowd, const StandMaterials& materials, Obstructs obstructs) {
+  addStand<kSection>(addCutaway(root, "Stand", obstructs), addCutaway(crowd, "Fans", obstructs), materials);
+}
+
+void addLight(Object& object) {
+  // From over the match camera's shoulder, so that the players' lit sides are the ones that show.
+  object.setRotation(lookRotation({-0.55F, -0.8F, -0.25F}));
+  auto& light = object.add<Light>();
+  light.key = rgb(0xA8A294);
+  light.sky = rgb(0x9CA6BE);
+  light.ground = rgb(0x66785C);
+}
+
+/// Sways slowly round the centre circle, looking over the pitch at the sunset.
+class Drift : public Component {
+ public:
+  void onStart() override { onFrame(); }
+
+  void onFrame() override {
+    constexpr double kSwaySeconds = 110;
+    // By the run's own clock, so that the view carries on from one menu scene to the next.
+    const auto sway = static_cast<float>(std::sin(clock::realSeconds() / kSwaySeconds * 2 * kPi));
+    const Vec3 heading = shapes::compass(-58 - 34 * sway);
+    object().setPosition(withY(heading * -pitch::kHalfWidth, 5));
+    object().setRotation(lookRotation(withY(heading, 0.085F)));
+  }
+};
+
+}  // namespace
+
+void registerStadium() {
+  for (int number = 1; number <= field::kMowingPatternCount; ++number) {
+    textures::define(fmt::format("GroundTextures/ground{}", number),
+                     [number] { return field::paintMowingPattern(number); }, {.repeat = true});
+  }
+}
+
+Stadium buildStadium() {
+  Object& root = scene::createObject("Stadium");
+  Object& crowd = root.addChild("Crowd");
+  crowd.setTag("Crowd");
+  const StandMaterials materials;
+  root.add<Atmosphere>(materials.fans, materials.adverts);
+  addLight(root.addChild("Light"));
+
+  addStand<Section::Main>(root, crowd, materials);
+  addCameraSideStand<Section::CameraSideLower>(root, crowd, materials, lowerStandObstructs);
+  addCameraSideStand<Section::CameraSideUpper>(root, crowd, materials, upperStandObstructs);
+  show(crowd, sharedMesh<bowl::buildCrowdFlags>(), flagMaterial());
+  bowl::addFloodlights(root);
+  bowl::addSky(root);
+
+  field::addMarkings(root);
+  field::addGoals(root);
+  field::addCornerFlags(root);
+  field::addSurround(root, materials.adverts);
+  field::addTechnicalArea(addCutaway(root, "Technical area", technicalAreaObstructs));
+  return {root, crowd, field::addGrass(root)};
+}
+
+void cheer() {
+  if (auto* atmosphere = scene::find<Atmosphere>()) atmosphere->cheer();
+}
+
+void buildStadiumBackdrop() {
+  buildStadium();
+  Object& camera = scene::createObject("Backdrop camera");
+  camera.setTag("MainCamera");
+  camera.add<Camera>().fieldOfView = 48;
+  camera.add<Drift>();
+}
+
+}  // namespace dunmarra::art

@@ -1,0 +1,102 @@
+#include "art/stadium/stadium.h"
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "art/stadium/pitch.h"
+#include "art/stadium/props.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/scene.h"
+#include "support/harness.h"
+
+namespace dunmarra {
+namespace {
+
+using namespace pitch;
+
+Object& addCamera() {
+  Object& camera = scene::createObject("Camera");
+  camera.add<Camera>();
+  return camera;
+}
+
+bool crosses(Vec3 from, Vec3 to, Vec3 a, Vec3 b, Vec3 c) {
+  const Vec3 normal = glm::cross(b - a, c - a);
+  const float before = glm::dot(from - a, normal);
+  const float after = glm::dot(to - a, normal);
+  if (before * after >= 0) return false;
+  const Vec3 hit = glm::mix(from, to, before / (before - after));
+  const auto inside = [&](Vec3 p, Vec3 q) { return glm::dot(glm::cross(q - p, hit - p), normal) >= 0; };
+  return inside(a, b) && inside(b, c) && inside(c, a);
+}
+
+/// The stadium's meshes are modelled in place, so their own coordinates are the world's.
+bool blocked(Vec3 from, Vec3 to) {
+  for (const MeshRenderer* renderer : MeshRenderer::all()) {
+    const Blend blend = renderer->materials[0]->blend;
+    if (!renderer->running() || blend == Blend::Alpha || blend == Blend::Additive) continue;
+    const MeshData& mesh = renderer->mesh->data();
+    const auto corner = [&mesh](size_t i) { return mesh.vertices[mesh.indices[i]].position; };
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+      if (crosses(from, to, corner(i), corner(i + 1), corner(i + 2))) return true;
+    }
+  }
+  return false;
+}
+
+TEST(Stadium, NothingStandsBetweenACameraAndTheBall) {
+  art::buildStadium();
+  Object& camera = addCamera();
+  const auto expectClearView = [&camera](Vec3 ball, Vec3 offset) {
+    camera.setPosition(ball + offset);
+    test::tick();
+    EXPECT_FALSE(blocked(camera.position(), ball))
+        << "ball at " << ball.x << ", " << ball.z << "; offset " << offset.x << ", " << offset.y << ", " << offset.z;
+  };
+  for (const float z : {1 - kHalfLength, -7.0F, 0.3F, kHalfLength - 1}) {
+    for (const Vec3 offset : {Vec3{28, 14, 0}, {25, 10, 0}, {9, 6, 0}, {25, 6, 0}, {35, 14, 0}, {18, 3.12F, 0}}) {
+      for (const float x : {kHalfWidth - 8, kHalfWidth}) expectClearView({x, 0.4F, z}, offset);
+    }
+    expectClearView({-kHalfWidth, 2, z}, {-10, 1, 0});
+  }
+  expectClearView({5, 1, kHalfLength}, {0, 6, 15});
+
+  camera.setPosition({0, 5, 0});
+  test::tick();
+  EXPECT_TRUE(blocked({0, 5, 0}, {100, 5, 0}) && blocked({0, 15, 0}, {100, 15, 0})) << "the stand did not come back";
+}
+
+TEST(Stadium, StaysWithinItsShareOfAFrame) {
+  art::buildStadium();
+  size_t triangles = 0;
+  for (const MeshRenderer* renderer : MeshRenderer::all()) triangles += renderer->mesh->data().indices.size() / 3;
+  EXPECT_LE(triangles, 18000U);
+  EXPECT_LE(MeshRenderer::all().size(), 30U);
+}
+
+TEST(Stadium, HasFourDifferentMowingPatterns) {
+  std::set<std::vector<uint8_t>> pictures;
+  for (const char* number : {"1", "2", "3", "4"}) {
+    pictures.insert(textures::get(std::string("GroundTextures/ground") + number)->image().rgba);
+  }
+  EXPECT_EQ(pictures.size(), 4U);
+}
+
+TEST(Stadium, ADistantBallIsLargerAndStillRestsOnTheGrass) {
+  Object& ball = scene::createObject("Ball");
+  art::addBall(ball);
+  ball.setPosition({0, kBallRadius, 0});
+  ball.setEulerAngles({70, 20, 130});
+  addCamera().setPosition({28, 14, 0});
+  test::tick(2);
+
+  const Object& drawn = ball.getInTree<MeshRenderer>()->object();
+  EXPECT_GT(drawn.scale().x, 1.5F);
+  EXPECT_LT(glm::distance(drawn.position(), Vec3(0, drawn.scale().x * kBallRadius, 0)), 1e-4F);
+  EXPECT_EQ(ball.position(), Vec3(0, kBallRadius, 0));
+}
+
+}  // namespace
+}  // namespace dunmarra

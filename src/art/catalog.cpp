@@ -2,12 +2,17 @@
 
 #include "art/footballer/kits.h"
 #include "art/gallery/stadium_gallery.h"
+#include "art/gallery/theme_gallery.h"
 #include "art/stadium/stadium.h"
+#include "art/theme/coin_burst.h"
+#include "platform/scene/scene.h"
 
 namespace dunmarra {
 
 void registerArt() {
   art::registerKits();
+  scene::registerTemplate("Effects/CashExplode", theme::buildCoinBurst);
+  art::registerThemeGallery();
   art::registerStadium();
   art::registerStadiumGallery();
 }

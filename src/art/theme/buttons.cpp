@@ -68,8 +68,7 @@ TextButton textButton(ui::Widget& parent, std::string_view key, ui::Handler tap,
                       const Finish& finish, const Measures& measures) {
   auto& face = box(parent, faceStyle(finish), {.width = options.width, .height = measures.height});
   const bool fits = options.width == kFit;
-  // An empty strut, so that a short word still makes a button of the usual width.
-  if (fits) ui::group(face, {.width = measures.leastWidth});
+  if (fits) face.layout.minWidth = measures.leastWidth;
 
   const float inner = fits ? kFit : kFill;
   auto& content = ui::row(face, {.width = inner, .gap = 10, .padding = {fits ? kSpaceL : kSpaceM, 0}});
@@ -160,7 +159,7 @@ Tile tile(ui::Widget& parent, const TileOptions& options, ui::ButtonOptions acti
 
   auto& stage = ui::group(face, {.width = kFill, .height = kFill, .padding = {kSpaceS, kSpaceS, kSpaceS, 2}});
   decoration(stage, "glow", kWhite.withAlpha(0.45F));
-  ui::add<ui::Sprite>(stage, options.picture, kOverParent);
+  ui::add<ui::Sprite>(stage, options.picture, ui::Layout{.width = kFill, .height = kFill});
 
   auto& margin = ui::group(face, {.width = kFill, .padding = {6, 0, 6, 6}});
   auto& plate = box(margin, {.fill = kNight.withAlpha(0.55F), .radius = kRadius - 5},

@@ -104,7 +104,7 @@ ui::Label& cornerBadge(ui::Widget& parent, std::string_view key, Color color) {
   ui::Layout& pill = label.object().parent()->get<ui::Panel>()->layout;
   pill.floating = true;
   pill.anchor = Anchor::TopRight;
-  pill.offset = {kSpaceS + parent.layout.padding.right, -kSpaceS - parent.layout.padding.top};
+  pill.offset = {kSpaceS, -kSpaceS};
   return label;
 }
 
@@ -130,10 +130,8 @@ Manager manager(ui::Widget& parent, std::string_view speech, float height, float
   paper.fill = paper.fillEnd = paper.border = kWhite;
   const bool large = height >= 300;
   auto& bubble = box(row, paper, {.width = bubbleWidth, .flow = ui::Flow::Column, .gap = kSpaceM});
-  const float padding = large ? kSpaceL : kSpaceM;
-  bubble.layout.padding = padding;
-  decoration(bubble, "bubble_tail", kWhite,
-             {.width = 24, .height = 28, .anchor = Anchor::Left, .offset = {-padding - 22, 0}});
+  bubble.layout.padding = large ? kSpaceL : kSpaceM;
+  decoration(bubble, "bubble_tail", kWhite, {.width = 24, .height = 28, .anchor = Anchor::Left, .offset = {-22, 0}});
   auto& words = paragraph(bubble, speech, aligned(tinted(sized(kBody, large ? 28 : 22), kNavy), Align::Start));
   return {row, figure, bubble, words};
 }

@@ -44,7 +44,7 @@ inline constexpr float kSmallRadius = 12;
 /// `kSpaceL` from the right, and is `kTouchSize` tall.
 inline constexpr float kHeaderWidth = 720;
 
-/// Covers its parent, up to the parent's padding, and takes no room.
+/// Covers its parent and takes no room.
 inline const ui::Layout kOverParent{.width = kFill, .height = kFill, .floating = true};
 
 // Text

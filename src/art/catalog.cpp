@@ -3,6 +3,7 @@
 #include "art/footballer/kits.h"
 #include "art/gallery/stadium_gallery.h"
 #include "art/gallery/theme_gallery.h"
+#include "art/sound/sounds.h"
 #include "art/stadium/stadium.h"
 #include "art/theme/coin_burst.h"
 #include "platform/scene/scene.h"
@@ -10,6 +11,7 @@
 namespace dunmarra {
 
 void registerArt() {
+  art::registerSounds();
   art::registerKits();
   scene::registerTemplate("Effects/CashExplode", theme::buildCoinBurst);
   art::registerThemeGallery();

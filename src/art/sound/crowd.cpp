@@ -34,7 +34,8 @@ Samples chorus(Random& random, int people, Vowel vowel, float seconds, float her
   for (int i = 0; i < people; ++i) {
     const float pitch = hertz * random.range(0.7F, 1.6F);
     const float length = seconds * random.range(0.5F, 0.85F);
-    const Samples throat = saw(length, wobble(glide(pitch, pitch * bend, length / 3), 0.025F, random.range(3.0F, 7.0F)));
+    const Samples throat =
+        saw(length, wobble(glide(pitch, pitch * bend, length / 3), 0.025F, random.range(3.0F, 7.0F)));
     mix(throats, shaped(throat, held(length / 8, length / 2, length)), 0.25F, seconds * random.range(0.0F, 0.15F));
   }
   return voiced(throats, vowel);

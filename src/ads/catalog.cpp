@@ -1,7 +1,23 @@
 #include "ads/catalog.h"
 
+#include "ads/ad_controller.h"
+#include "ads/networks/test_ad_layout.h"
+#include "ads/no_video_dialog.h"
+#include "ads/rating/rate_dialog.h"
+#include "ads/rating/rate_layout.h"
+#include "ads/startup/start_scene.h"
+#include "ads/startup/title_layout.h"
+#include "platform/scene/scene.h"
+
 namespace dunmarra {
 
-void registerAds() {}
+void registerAds() {
+  scene::registerScene("StartScene", buildStartScene);
+  scene::registerTemplate(std::string(kTitleScreen), buildTitleScreen);
+  scene::registerTemplate(std::string(AdController::kTemplate), buildAdController);
+  scene::registerTemplate(std::string(NoVideoAlertDialogManager::kTemplate), buildNoVideoDialog);
+  scene::registerTemplate(std::string(NativeAndroidRateDialogListener::kTemplate), buildRateDialog);
+  registerTestAds();
+}
 
 }  // namespace dunmarra

@@ -10,6 +10,7 @@ inline constexpr float kTickSeconds = 1.0F / kTicksPerSecond;
 namespace detail {
 inline float timeScale = 1;
 inline float frameTime = kTickSeconds;
+inline int holds = 0;
 inline int64_t ticks = 0;
 inline double gameSeconds = 0;
 }  // namespace detail
@@ -20,6 +21,11 @@ inline void setTimeScale(float scale) {
 }
 inline float timeScale() {
   return detail::timeScale;
+}
+
+/// Whether a `GameHold` keeps the game still, whatever the time scale says.
+inline bool held() {
+  return detail::holds > 0;
 }
 
 /// The game time that this tick covers: 0 while paused.
@@ -41,7 +47,7 @@ inline double realSeconds() {
 /// The engine's, at the start of a tick.
 inline void advance() {
   ++detail::ticks;
-  detail::frameTime = kTickSeconds * detail::timeScale;
+  detail::frameTime = held() ? 0 : kTickSeconds * detail::timeScale;
   detail::gameSeconds += detail::frameTime;
 }
 

@@ -31,6 +31,14 @@ void requestLoad(std::string_view name, int ticks) {
   if (scenes.find(name)) request = LoadRequest{std::string(name), ticks};
 }
 
+void requestLoad(int buildIndex, int ticks) {
+  if (buildIndex >= 0 && buildIndex < std::ssize(buildOrder)) {
+    requestLoad(buildOrder[buildIndex], ticks);
+  } else {
+    reportMissingAsset("scene", fmt::format("#{}", buildIndex));
+  }
+}
+
 }  // namespace
 
 void registerTemplate(std::string path, TemplateBuilder builder) {
@@ -89,15 +97,15 @@ void load(std::string_view name) {
 }
 
 void load(int buildIndex) {
-  if (buildIndex >= 0 && buildIndex < std::ssize(buildOrder)) {
-    load(buildOrder[buildIndex]);
-  } else {
-    reportMissingAsset("scene", fmt::format("#{}", buildIndex));
-  }
+  requestLoad(buildIndex, 0);
 }
 
 void loadAsync(std::string_view name) {
   requestLoad(name, kAsyncLoadTicks);
+}
+
+void loadAsync(int buildIndex) {
+  requestLoad(buildIndex, kAsyncLoadTicks);
 }
 
 bool loading() {

@@ -40,6 +40,7 @@ void load(std::string_view name);
 void load(int buildIndex);
 /// Replaces the scene a few ticks from now, so that a loading screen is drawn first. The last request wins.
 void loadAsync(std::string_view name);
+void loadAsync(int buildIndex);
 bool loading();
 
 const std::string& name();

@@ -69,7 +69,7 @@ bool applyToFinger(const Event& event) {
   if (touch == fingers.end()) {
     if (event.kind != Event::Kind::FingerDown) return true;
     pointer = event.position;
-    fingers.push_back({event.code, pointer, TouchPhase::Began, countTap(pointer)});
+    fingers.push_back({event.code, pointer, TouchPhase::Began, countTap(pointer), pointer});
     return true;
   }
   if (touch->phase == TouchPhase::Began || isOver(*touch)) return false;

@@ -50,6 +50,7 @@ struct Touch {
   Vec2 position{0};
   TouchPhase phase = TouchPhase::Began;
   int tapCount = 1;
+  Vec2 startPosition{0};
 };
 
 std::span<const Touch> touches();

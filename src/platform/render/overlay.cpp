@@ -4,6 +4,7 @@
 
 #include "platform/input/input.h"
 #include "platform/render/canvas.h"
+#include "platform/ui/screen.h"
 
 namespace dunmarra::overlay {
 namespace {
@@ -47,7 +48,9 @@ bool button(const Rect& pixelRect, std::string_view text) {
 
   bool tapped = false;
   for (const input::Touch& touch : input::touches()) {
-    if (touch.phase == input::TouchPhase::Cancelled || !pixelRect.contains(touch.position)) continue;
+    const bool onButton = pixelRect.contains(touch.startPosition) && pixelRect.contains(touch.position);
+    // The widgets lie over the overlay, and have the first claim on a finger.
+    if (!onButton || touch.phase == input::TouchPhase::Cancelled || ui::widgetAt(touch.position)) continue;
     (touch.phase == input::TouchPhase::Ended ? tapped : shown.held) = true;
   }
   return tapped;

@@ -19,6 +19,12 @@ constexpr float kPoseReach = 2;
 constexpr size_t kMostCloseUps = 4;
 constexpr float kCloseUpShareOfHeight = 0.25F;
 
+/// A figure is drawn whole, so one material that fades makes all of it blended.
+const Material* leadingMaterial(const SkinnedMeshRenderer& figure) {
+  const auto blended = std::ranges::find_if(figure.materials, [](const MaterialRef& m) { return m && isBlended(*m); });
+  return (blended == figure.materials.end() ? figure.materials.front() : *blended).get();
+}
+
 }  // namespace
 
 std::span<const Draw> DrawList::gather(const Camera& camera, const Mat4& viewProjection) {
@@ -96,7 +102,7 @@ void DrawList::addFigures(const Camera& camera) {
     const bool closeUp = renderer->closeUpMesh && large && closeUps < kMostCloseUps && inView(bounds);
     if (closeUp) ++closeUps;
     const DeviceMesh& mesh = DeviceMesh::of(closeUp ? *renderer->closeUpMesh : *renderer->mesh);
-    add({&mesh.geometry, 0, mesh.whole.indexCount, renderer->materials.front().get(), renderer, place}, bounds);
+    add({&mesh.geometry, 0, mesh.whole.indexCount, leadingMaterial(*renderer), renderer, place}, bounds);
   }
 }
 

@@ -37,10 +37,12 @@ struct Palette {
 
 Palette paletteOf(const Draw& draw) {
   Palette palette{};
-  palette.add(*draw.material);
-  if (!draw.figure) return palette;
+  if (!draw.figure) {
+    palette.add(*draw.material);
+    return palette;
+  }
   const std::vector<MaterialRef>& materials = draw.figure->materials;
-  for (size_t i = 1; i < std::min(materials.size(), kMostMaterials); ++i) {
+  for (size_t i = 0; i < std::min(materials.size(), kMostMaterials); ++i) {
     palette.add(materials[i] ? *materials[i] : *draw.material);
   }
   return palette;
@@ -55,7 +57,8 @@ void setBlendingAndCulling(const Draw& draw) {
   setSwitch(GL_BLEND, isBlended(material));
   setSwitch(GL_SAMPLE_ALPHA_TO_COVERAGE, material.blend == Blend::Cutout);
   setSwitch(GL_CULL_FACE, !material.twoSided);
-  glDepthMask(!isBlended(material));
+  // The limbs of a fading figure must still hide one another.
+  glDepthMask(!isBlended(material) || draw.figure);
   glFrontFace(draw.mirrored ? GL_CCW : GL_CW);
   // Either way the target ends up with its opacity multiplied in, ready to be laid over a screen.
   if (material.blend == Blend::Additive) {
@@ -154,7 +157,7 @@ void ScenePass::drawCopies(const Draw& first, const SurfaceProgram& surface) {
 void ScenePass::drawFigure(const Draw& draw, const SurfaceProgram& surface) {
   const std::vector<Mat4>& pose = draw.figure->rig->skinMatrices();
   Matrices bones;
-  if (pose.size() > bones.size()) log::fatal("a skeleton has too many joints to draw");
+  static_assert(kMaxJoints <= kMostMatrices);
   for (size_t i = 0; i < pose.size(); ++i) bones[i] = draw.place * pose[i];
   glUniformMatrix4fv(surface.matrices, static_cast<GLsizei>(pose.size()), GL_FALSE, &bones[0][0].x);
   submit(draw, 1);

@@ -1,7 +1,20 @@
 #include "frontend/catalog.h"
 
+#include "frontend/dialogs/dialog_listeners.h"
+#include "frontend/header/header_menu.h"
+#include "frontend/menu_manager.h"
+#include "platform/scene/scene.h"
+
 namespace dunmarra {
 
-void registerFrontend() {}
+void registerFrontend() {
+  scene::registerScene("MainMenuScene", buildMenuScene);
+  scene::registerTemplate("SubMenus/LoadingMenu", buildLoadingMenu);
+  scene::registerTemplate("SubMenus/Header", buildHeader);
+
+  scene::registerTemplate("SubMenus/AlertDialog", buildAlertDialog);
+  scene::registerTemplate("SubMenus/InsufficientAmoutDialog", buildInsufficientAmountDialog);
+  scene::registerTemplate("SubMenus/EntryFeeDialog", buildEntryFeeDialog);
+}
 
 }  // namespace dunmarra

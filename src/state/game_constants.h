@@ -27,8 +27,6 @@ struct GameConstants {
   static inline int totRounds = 3;
   static inline int totTime = 20;
   static inline bool isHalfTimeAnimationRunning = false;
-  /// Until the menu scene has first started.
-  static inline bool isfirstTime = true;
   static inline int matchesNeedToUpgradeLevel = 5;
   static inline int MapLevelNo = 0;
   static inline int MaximumLevelPlayed = 0;

@@ -38,6 +38,11 @@ void addTitleMark(ui::Widget& row, float height) {
   ui::add<ui::Sprite>(row, "title_mark", ui::Layout{.width = height * 0.75F, .height = height}, kLime);
 }
 
+void bounceIn(ui::Widget& widget) {
+  widget.object().add<tween::ScaleTween>(
+      Vec3{0}, Vec3{1}, tween::Options{.seconds = 0.6F, .ease = tween::Ease::OutBounce, .ignoreTimeScale = true});
+}
+
 }  // namespace
 
 Page page(Object& root, const PageOptions& options) {
@@ -74,7 +79,11 @@ Dialog dialog(Object& root, const DialogOptions& options) {
                             .shadowBlur = 40,
                             .shadowOffset = {0, 14}};
   auto& sheet = box(layer, kSheet, {.width = options.width, .flow = ui::Flow::Column, .padding = kSpaceS});
-  popIn(sheet);
+  if (options.bounces) {
+    bounceIn(sheet);
+  } else {
+    popIn(sheet);
+  }
 
   auto& band = box(sheet, {.fill = rgb(0x2F6FDB), .fillEnd = rgb(0x1E48A0), .radius = 21},
                    {.width = kFill, .height = kDialogTitleHeight});

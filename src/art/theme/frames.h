@@ -46,6 +46,8 @@ struct DialogOptions {
   ui::Handler close;
   float width = 640;
   ui::Depth depth = ui::Depth::Dialog;
+  /// Bounces in from nothing, for more of an entrance than the usual pop.
+  bool bounces = false;
 };
 
 struct Dialog {

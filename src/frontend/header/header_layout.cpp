@@ -1,0 +1,55 @@
+#include "art/theme/theme.h"
+#include "frontend/header/header_menu.h"
+
+namespace dunmarra {
+namespace {
+
+using namespace theme;
+
+ui::Panel& chip(ui::Widget& bar, float width) {
+  return box(bar, rounded(kPanelBox, 16),
+             {.width = width, .height = kTouchSize, .flow = ui::Flow::Row, .gap = kSpaceS, .padding = {10, 0}});
+}
+
+void addTeamChip(ui::Widget& bar, HeaderMenuListener& header) {
+  auto& team = chip(bar, 180);
+  header.profileButton =
+      team.object().add<ui::Button>(ui::ButtonOptions{.tap = HANDLER(header, updateProfileButtonClicked)});
+  header.flag = icon(team, "", 50);
+
+  auto& lines = ui::column(team, {.width = kFill, .align = Align::Start});
+  header.playerName = text(lines, "", kFigure);
+  auto& level = ui::row(lines);
+  text(level, "Level", sized(kCaption, 17));
+  header.levelNumber = text(level, "", tinted(sized(kFigure, 17), kLime));
+}
+
+void addCoinsChip(ui::Widget& bar, HeaderMenuListener& header) {
+  auto& coins = chip(bar, 220);
+  coins.object().add<ui::Button>(ui::ButtonOptions{.tap = HANDLER(header, addCoinsButtonClicked)});
+  icon(coins, "coin", 40);
+  header.coinsLabel = text(coins, "", tinted(sized(kFigure, 30), kGold), {.width = kFill});
+  icon(box(coins, {.fill = kLime, .radius = kSmallRadius}, {.width = 40, .height = 40}), "plus", 26, kNavy);
+}
+
+}  // namespace
+
+void buildHeader(Object& root) {
+  root.setTag("Header");
+  auto& header = root.add<HeaderMenuListener>();
+  auto& layer = root.addChild("Bar").add<ui::Layer>(ui::LayerOptions{.depth = ui::Depth::Header});
+  auto& bar = ui::row(layer, {.anchor = Anchor::TopRight, .offset = {-kSpaceL, kSpaceM}, .gap = kSpaceS});
+
+  // First in the row, so that the others keep their places as it comes and goes.
+  header.earnCoinsButton = iconButton(bar, "gift", HANDLER(header, EarnCoinsMenu)).object;
+  iconButton(bar, "video", HANDLER(header, freeCoinsButtonClicked));
+  addCoinsChip(bar, header);
+  addTeamChip(bar, header);
+
+  auto& navigation = ui::row(bar, {.gap = kSpaceS});
+  header.navigation = navigation.object();
+  iconButton(navigation, "settings", HANDLER(header, settingsButtonClicked));
+  header.homeButton = iconButton(navigation, "home", HANDLER(header, homeButtonClicked)).object;
+}
+
+}  // namespace dunmarra

@@ -1,0 +1,128 @@
+#include "frontend/header/header_menu.h"
+
+#include "ads/ads.h"
+#include "ads/startup/plugin_call_back_manager.h"
+#include "frontend/menu_manager.h"
+#include "frontend/store/store_entry.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/tween.h"
+#include "state/controller_script.h"
+#include "state/game_constants.h"
+#include "state/map_progress.h"
+#include "state/stored.h"
+
+namespace dunmarra {
+namespace {
+
+void bounce(Object& object) {
+  tween::Options options{.seconds = 0.6F, .ease = tween::Ease::OutBounce, .ignoreTimeScale = true};
+  tween::scaleFrom(object, Vec3{0}, options);
+  // Ends at full size even when one bounce cuts another short.
+  options.delay = 0.1F;
+  tween::scaleTo(object, Vec3{1}, options);
+}
+
+void closeScreenTagged(std::string_view tag) {
+  if (Object* tagged = scene::findWithTag(tag)) tagged->root().destroy();
+}
+
+void openOnce(std::string_view path) {
+  if (!scene::isOpen(path)) scene::instantiate(path);
+}
+
+}  // namespace
+
+HeaderMenuListener* HeaderMenuListener::find() {
+  const Object* header = scene::findWithTag("Header");
+  return header ? header->get<HeaderMenuListener>() : nullptr;
+}
+
+void HeaderMenuListener::refresh() {
+  if (HeaderMenuListener* header = find()) header->updateCoins();
+}
+
+void HeaderMenuListener::onCreate() {
+  PluginCallBackManager::rewardPaid.connect(sigc::mem_fun(*this, &HeaderMenuListener::updateCoins));
+
+  // Leaving a match by the header would skip its end screen, and with it the prize and the table.
+  const bool inMenus = scene::name() == "MainMenuScene";
+  navigation->setActive(inMenus);
+  profileButton->setEnabled(inMenus);
+}
+
+void HeaderMenuListener::onStart() {
+  updateCoins();
+}
+
+void HeaderMenuListener::onLateFrame() {
+  // The earn-coins screen takes the main menu's place, and no other screen's.
+  earnCoinsButton->setActive(scene::findWithTag("MainMenu") != nullptr);
+}
+
+void HeaderMenuListener::updateCoins() {
+  bounce(coinsLabel->object());
+  coinsLabel->setNumber(GameConstants::getCoins());
+
+  GameConstants::loadMySelectedTeam();
+  const std::string& team = ControllerScript::team1Name;
+  playerName->setText(team);
+  flag->setSpriteName(team.empty() ? "crest_unknown" : team);
+  levelNumber->setText(fmt::format(" {}", map_progress::highestOpenLevel() - 1));
+}
+
+void HeaderMenuListener::enableHomeButton() {
+  homeButton->setActive(true);
+}
+
+void HeaderMenuListener::disableHomeButton() {
+  homeButton->setActive(false);
+}
+
+void HeaderMenuListener::addCoinsButtonClicked() {
+  StoreEntry::open();
+}
+
+void HeaderMenuListener::updateProfileButtonClicked() {
+  openOnce("Menus/PlayerProfileMenu");
+}
+
+void HeaderMenuListener::freeCoinsButtonClicked() {
+  ads::raise(ads::Moment::OnRewarded);
+}
+
+void HeaderMenuListener::moreGamesButtonClicked() {
+  ads::raise(ads::Moment::OnMoreGames);
+}
+
+void HeaderMenuListener::EarnCoinsMenu() {
+  openOnce("Menus/EarnCoinsMenu");
+  MenuManager::state = MenuState::EARN_COINS_MENU;
+  closeScreenTagged("MainMenu");
+}
+
+void HeaderMenuListener::settingsButtonClicked() {
+  openOnce("SubMenus/SettingsMenu");
+}
+
+void HeaderMenuListener::EditPlayerButtonClicked() {
+  closeScreenTagged("mainmenu");
+  MenuManager::subState = SubMenuState::MAIN_MENU;
+  openOnce("Menus/PlayerCustomizationMenu");
+}
+
+void HeaderMenuListener::homeButtonClicked() {
+  if (MenuManager::state == MenuState::MAIN_MENU || MenuManager::state == MenuState::PLAYER_POSTCUSTOM_MENU) return;
+  MenuManager::loadOn(MenuState::MAIN_MENU);
+}
+
+void HeaderMenuListener::edittingMyName() {
+  if (saveName) saveName->setSpriteName("Btn11");
+}
+
+void HeaderMenuListener::UpdateMyName() {
+  object().setName(playerName->text());
+  stored::kPlayerName.set(playerName->text());
+  if (saveName) saveName->setSpriteName("Btn_Cross");
+}
+
+}  // namespace dunmarra

@@ -1,0 +1,55 @@
+#include "frontend/menu_manager.h"
+
+#include "platform/scene/scene.h"
+#include "state/controller_script.h"
+#include "state/game_constants.h"
+
+namespace dunmarra {
+namespace {
+
+/// Empty for a state that has no screen of its own.
+std::string_view screenOf(MenuState state) {
+  switch (state) {
+    case MenuState::MAIN_MENU: return ControllerScript::isPlayingFirstTime() ? "Menus/MainMenu" : "Menus/BuildTeamMenu";
+    case MenuState::LANGUAGE_MENU: return "Menus/LanguageSettings";
+    case MenuState::PLAYER_CUSTOM_MENU: return "Menus/PlayerCustomizationMenu";
+    case MenuState::PLAYER_GYM_MENU: return "Menus/PlayerGymMenu";
+    case MenuState::PLAYER_POSTCUSTOM_MENU: return "Menus/PostCustomizationMenu";
+    case MenuState::LEAGUAE_MENU: return "Menus/LeaguaeLevelsMenu";
+    case MenuState::SUDDEN_DEATH_MENU: return "Menus/SuddenDeathTournament";
+    case MenuState::VERSUS_MENU: return "SubMenus/VersusMenu3d";
+    case MenuState::WORLDCUP_MENU:
+      return GameConstants::wcknockoutMatch == 0 ? "Menus/wcGroupStage" : "Menus/wcKnockOuts";
+    case MenuState::WCKNOCKOUTS: return "Menus/wcKnockOuts";
+    case MenuState::CAREER_MENU: return "Menus/MAINMenu";
+    default: return {};
+  }
+}
+
+}  // namespace
+
+void MenuManager::loadOn(MenuState screen) {
+  state = screen;
+  ControllerScript::LoadMainMenuScene();
+}
+
+void MenuManager::onStart() {
+  GameConstants::loadMySelectedTeam();
+  if (state == MenuState::MAP_MENU) {
+    ControllerScript::LoadLevelMenuScene();
+  } else if (const std::string_view screen = screenOf(state); !screen.empty()) {
+    scene::instantiate(screen);
+  } else {
+    openFallback();
+  }
+}
+
+void MenuManager::openFallback() {
+  if (GameConstants::getPlayerName().empty() && GameConstants::getPlayerAge().empty()) {
+    replaceWith("Menus/PlayerProfileMenu");
+  } else {
+    scene::instantiate(ControllerScript::isPlayingFirstTime() ? "Menus/MainMenu" : "Menus/PlayerCustomizationMenu");
+  }
+}
+
+}  // namespace dunmarra

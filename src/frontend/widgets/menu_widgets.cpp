@@ -1,0 +1,41 @@
+#include "frontend/widgets/menu_widgets.h"
+
+#include "frontend/menu_manager.h"
+#include "platform/scene/tween.h"
+#include "platform/ui/label.h"
+#include "state/game_constants.h"
+#include "state/sound_effect_manager.h"
+
+namespace dunmarra {
+
+void NGUICountingLabelScript::onStart() {
+  show();
+}
+
+void NGUICountingLabelScript::onFrame() {
+  if (index_ < endingValue) {
+    ++index_;
+    show();
+  }
+  if (index_ < endingValue) return;
+  setEnabled(false);
+  if (endingAnimation) tween::scaleFrom(object(), Vec3{2}, {.seconds = 1, .ease = tween::Ease::OutBounce});
+}
+
+void NGUICountingLabelScript::show() {
+  object().get<ui::Label>()->setNumber(index_);
+}
+
+void PlayEventButtonSound::onEnable() {
+  SoundEffectManager::instance().playEventSound();
+}
+
+void UpgradeButtonScript::onStart() {
+  if (GameConstants::winner == GameConstants::Winner::PLAYER) object().setActive(false);
+}
+
+void UpgradeButtonScript::openSkillMenu() {
+  MenuManager::loadOn(MenuState::PLAYER_CUSTOM_MENU);
+}
+
+}  // namespace dunmarra

@@ -17,13 +17,16 @@ ui::Label& coinLine(ui::Widget& parent, std::string_view caption, float textSize
 
 void buildAlertDialog(Object& root) {
   auto& alert = root.add<AlertDialogManager>();
-  const Dialog sheet = dialog(root, {.title = "Notice", .close = HANDLER(alert, closeButtonClicked)});
+  const Dialog sheet = dialog(root, {.title = "Notice", .close = HANDLER(alert, closeButtonClicked), .width = 720});
   alert.closeButton = sheet.close;
 
-  auto& message = ui::group(sheet.body, {.width = kFill, .padding = {0, kSpaceS}});
-  alert.descriptionLabel = paragraph(message, "", sized(kBody, 28));
-  alert.coinLabel = coinAmount(sheet.body, 0, 48);
-  alert.coinWidget = alert.coinLabel->object().parent();
+  auto& message = ui::row(sheet.body, {.width = kFill, .gap = kSpaceL, .padding = kSpaceS});
+  icon(message, "manager", 140);
+  alert.descriptionLabel = paragraph(message, "", aligned(sized(kBody, 28), Align::Start));
+
+  auto& cost = ui::column(sheet.body, {.width = kFill});
+  alert.coinWidget = cost.object();
+  alert.coinLabel = coinLine(cost, "Cost", 44);
   mainButton(sheet.buttons, "OK", HANDLER(alert, okButtonClicked));
 }
 
@@ -38,8 +41,9 @@ void buildInsufficientAmountDialog(Object& root) {
   secondaryButton(ways, "Watch video", HANDLER(alert, WatchVideo), {.icon = "video", .width = kFill});
   secondaryButton(ways, "Store", HANDLER(alert, storeMenuButtonClicked), {.icon = "store", .width = kFill});
 
-  secondaryButton(sheet.buttons, "Not now", HANDLER(alert, okButtonClicked), {.width = kFill});
-  mainButton(sheet.buttons, "Quick buy", HANDLER(alert, QuickBuyButtonClicked), {.icon = "cart", .width = kFill});
+  secondaryButton(sheet.buttons, "Not now", HANDLER(alert, okButtonClicked), {.icon = "clock", .width = kFill});
+  primaryButton(sheet.buttons, "Quick buy", HANDLER(alert, QuickBuyButtonClicked),
+                {.icon = "cart", .width = kFill, .key = input::Key::Enter});
 }
 
 void buildEntryFeeDialog(Object& root) {
@@ -54,7 +58,6 @@ void buildEntryFeeDialog(Object& root) {
   auto& lines = ui::column(offer, {.width = kFill, .gap = kSpaceS});
   fee.winningPrize = coinLine(lines, "Winning prize", 34);
   fee.rewardLabel = coinLine(lines, "Reward", 34);
-  divider(lines);
   fee.descriptionLabel = coinLine(lines, "Entry fee", 48);
 
   mainButton(sheet.buttons, "Pay and play", HANDLER(fee, okButtonClicked));

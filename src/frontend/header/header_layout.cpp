@@ -7,12 +7,17 @@ namespace {
 using namespace theme;
 
 ui::Panel& chip(ui::Widget& bar, float width) {
-  return box(bar, rounded(kPanelBox, 16),
+  // Lighter than a panel, to stand out from the shade at the top of a page.
+  BoxStyle style = rounded(kPanelBox, 16);
+  style.fill = rgb(0x23447F);
+  style.fillEnd = kNavyLight;
+  style.border = kWhite.withAlpha(0.28F);
+  return box(bar, style,
              {.width = width, .height = kTouchSize, .flow = ui::Flow::Row, .gap = kSpaceS, .padding = {10, 0}});
 }
 
 void addTeamChip(ui::Widget& bar, HeaderMenuListener& header) {
-  auto& team = chip(bar, 180);
+  auto& team = chip(bar, 190);
   header.profileButton =
       team.object().add<ui::Button>(ui::ButtonOptions{.tap = HANDLER(header, updateProfileButtonClicked)});
   header.flag = icon(team, "", 50);
@@ -25,7 +30,7 @@ void addTeamChip(ui::Widget& bar, HeaderMenuListener& header) {
 }
 
 void addCoinsChip(ui::Widget& bar, HeaderMenuListener& header) {
-  auto& coins = chip(bar, 220);
+  auto& coins = chip(bar, 210);
   coins.object().add<ui::Button>(ui::ButtonOptions{.tap = HANDLER(header, addCoinsButtonClicked)});
   icon(coins, "coin", 40);
   header.coinsLabel = text(coins, "", tinted(sized(kFigure, 30), kGold), {.width = kFill});

@@ -1,0 +1,51 @@
+#include <cstdlib>
+#include <random>
+
+#include "app/catalog.h"
+#include "app/command_line.h"
+#include "platform/audio/audio.h"
+#include "platform/base/log.h"
+#include "platform/scene/scene.h"
+#include "platform/services/device.h"
+#include "platform/window/main_loop.h"
+
+namespace dunmarra {
+namespace {
+
+int play(const engine::Options& engineOptions, const Window::Options& windowOptions) {
+  const auto window = Window::open(windowOptions);
+  if (!window || !engine::start(engineOptions)) return EXIT_FAILURE;
+  log::debug("seed {}", engineOptions.seed);
+
+  registerGame();
+  window->setIcon("app_icon");
+  audio::openDevice();
+  scene::load(0);
+  runMainLoop(*window);
+
+  engine::stop();
+  audio::closeDevice();
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace dunmarra
+
+int main(int argc, char** argv) {
+  using namespace dunmarra;
+  engine::Options engineOptions{.seed = std::random_device()(), .live = true};
+  Window::Options windowOptions{.title = "Dunmarra"};
+  bool verbose = false;
+
+  CLI::App app("Dunmarra, a football game.", "dunmarra");
+  addEngineOptions(app, engineOptions);
+  addSizeOption(app, windowOptions.size);
+  app.add_flag("--fullscreen", windowOptions.fullscreen, "Fill the screen; F11 switches while playing");
+  app.add_flag("--verbose", verbose, "Log what the game is doing");
+  app.set_version_flag("--version", "Dunmarra " + std::string(device::appVersion()));
+  app.failure_message(CLI::FailureMessage::help);
+  CLI11_PARSE(app, argc, argv);
+
+  log::setVerbose(verbose);
+  return play(engineOptions, windowOptions);
+}

@@ -1,0 +1,143 @@
+#include "playtest/driver.h"
+
+#include <map>
+
+#include "platform/base/catalog.h"
+#include "platform/engine.h"
+#include "platform/input/feed.h"
+#include "platform/net/http.h"
+#include "platform/render/overlay.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/screen.h"
+#include "playtest/view.h"
+
+namespace dunmarra::playtest {
+namespace {
+
+constexpr float kReachSeconds = 5;
+constexpr int kDragTicks = 20;
+// A control that moves further than this in a tick would slide away under the finger.
+constexpr float kSteadyPixels = 3;
+// Clear of the small numbers, which bots use.
+constexpr int kTapFinger = 100;
+
+std::function<void()> beforeTick;
+std::map<std::string, int, std::less<>> holdingFingers;
+int lastHoldingFinger = kTapFinger;
+
+ui::Widget* findControl(std::string_view name, int nth) {
+  std::vector<ui::Widget*> named = controlsWithinReach();
+  std::erase_if(named, [name](const ui::Widget* control) { return control->object().name() != name; });
+  if (named.empty() || nth > std::ssize(named)) return nullptr;
+  if (nth > 0) return named[nth - 1];
+  return *std::ranges::find(named, layerOf(*named.back()), [](const ui::Widget* control) { return layerOf(*control); });
+}
+
+/// Waits until a finger on the middle of the control would land on it, and gives that pixel.
+std::optional<Vec2> reach(const std::function<ui::Widget*()>& find, float limitSeconds) {
+  std::optional<Vec2> middle;
+  const auto isSteady = [&] {
+    const std::optional<Vec2> before = std::exchange(middle, std::nullopt);
+    ui::Widget* control = find();
+    if (!control) return false;
+    middle = control->screenRect().center();
+    if (ui::widgetAt(*middle) != control) {
+      if (auto* list = control->object().getInParents<ui::ScrollView>()) list->scrollTo(*control);
+      return false;
+    }
+    return before && glm::distance(*before, *middle) < kSteadyPixels * ui::pixelScale() && ui::acceptsTaps();
+  };
+  return waitUntil(isSteady, limitSeconds) ? middle : std::nullopt;
+}
+
+Vec2 reachNamed(std::string_view name, int nth) {
+  for (const overlay::Button& button : overlay::buttons()) {
+    if (button.text == name) return button.pixelRect.center();
+  }
+  const auto middle = reach([&] { return findControl(name, nth); }, kReachSeconds);
+  if (!middle) fail("\"{}\" is not within reach", name);
+  return *middle;
+}
+
+}  // namespace
+
+void setBeforeTick(std::function<void()> action) {
+  beforeTick = std::move(action);
+}
+
+void step(int ticks) {
+  for (int i = 0; i < ticks; ++i) {
+    if (beforeTick && !engine::suspended()) beforeTick();
+    engine::tick();
+    http::waitUntilIdle(clock::kTickSeconds);
+    if (missingAssetCount() > 0) break;
+  }
+  if (missingAssetCount() > 0) fail("an asset is missing: the log names it");
+}
+
+void wait(float seconds) {
+  step(static_cast<int>(std::lround(seconds * clock::kTicksPerSecond)));
+}
+
+bool waitUntil(const std::function<bool()>& condition, float limitSeconds) {
+  for (long ticksLeft = std::lround(limitSeconds * clock::kTicksPerSecond); !condition(); --ticksLeft) {
+    if (ticksLeft <= 0) return false;
+    step();
+  }
+  return true;
+}
+
+void tap(std::string_view name, int nth) {
+  tapAt(reachNamed(name, nth));
+}
+
+bool tryTap(const Handle<ui::Widget>& control, float limitSeconds) {
+  const auto find = [&control] {
+    const auto controls = controlsWithinReach();
+    return std::ranges::find(controls, control.get()) == controls.end() ? nullptr : control.get();
+  };
+  const auto middle = reach(find, limitSeconds);
+  if (middle) tapAt(*middle);
+  return middle.has_value();
+}
+
+void hold(std::string_view name) {
+  if (holdingFingers.contains(name)) fail("\"{}\" is held already", name);
+  const Vec2 middle = reachNamed(name, 0);
+  holdingFingers.emplace(name, ++lastHoldingFinger);
+  input::feed::fingerDown(lastHoldingFinger, middle);
+  step();
+}
+
+void release(std::string_view name) {
+  const auto held = holdingFingers.find(name);
+  if (held == holdingFingers.end()) fail("\"{}\" is not held", name);
+  input::feed::fingerUp(held->second);
+  holdingFingers.erase(held);
+  step();
+}
+
+void tapAt(Vec2 pixel) {
+  input::feed::fingerDown(kTapFinger, pixel);
+  input::feed::fingerUp(kTapFinger);
+  step(2);
+}
+
+void drag(Vec2 from, Vec2 to) {
+  input::feed::fingerDown(kTapFinger, from);
+  for (int tick = 1; tick <= kDragTicks; ++tick) {
+    step();
+    input::feed::fingerMove(kTapFinger, lerp(from, to, static_cast<float>(tick) / kDragTicks));
+  }
+  step();
+  input::feed::fingerUp(kTapFinger);
+  step();
+}
+
+void pressKey(input::Key key) {
+  input::feed::keyDown(key);
+  input::feed::keyUp(key);
+  step(2);
+}
+
+}  // namespace dunmarra::playtest

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <fmt/core.h>
+
+#include "platform/input/input.h"
+#include "platform/ui/widget.h"
+
+/// Plays the game as a person does, with fingers and keys, and as fast as the processor allows.
+namespace dunmarra::playtest {
+
+/// The game did not do what was asked or expected of it.
+struct Failure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+template <class... Args>
+[[noreturn]] void fail(fmt::format_string<Args...> format, Args&&... args) {
+  throw Failure(fmt::format(format, std::forward<Args>(args)...));
+}
+
+// Time
+
+/// Runs before every tick from now on, in place of the one before: a bot's turn. It must not let time pass.
+void setBeforeTick(std::function<void()> action);
+/// Fails once an asset is missing.
+void step(int ticks = 1);
+void wait(float seconds);
+/// False when the time runs out first.
+bool waitUntil(const std::function<bool()>& condition, float limitSeconds);
+
+// Input. Each lets the ticks pass that the game needs to see it.
+
+/// A finger on the middle of the control of that name, once it is within reach and has been scrolled to.
+/// `nth` picks among several of one name, from 1; 0 is the first on the topmost screen that has one.
+void tap(std::string_view name, int nth = 0);
+void hold(std::string_view name);
+void release(std::string_view name);
+/// False if the control does not come within reach in time.
+bool tryTap(const Handle<ui::Widget>& control, float limitSeconds);
+
+/// In display pixels, whatever is there.
+void tapAt(Vec2 pixel);
+void drag(Vec2 from, Vec2 to);
+void pressKey(input::Key key);
+
+}  // namespace dunmarra::playtest

@@ -92,8 +92,8 @@ void buildTiles(Object& root, const ui::Handler& tap) {
     for (const TileOptions& options : tiles) tile(line, options, {.tap = tap});
   };
   addLine(screen.body, ui::Flow::Column, 380,
-          {{.title = "Quick match", .picture = "tile_quick_match", .hue = Hue::Green, .height = 380, .titleSize = 40},
-           {.title = "Daily challenge", .picture = "tile_daily_challenge", .hue = Hue::Orange, .note = "Ready"}});
+          {{.title = "Quick match", .picture = "tile_quick_match", .hue = Hue::Green, .height = 440, .titleSize = 40},
+           {.title = "Daily challenge", .picture = "tile_daily_challenge", .hue = Hue::Orange, .note = "Ready", .sideBySide = true}});
   auto& rest = ui::column(screen.body, {.width = kFill, .height = kFill, .gap = kSpaceM});
   addLine(rest, ui::Flow::Row, kFill,
           {{"World cup", "tile_world_cup", Hue::Purple},
@@ -165,8 +165,8 @@ void buildDialog(Object& root, const ui::Handler& tap) {
 
 void buildHud(Object& root, const ui::Handler& tap) {
   auto& layer = root.add<ui::Layer>();
-  manager(layer, "Welcome to the club! I am your team manager. Shall we build a squad?").row.layout.anchor =
-      Anchor::Left;
+  manager(layer, "Welcome to the club! I am your team manager. Shall we build a squad?").row.layout.anchor = Anchor::Top;
+  stick(layer, {.width = 280, .height = 260, .anchor = Anchor::BottomLeft});
   const Anchor corner = Anchor::BottomRight;
   hudButton(layer, {"kick", "Shoot", kLime, 140, corner, {-40, -40}}, {.tap = tap, .key = input::Key::X});
   hudButton(layer, {"pass", "Pass", kSky, 116, corner, {-204, -28}}, {.tap = tap, .key = input::Key::Z});
@@ -199,14 +199,14 @@ void addScene(const std::string& name, void (*build)(Object& root, const ui::Han
 }  // namespace
 
 void registerThemeGallery() {
-  addScene("Gallery/Widgets", buildWidgets);
-  addScene("Gallery/Tiles", buildTiles);
-  addScene("Gallery/Table", buildTable);
-  addScene("Gallery/Cards", buildCards);
-  addScene("Gallery/Dialog", buildDialog);
-  addScene("Gallery/Hud", buildHud);
-  addScene("Gallery/Crests", [](Object& root, const ui::Handler&) { addSheet(root, kCrests, 6); });
-  addScene("Gallery/Sprites", [](Object& root, const ui::Handler&) { addSheet(root, sprites::names(), 17); });
+  addScene("Gallery/Theme/Widgets", buildWidgets);
+  addScene("Gallery/Theme/Tiles", buildTiles);
+  addScene("Gallery/Theme/Table", buildTable);
+  addScene("Gallery/Theme/Cards", buildCards);
+  addScene("Gallery/Theme/Dialog", buildDialog);
+  addScene("Gallery/Theme/Hud", buildHud);
+  addScene("Gallery/Theme/Crests", [](Object& root, const ui::Handler&) { addSheet(root, kCrests, 6); });
+  addScene("Gallery/Theme/Sprites", [](Object& root, const ui::Handler&) { addSheet(root, sprites::names(), 17); });
 }
 
 }  // namespace dunmarra::art

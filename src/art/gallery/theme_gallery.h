@@ -2,8 +2,8 @@
 
 namespace dunmarra::art {
 
-/// Scenes that show every widget and sprite, for judging them by eye: "Gallery/Widgets", "Gallery/Tiles",
-/// "Gallery/Table", "Gallery/Cards", "Gallery/Dialog", "Gallery/Hud", "Gallery/Crests" and "Gallery/Sprites".
+/// Scenes that show every widget and sprite, for judging them by eye: "Gallery/Theme/" and then "Widgets", "Tiles",
+/// "Table", "Cards", "Dialog", "Hud", "Crests" or "Sprites".
 void registerThemeGallery();
 
 }  // namespace dunmarra::art

@@ -25,7 +25,7 @@ struct TextButton {
   ui::Label& label;
 };
 
-/// The one main action of a page or dialog: large and lime, with Enter as its key.
+/// The one main action of a page or dialog: wide and lime, with Enter as its key.
 TextButton mainButton(ui::Widget& parent, std::string_view key, ui::Handler tap, ButtonOptions options = {});
 TextButton primaryButton(ui::Widget& parent, std::string_view key, ui::Handler tap, ButtonOptions options = {});
 TextButton secondaryButton(ui::Widget& parent, std::string_view key, ui::Handler tap, ButtonOptions options = {});
@@ -58,10 +58,11 @@ struct HudButtonOptions {
 /// Round and translucent, for use over the match. It shows its key while a keyboard is in use.
 IconButton hudButton(ui::Widget& parent, const HudButtonOptions& options, ui::ButtonOptions action);
 
+/// The on-screen stick, at rest in the middle of `area`. A finger anywhere in the area takes hold of it.
+ui::VirtualStick& stick(ui::Widget& parent, const ui::Layout& area);
+
 /// A key cap that shows only while a keyboard is in use.
 ui::Widget& keyHint(ui::Widget& parent, input::Key key, ui::Layout layout = {});
-
-enum class Hue { Green, Blue, Teal, Purple, Orange, Red, Navy };
 
 struct TileOptions {
   std::string_view title;
@@ -73,6 +74,8 @@ struct TileOptions {
   /// A smaller line under the title.
   std::string_view note;
   float titleSize = 28;
+  /// Puts the text beside the picture, for a tile that is more than twice as wide as it is tall.
+  bool sideBySide = false;
 };
 
 struct Tile {
@@ -86,7 +89,7 @@ struct Tile {
   ui::Widget& extra;
 };
 
-/// A large illustrated button that opens a mode. It looks best between 3:4 and 2:1, and from 130 tall.
+/// A large illustrated button that opens a mode. It needs a height of about 130, or 80 side by side.
 Tile tile(ui::Widget& parent, const TileOptions& options, ui::ButtonOptions action);
 
 }  // namespace dunmarra::theme

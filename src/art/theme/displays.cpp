@@ -85,7 +85,7 @@ Stars& stars(ui::Widget& parent, int earned, float size, int total) {
 }
 
 ui::Panel& lock(ui::Widget& parent, float radius) {
-  auto& shade = box(parent, {.fill = kNight.withAlpha(0.6F), .radius = radius}, kOverParent);
+  auto& shade = box(parent, rounded(kWellBox, radius), kOverParent);
   shade.layout.flow = ui::Flow::Column;
   shade.layout.justify = Align::Center;
   shade.layout.gap = kSpaceXS;
@@ -118,6 +118,8 @@ ScoreLine scoreLine(ui::Widget& parent, float crestSize) {
   auto& row = ui::row(parent, {.gap = crestSize / 3});
   const Crest own = crest(row, crestSize);
   auto& plate = box(row, rounded(kWellBox, kRadius), {.width = crestSize * 1.8F, .height = crestSize * 0.85F});
+  // Level with the crests, not with the crests and their codes together.
+  plate.layout.offset.y = -own.code.style.size * 0.6F;
   auto& goals = text(plate, "", sized(kHero, crestSize * 0.64F), {.width = kFill});
   return {row, own, goals, crest(row, crestSize)};
 }
@@ -127,11 +129,13 @@ Manager manager(ui::Widget& parent, std::string_view speech, float height, float
   auto& figure = ui::add<ui::Sprite>(row, "manager", ui::Layout{.width = height * kManagerShape, .height = height});
 
   BoxStyle paper = kPanelBox;
-  paper.fill = paper.fillEnd = paper.border = kWhite;
+  paper.fill = paper.fillEnd = kWhite;
+  paper.border = kNavy;
+  paper.borderWidth = 3;
   const bool large = height >= 300;
   auto& bubble = box(row, paper, {.width = bubbleWidth, .flow = ui::Flow::Column, .gap = kSpaceM});
   bubble.layout.padding = large ? kSpaceL : kSpaceM;
-  decoration(bubble, "bubble_tail", kWhite, {.width = 24, .height = 28, .anchor = Anchor::Left, .offset = {-22, 0}});
+  decoration(bubble, "bubble_tail", kWhite, {.width = 28, .height = 32, .anchor = Anchor::Left, .offset = {-23, 0}});
   auto& words = paragraph(bubble, speech, aligned(tinted(sized(kBody, large ? 28 : 22), kNavy), Align::Start));
   return {row, figure, bubble, words};
 }

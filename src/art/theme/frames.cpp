@@ -8,20 +8,39 @@ namespace {
 
 constexpr float kDialogTitleHeight = 76;
 
+/// Keeps its distance from the body only once it holds something, so that an empty one takes no room.
+class Footer : public ui::Widget {
+ public:
+  Footer() : ui::Widget({.width = kFill, .flow = ui::Flow::Row, .gap = kSpaceM, .justify = Align::End}) {}
+
+ protected:
+  void prepare() override { layout.padding.top = object().children().empty() ? 0 : kSpaceM; }
+};
+
 void shadeEdge(ui::Widget& layer, Anchor edge, float height) {
-  const Color dark = kNight.withAlpha(0.8F);
+  const Color dark = kNight.withAlpha(0.7F);
   const Color clear = kNight.withAlpha(0);
   const bool top = edge == Anchor::Top;
   box(layer, {.fill = top ? dark : clear, .fillEnd = top ? clear : dark},
       {.width = kFill, .height = height, .anchor = edge});
 }
 
+/// A faint halfway line and centre circle, where the stadium itself is hidden.
+void addCentreCircle(ui::Widget& layer) {
+  constexpr float kDiameter = 620;
+  constexpr float kLineWidth = 6;
+  const Color chalk = kWhite.withAlpha(0.05F);
+  box(layer, {.fill = chalk}, {.width = kLineWidth, .height = kFill});
+  box(layer, {.radius = kDiameter / 2, .border = chalk, .borderWidth = kLineWidth}, {.width = kDiameter, .height = kDiameter});
+}
+
 void addBackdrop(ui::Widget& layer, Backdrop backdrop) {
-  if (backdrop != Backdrop::Clear) {
-    const float alpha = backdrop == Backdrop::Covered ? 1.0F : 0.5F;
-    box(layer, {.fill = rgb(0x10295A, alpha), .fillEnd = kNavy.withAlpha(alpha)}, kOverParent);
+  if (backdrop == Backdrop::Shaded) {
+    box(layer, {.fill = rgb(0x10295A, 0.4F), .fillEnd = kNavy.withAlpha(0.4F)}, kOverParent);
+  } else if (backdrop == Backdrop::Covered) {
+    box(layer, {.fill = rgb(0x163C85), .fillEnd = kNavy}, kOverParent);
+    addCentreCircle(layer);
   }
-  if (backdrop == Backdrop::Covered) decoration(layer, "sheen", kWhite.withAlpha(0.3F));
   shadeEdge(layer, Anchor::Top, 170);
   shadeEdge(layer, Anchor::Bottom, 150);
 }
@@ -48,7 +67,7 @@ void bounceIn(ui::Widget& widget) {
 Page page(Object& root, const PageOptions& options) {
   auto& layer = root.addChild("Page").add<ui::Layer>(options.layer);
   addBackdrop(layer, options.backdrop);
-  auto& frame = ui::column(layer, {.width = kFill, .height = kFill, .padding = {kSpaceL, kSpaceM, kSpaceL, kSpaceS}});
+  auto& frame = ui::column(layer, {.width = kFill, .height = kFill, .padding = {kSpaceL, kSpaceM, kSpaceL, kSpaceL}});
 
   auto& top =
       ui::row(frame, {.width = kFill, .height = kTouchSize, .gap = kSpaceM, .padding = {0, 0, kHeaderWidth, 0}});
@@ -61,14 +80,14 @@ Page page(Object& root, const PageOptions& options) {
   auto& title = text(top, options.title, aligned(kTitle, Align::Start), {.width = kFill});
 
   auto& body = ui::row(
-      frame, {.width = kFill, .height = kFill, .gap = kSpaceL, .padding = {0, kSpaceM}, .justify = Align::Center});
-  auto& footer = ui::row(frame, {.width = kFill, .gap = kSpaceM, .padding = {0, 0, 0, kSpaceS}, .justify = Align::End});
-  return {layer, top, title, body, footer, back};
+      frame, {.width = kFill, .height = kFill, .gap = kSpaceL, .padding = {0, kSpaceM, 0, 0}, .justify = Align::Center});
+  tween::moveLocalFrom(body.object(), {0, -kSpaceM, 0}, {.seconds = 0.3F, .ignoreTimeScale = true});
+  return {layer, top, title, body, ui::add<Footer>(frame), back};
 }
 
 Dialog dialog(Object& root, const DialogOptions& options) {
   auto& layer = root.addChild("Dialog").add<ui::Layer>(ui::LayerOptions{.depth = options.depth, .modal = true});
-  box(layer, {.fill = kNight.withAlpha(0.7F)}, kOverParent);
+  box(layer, {.fill = kNight.withAlpha(0.62F)}, kOverParent);
 
   constexpr BoxStyle kSheet{.fill = rgb(0x1A3565),
                             .fillEnd = kNavy,
@@ -124,17 +143,18 @@ ui::Panel& well(ui::Widget& parent, ui::Layout layout) {
 
 Card card(ui::Widget& parent, const CardOptions& options) {
   auto& surface = panel(parent, {.width = options.width, .height = options.height, .gap = kSpaceS});
+  surface.style = hueBox(options.hue);
   const bool stretches = options.height != kFit;
   auto& stage = ui::group(surface, {.width = kFill, .height = stretches ? kFill : options.iconSize + kSpaceM});
-  decoration(stage, "glow", kSky.withAlpha(0.55F));
+  decoration(stage, "glow", mix(kSky, kWhite, 0.4F).withAlpha(0.6F));
   auto& picture = icon(stage, options.icon, options.iconSize);
 
   auto& title = text(surface, options.title, kHeading, {.width = kFill});
   title.object().setActive(!options.title.empty());
-  auto& line = paragraph(surface, options.text, options.title.empty() ? kBody : kNote);
+  auto& line = paragraph(surface, options.text, options.title.empty() ? kBody : tinted(kNote, kPale));
   line.object().setActive(!options.text.empty());
 
-  auto& body = ui::column(surface, {.width = kFill, .gap = kSpaceS});
+  auto& body = ui::column(surface, {.width = kFill, .gap = kSpaceS, .padding = {0, 0, 0, kSpaceXS}});
   auto& footer = ui::row(surface, {.width = kFill, .gap = kSpaceS, .justify = Align::Center});
   return {surface, picture, title, line, body, footer};
 }

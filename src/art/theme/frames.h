@@ -11,7 +11,7 @@ enum class Backdrop {
   /// Shades only the top and bottom edges: for tiles and models that stand in the stadium.
   Clear,
   Shaded,
-  /// Almost hides what is under it: for a page that opens over another.
+  /// Hides what is under it: for a page that opens over another.
   Covered,
 };
 
@@ -29,7 +29,7 @@ struct Page {
   /// The row of the back button and the title.
   ui::Widget& top;
   ui::Label& title;
-  /// A row with its children in the middle: at least 1232 x 512, or 1232 x 600 while the footer is empty.
+  /// A row with its children in the middle: at least 1232 x 520, or 1232 x 600 while the footer is empty.
   ui::Widget& body;
   /// A row that ends at the bottom right. Add the `mainButton` last; a `ui::spacer` sends what is before it left.
   ui::Widget& footer;
@@ -80,6 +80,7 @@ struct CardOptions {
   float width = 360;
   float height = kFit;
   float iconSize = 140;
+  Hue hue = Hue::Navy;
 };
 
 struct Card {

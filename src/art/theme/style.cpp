@@ -1,6 +1,32 @@
 #include "art/theme/style.h"
 
+#include <array>
+
 namespace dunmarra::theme {
+namespace {
+
+/// The two ends of each hue's gradient, in the order of `Hue`.
+constexpr std::array<std::array<Color, 2>, 7> kHues{{
+    {rgb(0x58C93A), rgb(0x0B6B3F)},
+    {rgb(0x35A0FF), rgb(0x1538A8)},
+    {rgb(0x1FD0C4), rgb(0x08607F)},
+    {rgb(0xA465FF), rgb(0x4320A3)},
+    {rgb(0xFFA733), rgb(0xD1431B)},
+    {rgb(0xFF6573), rgb(0x9A1449)},
+    {rgb(0x2F5CA8), rgb(0x14284B)},
+}};
+
+}  // namespace
+
+BoxStyle hueBox(Hue hue) {
+  const auto& [top, bottom] = kHues.at(static_cast<size_t>(hue));
+  BoxStyle style = kPanelBox;
+  style.fill = top;
+  style.fillEnd = bottom;
+  style.border = kWhite.withAlpha(0.35F);
+  style.borderWidth = 2;
+  return style;
+}
 
 ui::Label& text(ui::Widget& parent, std::string_view key, const ui::TextStyle& style, const ui::Layout& layout) {
   return ui::add<ui::Label>(parent, key, style, layout);

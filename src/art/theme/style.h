@@ -27,6 +27,9 @@ inline constexpr Color kSky = rgb(0x45B8FF);
 /// For text of second rank.
 inline constexpr Color kMuted = rgb(0xA3B6D9);
 
+/// The same on a bright surface.
+inline constexpr Color kPale = rgb(0xDCE8FF);
+
 // Sizes, in reference pixels
 
 inline constexpr float kSpaceXS = 4;
@@ -79,16 +82,15 @@ constexpr ui::TextStyle aligned(ui::TextStyle style, Align align) {
 
 // Surfaces
 
-inline constexpr BoxStyle kPanelBox{.fill = kNavyLight.withAlpha(0.94F),
-                                    .fillEnd = kNavy.withAlpha(0.94F),
+inline constexpr BoxStyle kPanelBox{.fill = rgb(0x172F5A, 0.97F), .fillEnd = rgb(0x0D1D3C, 0.97F),
                                     .radius = kRadius,
-                                    .border = rgb(0x8FB8FF, 0.2F),
+                                    .border = rgb(0x8FB8FF, 0.28F),
                                     .borderWidth = 1.5F,
                                     .shadow = kNight.withAlpha(0.45F),
                                     .shadowBlur = 18,
                                     .shadowOffset = {0, 6}};
 /// A row or a slot, raised a little from the panel that it lies on.
-inline constexpr BoxStyle kRowBox{.fill = rgb(0x27467D, 0.6F), .fillEnd = rgb(0x1D3765, 0.6F), .radius = kSmallRadius};
+inline constexpr BoxStyle kRowBox{.fill = rgb(0x2F5498, 0.6F), .fillEnd = rgb(0x24437E, 0.6F), .radius = kSmallRadius};
 /// The same when it is selected or the user's own.
 inline constexpr BoxStyle kMarkedBox{.fill = rgb(0x47731F, 0.9F),
                                      .fillEnd = rgb(0x1B4038, 0.9F),
@@ -99,6 +101,11 @@ inline constexpr BoxStyle kMarkedBox{.fill = rgb(0x47731F, 0.9F),
 /// Sunk into a panel: a field, a track, a read-out.
 inline constexpr BoxStyle kWellBox{
     .fill = kNight.withAlpha(0.6F), .radius = kSmallRadius, .border = rgb(0x8FB8FF, 0.14F), .borderWidth = 1.5F};
+
+enum class Hue { Green, Blue, Teal, Purple, Orange, Red, Navy };
+
+/// The bright surface of a tile or a card.
+BoxStyle hueBox(Hue hue);
 
 constexpr BoxStyle rounded(BoxStyle style, float radius) {
   style.radius = radius;

@@ -93,7 +93,11 @@ void buildTiles(Object& root, const ui::Handler& tap) {
   };
   addLine(screen.body, ui::Flow::Column, 380,
           {{.title = "Quick match", .picture = "tile_quick_match", .hue = Hue::Green, .height = 440, .titleSize = 40},
-           {.title = "Daily challenge", .picture = "tile_daily_challenge", .hue = Hue::Orange, .note = "Ready", .sideBySide = true}});
+           {.title = "Daily challenge",
+            .picture = "tile_daily_challenge",
+            .hue = Hue::Orange,
+            .note = "Ready",
+            .sideBySide = true}});
   auto& rest = ui::column(screen.body, {.width = kFill, .height = kFill, .gap = kSpaceM});
   addLine(rest, ui::Flow::Row, kFill,
           {{"World cup", "tile_world_cup", Hue::Purple},
@@ -165,7 +169,8 @@ void buildDialog(Object& root, const ui::Handler& tap) {
 
 void buildHud(Object& root, const ui::Handler& tap) {
   auto& layer = root.add<ui::Layer>();
-  manager(layer, "Welcome to the club! I am your team manager. Shall we build a squad?").row.layout.anchor = Anchor::Top;
+  manager(layer, "Welcome to the club! I am your team manager. Shall we build a squad?").row.layout.anchor =
+      Anchor::Top;
   stick(layer, {.width = 280, .height = 260, .anchor = Anchor::BottomLeft});
   const Anchor corner = Anchor::BottomRight;
   hudButton(layer, {"kick", "Shoot", kLime, 140, corner, {-40, -40}}, {.tap = tap, .key = input::Key::X});

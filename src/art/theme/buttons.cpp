@@ -46,9 +46,13 @@ ui::Panel& keyFace(ui::Widget& parent, const Finish& finish, float width) {
                        .shadow = finish.lip,
                        .shadowBlur = 1,
                        .shadowOffset = {0, 5}};
-  auto& face = box(parent, style, {.width = width, .height = kTouchSize, .flow = ui::Flow::Row, .gap = 10, .justify = Align::Center});
-  auto& upperHalf = ui::group(face, {.width = kFill, .height = kTouchSize / 2, .anchor = Anchor::Top, .floating = true, .padding = {4, 4, 4, 0}});
-  box(upperHalf, {.fill = kWhite.withAlpha(0.2F), .fillEnd = kWhite.withAlpha(0.03F), .radius = 12}, {.width = kFill, .height = kFill});
+  auto& face = box(parent, style,
+                   {.width = width, .height = kTouchSize, .flow = ui::Flow::Row, .gap = 10, .justify = Align::Center});
+  auto& upperHalf = ui::group(
+      face,
+      {.width = kFill, .height = kTouchSize / 2, .anchor = Anchor::Top, .floating = true, .padding = {4, 4, 4, 0}});
+  box(upperHalf, {.fill = kWhite.withAlpha(0.2F), .fillEnd = kWhite.withAlpha(0.03F), .radius = 12},
+      {.width = kFill, .height = kFill});
   return face;
 }
 
@@ -156,7 +160,11 @@ Tile tile(ui::Widget& parent, const TileOptions& options, ui::ButtonOptions acti
   ui::add<ui::Sprite>(stage, options.picture, ui::Layout{.width = kFill, .height = kFill});
 
   auto& plate = box(face, {.fill = kNight.withAlpha(0.5F), .radius = kRadius - 5},
-                    {.width = kFill, .height = options.sideBySide ? kFill : kFit, .flow = ui::Flow::Column, .padding = {kSpaceS, 6}, .justify = Align::Center});
+                    {.width = kFill,
+                     .height = options.sideBySide ? kFill : kFit,
+                     .flow = ui::Flow::Column,
+                     .padding = {kSpaceS, 6},
+                     .justify = Align::Center});
   ui::TextStyle titleStyle = sized(kHeading, options.titleSize);
   titleStyle.wrap = options.sideBySide;
   auto& title = text(plate, options.title, titleStyle, {.width = kFill});

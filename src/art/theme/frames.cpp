@@ -31,7 +31,8 @@ void addCentreCircle(ui::Widget& layer) {
   constexpr float kLineWidth = 6;
   const Color chalk = kWhite.withAlpha(0.05F);
   box(layer, {.fill = chalk}, {.width = kLineWidth, .height = kFill});
-  box(layer, {.radius = kDiameter / 2, .border = chalk, .borderWidth = kLineWidth}, {.width = kDiameter, .height = kDiameter});
+  box(layer, {.radius = kDiameter / 2, .border = chalk, .borderWidth = kLineWidth},
+      {.width = kDiameter, .height = kDiameter});
 }
 
 void addBackdrop(ui::Widget& layer, Backdrop backdrop) {
@@ -80,7 +81,8 @@ Page page(Object& root, const PageOptions& options) {
   auto& title = text(top, options.title, aligned(kTitle, Align::Start), {.width = kFill});
 
   auto& body = ui::row(
-      frame, {.width = kFill, .height = kFill, .gap = kSpaceL, .padding = {0, kSpaceM, 0, 0}, .justify = Align::Center});
+      frame,
+      {.width = kFill, .height = kFill, .gap = kSpaceL, .padding = {0, kSpaceM, 0, 0}, .justify = Align::Center});
   tween::moveLocalFrom(body.object(), {0, -kSpaceM, 0}, {.seconds = 0.3F, .ignoreTimeScale = true});
   return {layer, top, title, body, ui::add<Footer>(frame), back};
 }

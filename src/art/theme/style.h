@@ -82,7 +82,8 @@ constexpr ui::TextStyle aligned(ui::TextStyle style, Align align) {
 
 // Surfaces
 
-inline constexpr BoxStyle kPanelBox{.fill = rgb(0x172F5A, 0.97F), .fillEnd = rgb(0x0D1D3C, 0.97F),
+inline constexpr BoxStyle kPanelBox{.fill = rgb(0x172F5A, 0.97F),
+                                    .fillEnd = rgb(0x0D1D3C, 0.97F),
                                     .radius = kRadius,
                                     .border = rgb(0x8FB8FF, 0.28F),
                                     .borderWidth = 1.5F,

@@ -17,10 +17,15 @@ vec4 shade() {
   // The mipmap is chosen by hand, since the place in the sheet leaps from one seat to the next.
   vec2 texels = fwidth(vUv) * uParameters.zw;
   float level = min(0.5 * log2(texels.x * texels.y) - 0.3, 4.0);
-  vec4 texel = textureLod(uTextures[0], vec2((fan + vUv.x - seat) / uParameters.y, mix(down, 1.0 - down, cheering)), level);
+  vec2 inSheet = vec2((fan + vUv.x - seat) / uParameters.y, mix(down, 1.0 - down, cheering));
+  vec4 texel = textureLod(uTextures[0], inSheet, level);
 
-  // From behind they are shapes against the floodlights.
-  vec3 light = gl_FrontFacing ? vColor.rgb : vec3(0.2, 0.24, 0.36);
-  vec3 haze = vec3(0.05, 0.09, 0.2) * (1.25 - vColor.r);
-  return vec4(texel.rgb / max(texel.a, 0.001) * light + haze, texel.a * 1.3 - 0.1);
+  // Now and then somebody takes a photograph.
+  vec2 fromFlash = vec2(vUv.x - seat - 0.5, (vUv.y - 0.3) * 2.1);
+  float flashing = step(fract(luck.z * 7.0 + uTime * 0.011), 0.001 + 0.002 * uParameters.x);
+  float flash = flashing * max(1.6 - dot(fromFlash, fromFlash) * 9.0, 0.0);
+
+  // The evening air between us and them keeps the crowd quieter than the play.
+  vec3 color = texel.rgb / max(texel.a, 0.001) * vColor.rgb * 0.96 + vec3(0.045, 0.07, 0.15) * (1.35 - vColor.r);
+  return vec4(color + flash, texel.a * 1.3 - 0.1 + flash);
 }

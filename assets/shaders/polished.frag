@@ -13,5 +13,6 @@ vec4 shade() {
 
   // Light that has bounced about in metal takes more of its colour.
   vec3 deep = vColor.rgb * vColor.rgb * vec3(0.5, 0.36, 0.3);
-  return vec4(mix(deep, vColor.rgb * 1.08, min(bright * 1.15, 1.0)) + glint * (0.2 + 0.6 * vColor.r) * vec3(0.8, 0.8, 0.9), 1.0);
+  vec3 metal = mix(deep, vColor.rgb * vec3(1.1, 1.14, 1.2), min(bright * 1.2, 1.0));
+  return vec4(metal + glint * (0.2 + 0.6 * vColor.r) * vec3(0.8, 0.8, 0.9), 1.0);
 }

@@ -9,6 +9,7 @@
 #include "art/stadium/stadium.h"
 #include "platform/animation/animation.h"
 #include "platform/render/camera.h"
+#include "platform/render/effects.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scene.h"
 
@@ -36,10 +37,10 @@ const View kViews[] = {
     {"Near", {-2, 0, 3}, {9, 6, 0}, 3},
     {"FarCorner", kFarCorner, {28, 14, 0}, 4},
     {"NearCorner", kNearCorner, {25, 10, 0}},
-    {"CornerFlag", kFarCorner, {-3.6F, 1.3F, 3.2F}, 2, 55},
-    {"Goal", kPenaltySpot, {5, 2.4F, kPenaltySpotDistance + 7}, 1, 50},
+    {"CornerFlag", kFarCorner + Vec3{0, 1.2F, 0}, {-2.6F, 0.2F, 3.2F}, 2, 55},
+    {"Goal", kPenaltySpot, {1.2F, 2.0F, kPenaltySpotDistance + 4.8F}, 1, 62},
     {"Tunnel", {kTunnelX, 3, 0}, {15, -1, 6}},
-    {"Wide", {-10, 9, -6}, {38, 6, 50}, 2, 58},
+    {"Wide", {-10, 9, -2}, {32, -1, 36}, 1, 56},
     {"Aerial", {0, 0, 0}, {80, 62, 70}, 3, 50},
 };
 
@@ -51,6 +52,18 @@ class Lap : public Component {
     object().rotate({0, kDegreesPerSecond * clock::frameTime(), 0});
     object().moveBy(object().forward() * moves::kRunningPace * clock::frameTime());
   }
+};
+
+/// Flies along +z in an arc.
+class Flight : public Component {
+ public:
+  void onFrame() override {
+    velocity_.y -= 5 * clock::frameTime();
+    object().moveBy(velocity_ * clock::frameTime());
+  }
+
+ private:
+  Vec3 velocity_{0, 4.6F, 20};
 };
 
 Object& place(std::string name, Vec3 position, float yaw = 0) {
@@ -90,6 +103,17 @@ void buildView(const View& view) {
   placeCamera(view.target, view.offset, view.fieldOfView);
 }
 
+/// The ball reaches the goal a second and a half in.
+void buildShot() {
+  buildView(kViews[1]);
+  Object& ball = place("Shot", {1, kBallRadius, kHalfLength - 32});
+  addBall(ball);
+  addBallTrail(ball);
+  ball.get<Trail>()->setEnabled(true);
+  ball.add<Flight>();
+  addConfetti(place("Confetti", kPenaltySpot + kUp * 8.0F), 14);
+}
+
 void buildProps() {
   buildStadium();
   cheer();
@@ -111,6 +135,7 @@ void registerStadiumGallery() {
     buildView(kViews[0]);
     addSnow(scene::createObject("Snow"));
   });
+  scene::registerScene("Gallery/Stadium/Shot", buildShot);
   scene::registerScene("Gallery/Stadium/Backdrop", buildStadiumBackdrop);
   scene::registerScene("Gallery/Stadium/Props", buildProps);
 }

@@ -37,12 +37,12 @@ Image paintAdvert(const Advert& advert) {
   const Image name = fonts::paint(advert.name, Font::Title, kHeight * 0.86F, rgb(advert.ink));
   const int left = (kWidth - name.width - kEmblemRoom) / 2;
   const std::string svg = fmt::format(
-      R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {0} {1}"><g fill="#{2:06X}">
+      R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {0} {1}">
+      <rect width="{0}" height="{1}" fill="#{5:06X}"/><g fill="#{2:06X}">
       <path d="M0 0H44L14 96H0ZM56 0H68L38 96H26ZM{0} 96h-44l30 -96h14Z"/>
       <path transform="translate({3} 16) scale(2.7)" fill-rule="evenodd" d="{4}"/></g></svg>)svg",
-      kWidth, kHeight, advert.accent, left, advert.emblem);
-  Image image(kWidth, kHeight, rgb(advert.paper));
-  image.draw(Image::fromSvg(svg, kWidth, kHeight), 0, 0);
+      kWidth, kHeight, advert.accent, left, advert.emblem, advert.paper);
+  Image image = Image::fromSvg(svg, kWidth, kHeight);
   image.draw(name, left + kEmblemRoom, (kHeight - name.height) / 2);
   return image;
 }

@@ -158,7 +158,7 @@ Stadium buildStadium() {
   field::addGoals(root);
   field::addCornerFlags(root);
   field::addSurround(root, materials.adverts);
-  field::addTechnicalArea(addCutaway(root, "Technical area", technicalAreaObstructs));
+  field::addTechnicalArea(addCutaway(root, "Technical area", technicalAreaObstructs), materials.fans);
   return {root, crowd, field::addGrass(root)};
 }
 

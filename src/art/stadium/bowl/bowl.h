@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/stadium/bowl/plan.h"
+#include "platform/math/random.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/object.h"
@@ -14,6 +15,8 @@ MeshData buildStands(Section section);
 MeshData buildRibbon(Section section);
 
 MeshData buildCrowd(Section section);
+/// Seats people along a level line. The tint's opacity runs from 0 for the home side's colours to 1 for the visitors'.
+void addFans(MeshData& mesh, Vec3 left, Vec3 right, Color tint, Random& random);
 /// Its `parameters.x` is the crowd's excitement, from 0 to 1.
 Material crowdMaterial();
 /// The flags that the fans of the main section wave.

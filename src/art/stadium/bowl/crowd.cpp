@@ -7,7 +7,7 @@
 #include "art/stadium/shared_art.h"
 #include "platform/math/random.h"
 
-// Each row of a bay is one upright card. The "crowd" shader fills it seat by seat from a sheet of painted fans.
+// The crowd is rows of upright cards. The "crowd" shader fills them seat by seat from a sheet of painted fans.
 namespace dunmarra::art::bowl {
 namespace {
 
@@ -26,7 +26,7 @@ struct Colours {
 };
 
 constexpr std::array<Colours, 3> kFollowings{{
-    {{0x2468E0, 0xF2F5FA, 0x1B4DB5, 0x3D8BF5, 0x2468E0, 0xB6F02C, 0x62B4FF, 0x1E3F8F}, 0xB6F02C},
+    {{0x2468E0, 0xDCE6F7, 0x1B4DB5, 0x3D8BF5, 0x2468E0, 0x2A74F0, 0x62B4FF, 0x1E3F8F}, 0xB6F02C},
     {{0x2468E0, 0xF2F5FA, 0xE23B3B, 0x37456B, 0xFFC83D, 0x3D8BF5, 0x2FB5A0, 0xD9DFEA}, 0x3D8BF5},
     {{0xE23B3B, 0xF2F5FA, 0xC22632, 0xF2564A, 0xE23B3B, 0xFFC83D, 0xF2813A, 0x9A1F2E}, 0xFFC83D},
 }};
@@ -88,20 +88,19 @@ std::string drawFan(const Fan& fan, bool cheering) {
 
 Image paintFans() {
   Random random(7);
-  const auto pick = [&random](const auto& choices) {
-    return choices[random.range(0, static_cast<int>(choices.size()))];
-  };
   std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {} {}">)", kFans * kCellWidth,
                                 2 * kCellHeight);
   for (int i = 0; i < kFans; ++i) {
     const Colours& colours = kFollowings[i * kFollowings.size() / kFans];
     const Fan fan{.shirt = colours.shirts[i % colours.shirts.size()],
                   .scarf = colours.scarf,
-                  .skin = pick(kSkins),
-                  .hair = pick(kHairs),
-                  .head = static_cast<Head>(random.range(0, 4) % 3),
+                  .skin = kSkins[(i + i / 8) % kSkins.size()],
+                  .hair = kHairs[random.range(0, static_cast<int>(kHairs.size()))],
+                  .head = i % 7 == 2   ? Head::Hat
+                          : i % 4 == 1 ? Head::Long
+                                       : Head::Short,
                   .cheer = static_cast<Cheer>(i % 3),
-                  .striped = i % 7 == 3,
+                  .striped = i % 11 == 3,
                   .stoop = random.range(0.0F, 9.0F)};
     svg +=
         fmt::format(R"svg(<g transform="translate({} {})">{}</g>)svg", i * kCellWidth, fan.stoop, drawFan(fan, false));
@@ -117,28 +116,54 @@ float allegiance(const Bay& bay) {
   return along > 0.6F ? 0 : along < -0.8F ? 1 : 0.3F - along * 0.5F;
 }
 
-void addRows(MeshData& mesh, const Bay& bay, const Tier& tier, Random& random) {
-  const Bay seats = bay.seats();
-  for (int row = 0; row < tier.rows; ++row) {
-    const Vec2 foot = tier.row(row);
-    const float light = lerp(tier.frontLight, tier.backLight, 1.0F * row / tier.rows);
-    const float firstSeat = random.range(0, 900);
-    // Every other row starts half a seat in, so that each fan looks between the two in front.
-    const float inset = row % 2 * kSeatWidth / 2 / seats.width(foot);
-    const Bay card = seats.slice(inset, 1 - inset);
-    const Rect seatNumbers{firstSeat, 0, std::round(seats.width(foot) / kSeatWidth) - row % 2, 1};
-    shapes::addPicture(mesh, card.strip(foot + Vec2{0, kCardHeight}, foot), seatNumbers,
-                       {light, light, light, allegiance(bay)});
+Color rowTint(const Bay& bay, const Tier& tier, int row) {
+  return shapes::shaded(kWhite, tier.lightOn(row)).withAlpha(allegiance(bay));
+}
+
+/// The lower tier is what the match camera sees, often from its side, so it is made of small cards that turn.
+void addLowerRows(MeshData& mesh, const Bay& bay, Random& random) {
+  for (int row = 0; row < kLowerTier.rows; ++row) {
+    // Every other row is half a seat along, so that each fan looks between the two in front.
+    const Vec3 stagger = bay.along() * kSeatWidth * (row % 2 == 0 ? 0.25F : -0.25F);
+    const shapes::Corners seats = bay.seats().strip(kLowerTier.row(row), kLowerTier.row(row));
+    addFans(mesh, seats[0] + stagger, seats[1] + stagger, rowTint(bay, kLowerTier, row), random);
   }
+}
+
+/// The upper tier is only seen from afar, so one card does for a row.
+void addUpperRows(MeshData& mesh, const Bay& bay, Random& random) {
+  const Bay seats = bay.seats();
+  MeshData cards;
+  for (int row = 0; row < kUpperTier.rows; ++row) {
+    const Vec2 foot = kUpperTier.row(row);
+    const float inset = row % 2 * kSeatWidth / 2 / seats.width(foot);
+    const Rect seatNumbers{1.0F * random.range(0, 900), 0, std::round(seats.width(foot) / kSeatWidth) - row % 2, 1};
+    shapes::addPicture(cards, seats.slice(inset, 1 - inset).strip(foot + Vec2{0, kCardHeight}, foot), seatNumbers,
+                       rowTint(bay, kUpperTier, row));
+  }
+  for (Vertex& vertex : cards.vertices) vertex.normal = kUp;
+  mesh.append(cards);
 }
 
 }  // namespace
 
+void addFans(MeshData& mesh, Vec3 left, Vec3 right, Color tint, Random& random) {
+  constexpr float kFansPerCard = 3;
+  const int cards = static_cast<int>(std::round(glm::distance(left, right) / (kFansPerCard * kSeatWidth)));
+  const Vec3 height = kUp * kCardHeight;
+  for (int card = 0; card < cards; ++card) {
+    const Vec3 from = lerp(left, right, 1.0F * card / cards);
+    const Vec3 to = lerp(left, right, (card + 1.0F) / cards);
+    const Rect seatNumbers{4.0F * random.range(0, 400) + 1, 0, kFansPerCard, 1};
+    shapes::addPicture(mesh, {from + height, to + height, to, from}, seatNumbers, tint);
+  }
+}
+
 MeshData buildCrowd(Section section) {
   MeshData mesh;
   Random random(3);
-  for (const Bay& bay : lowerBays(section)) addRows(mesh, bay, kLowerTier, random);
-  for (const Bay& bay : upperBays(section)) addRows(mesh, bay, kUpperTier, random);
+  for (const Bay& bay : lowerBays(section)) addLowerRows(mesh, bay, random);
+  for (const Bay& bay : upperBays(section)) addUpperRows(mesh, bay, random);
   return mesh;
 }
 
@@ -152,10 +177,9 @@ MeshData buildCrowdFlags() {
     for (const Tier& tier : {kLowerTier, kUpperTier}) {
       const Rib place = bay.slice(random.range(0.1F, 0.7F), 1).left;
       const Vec3 hand = place.at(tier.row(firstRow + random.range(0, 3)) + Vec2{0, 0.8F});
-      const Vec3 along = glm::normalize(bay.right.foot - bay.left.foot);
       addFlag(mesh, {.foot = hand,
-                     .top = hand + kUp * 2.4F + along * random.range(-0.2F, 0.7F) + bay.inward() * 0.5F,
-                     .wind = along * random.range(1.5F, 2.0F),
+                     .top = hand + kUp * 2.4F + bay.along() * random.range(-0.2F, 0.7F) + bay.inward() * 0.5F,
+                     .wind = bay.along() * random.range(1.5F, 2.0F),
                      .colors = {rgb(colours.shirts[0]), random.range(0, 2) == 0 ? kWhite : rgb(colours.scarf)}});
     }
   }

@@ -29,7 +29,7 @@ std::vector<Bank> banks() {
   std::vector<Bank> all;
   for (const Bay& bay : bays()) {
     const bool straight = std::abs(bay.inward().x * bay.inward().z) < 0.01F;
-    if (straight) all.push_back({bay.middle(kRoofLip - Vec2{1.2F, 0.7F}), 3, 1});
+    if (straight) all.push_back({bay.middle(kRoofLip - Vec2{1.2F, 0.7F}), 4, 1});
     if (carriesMast(bay)) all.push_back({bay.middle(kMastHead), 7, 4});
   }
   return all;
@@ -59,13 +59,13 @@ MeshData buildLamps() {
 
 MeshData buildGlow() {
   MeshData mesh;
-  for (const Bank& bank : banks()) addFace(mesh, bank.face(2, Vec2{3.4F, 2.6F} * bank.size().x));
+  for (const Bank& bank : banks()) addFace(mesh, bank.face(2, Vec2{3.2F, 2.4F} * bank.size().x));
   return mesh;
 }
 
 Image paintLamp() {
   return Image::fromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 32 32">
-    <rect width="32" height="32" fill="#6F84B4"/><circle cx="16" cy="16" r="14.5" fill="#D6E6FF"/>
+    <rect width="32" height="32" fill="#3D4F80"/><circle cx="16" cy="16" r="14" fill="#BBD2FF"/>
     <circle cx="16" cy="16" r="12" fill="#FFFFFF"/></svg>)",
                         32, 32);
 }
@@ -79,7 +79,7 @@ Image paintGlow() {
       const Vec2 point = glm::abs((Vec2(x, y) + 0.5F) * (2.0F / kSide) - 1.0F);
       const float nearness = clamp01(1 - glm::length(point));
       const float rays = std::exp(-point.y * 30) + 0.4F * std::exp(-std::abs(point.x - point.y) * 26);
-      const float strength = nearness * nearness * (0.25F + 0.75F * nearness) + rays * nearness * 0.4F;
+      const float strength = nearness * nearness * 0.62F + rays * nearness * 0.3F;
       image.setPixel(x, y, rgb(0xDCE8FF, clamp01(strength)));
     }
   }

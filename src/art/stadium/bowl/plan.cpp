@@ -51,7 +51,7 @@ Bay Bay::slice(float from, float to) const {
 }
 
 Bay Bay::seats() const {
-  const Vec3 inset = glm::normalize(right.foot - left.foot) * (kAisleWidth / 2);
+  const Vec3 inset = along() * (kAisleWidth / 2);
   return {{left.foot + inset, left.outward}, {right.foot - inset, right.outward}};
 }
 

@@ -27,9 +27,10 @@ struct Tier {
 
   Vec2 row(int index) const { return front + step * static_cast<float>(index); }
   Vec2 back() const { return row(rows); }
+  float lightOn(int index) const { return lerp(frontLight, backLight, 1.0F * index / rows); }
 };
 
-inline constexpr Tier kLowerTier{{0.4F, 0.9F}, {1, 0.62F}, 11, 1.0F, 0.8F};
+inline constexpr Tier kLowerTier{{1.2F, 1.15F}, {1, 0.62F}, 10, 1.0F, 0.8F};
 inline constexpr Tier kUpperTier{{10.9F, 11.4F}, {1, 0.74F}, 12, 0.92F, 0.52F};
 inline constexpr Vec2 kRoofLip{6, 26};
 inline constexpr Vec2 kRoofBack{24.5F, 24.2F};
@@ -52,6 +53,7 @@ struct Bay {
 
   Vec3 middle(Vec2 point) const { return (left.at(point) + right.at(point)) / 2.0F; }
   Vec3 inward() const { return -glm::normalize(left.outward + right.outward); }
+  Vec3 along() const { return glm::normalize(right.foot - left.foot); }
   float width(Vec2 point) const { return glm::distance(left.at(point), right.at(point)); }
   /// The surface between two points of the cross-section, over the bay's whole width.
   shapes::Corners strip(Vec2 top, Vec2 bottom) const {

@@ -41,7 +41,8 @@ Image paintSky() {
   constexpr float kSunsetTurn = 0.29F;
   Image image(1024, 192);
   const Noise banks(9, 9, 1);
-  const Noise wisps(36, 30, 2);
+  const Noise wisps(30, 26, 2);
+  const Noise curls(96, 60, 3);
   for (int x = 0; x < image.width; ++x) {
     const float turn = (x + 0.5F) / image.width;
     const float sunset = 0.5F + 0.5F * std::cos((turn - kSunsetTurn) * 2 * kPi);
@@ -49,9 +50,12 @@ Image paintSky() {
       const float height = 1 - (y + 0.5F) / image.height;
       const Color clear = mix(sample(kTowardsNight, height), sample(kTowardsSunset, height), sunset * sunset);
       const Vec2 point{turn, height + turn};
-      const float cloud = glm::smoothstep(0.05F, 0.9F, banks.at(point) * 0.75F + wisps.at(point) * 0.4F);
-      const Color lining = sample(kTowardsSunset, height - 0.14F - 0.14F * sunset);
-      image.setPixel(x, y, mix(clear, lining, cloud * 0.7F * clamp01((1 - height) * 2.5F)));
+      const float cloud = banks.at(point) * 0.7F + wisps.at(point) * 0.42F + curls.at(point) * 0.17F;
+      // Thin cloud catches the last of the sun, and thick cloud shades itself.
+      const Color lining = sample(kTowardsSunset, height - 0.16F - 0.16F * sunset);
+      const Color lit = mix(lining, mix(clear, kLand, 0.25F), glm::smoothstep(0.35F, 1.0F, cloud) * 0.75F);
+      const float cover = glm::smoothstep(0.05F, 0.42F, cloud) * 0.7F * clamp01((1 - height) * 2.5F);
+      image.setPixel(x, y, mix(clear, lit, cover));
     }
   }
   paintSkyline(image);

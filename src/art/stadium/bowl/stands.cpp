@@ -19,24 +19,40 @@ void addSteps(MeshData& mesh, const Bay& bay, const Tier& tier) {
   const Bay seats = bay.seats();
   for (const Bay& aisle : {Bay{bay.left, seats.left}, Bay{seats.right, bay.right}}) {
     for (int row = 0; row < tier.rows; ++row) {
-      const Color color = shaded(kConcrete, lerp(tier.frontLight, tier.backLight, 1.0F * row / tier.rows));
+      const Color color = shaded(mix(kConcrete, kBlue, 0.15F), tier.lightOn(row));
       addFace(mesh, aisle.strip(tier.row(row + 1), tier.row(row)), color, shaded(color, 0.55F));
     }
   }
 }
 
 void addTerrace(MeshData& mesh, const Bay& bay, const Tier& tier) {
-  const Color seat = mix(kNavy, kBlue, 0.3F);
+  const Color seat = mix(kNavy, kBlue, 0.15F);
   addFace(mesh, bay.seats().strip(tier.back(), tier.front), shaded(seat, tier.backLight), seat);
   addSteps(mesh, bay, tier);
 }
 
-void addLowerHalf(MeshData& mesh, const Bay& bay) {
+/// A striped sheet that the fans have hung over the front wall.
+void addBanner(MeshData& mesh, const Bay& bay, Random& random) {
+  const float length = random.range(2.2F, 3.6F) / bay.width({0, 0});
+  const float start = random.range(0.0F, 1 - length);
+  const Bay sheet = bay.slice(start, start + length);
+  const bool home = bay.middle({0, 0}).z > 0;
+  std::array colors{home ? kLime : kRed, home ? kSteel : kGold};
+  if (random.range(0, 2) == 0) colors = {home ? rgb(0x4FA0FF) : kRed, kSteel};
+  for (int stripe = 0; stripe < 3; ++stripe) {
+    const auto edge = [](int index) { return Vec2{-0.06F, kFrontWallHeight + 0.02F - 0.33F * index}; };
+    const Color color = shaded(colors[stripe % 2], 0.9F);
+    addFace(mesh, sheet.strip(edge(stripe), edge(stripe + 1)), color, shaded(color, 0.85F));
+  }
+}
+
+void addLowerHalf(MeshData& mesh, const Bay& bay, Random& random) {
   constexpr float kRail = kFrontWallHeight - 0.14F;
   addFace(mesh, bay.strip({0, kRail}, {0, 0}), kBlue, kNavy);
   addFace(mesh, bay.strip({0, kFrontWallHeight}, {0, kRail}), kSteel);
   addFace(mesh, bay.strip(kLowerTier.front, {0, kFrontWallHeight}), kNavy);
   addTerrace(mesh, bay, kLowerTier);
+  addBanner(mesh, bay, random);
 }
 
 /// The row of lit windows between the tiers.
@@ -48,8 +64,9 @@ void addBoxes(MeshData& mesh, const Bay& bay, Random& random) {
   addFace(mesh, bay.strip(kRibbonBottom, ceiling), kNight);
   for (int i = 0; i < kWindows; ++i) {
     const Bay window = bay.slice((i + 0.06F) / kWindows, (i + 0.94F) / kWindows);
-    const Color lamp = mix(rgb(0xFFE2A0), rgb(0xE09A4E), random.range(0.0F, 1.0F));
-    addFace(mesh, window.strip(ceiling - Vec2{0.1F, 0.4F}, floor + Vec2{-0.1F, 1.1F}), lamp, mix(lamp, kNavy, 0.65F));
+    const Color lamp = mix(rgb(0xFFF0B8), rgb(0xFFB650), random.range(0.0F, 1.0F));
+    addFace(mesh, window.strip(ceiling - Vec2{0.1F, 0.4F}, floor + Vec2{-0.1F, 1.1F}), lamp,
+            mix(lamp, rgb(0x6A3A3A), 0.7F));
   }
 }
 
@@ -99,7 +116,7 @@ void addUpperHalf(MeshData& mesh, const Bay& bay, Random& random) {
 MeshData buildStands(Section section) {
   MeshData mesh;
   Random random(1);
-  for (const Bay& bay : lowerBays(section)) addLowerHalf(mesh, bay);
+  for (const Bay& bay : lowerBays(section)) addLowerHalf(mesh, bay, random);
   for (const Bay& bay : upperBays(section)) addUpperHalf(mesh, bay, random);
   return mesh;
 }

@@ -14,7 +14,7 @@ void addCornerFlags(Object& object);
 /// The advertising boards, and the track between them and the stands.
 void addSurround(Object& object, const MaterialRef& adverts);
 /// The tunnel, with a dugout at each side.
-void addTechnicalArea(Object& object);
+void addTechnicalArea(Object& object, const MaterialRef& fans);
 
 inline constexpr int kMowingPatternCount = 4;
 /// A repeating tile of turf, by number from 1.

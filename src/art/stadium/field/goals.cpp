@@ -28,7 +28,7 @@ MeshData buildFrame() {
   for (const float x : {-kPostX, kPostX}) {
     const Vec3 corner{x, kBarY, kGoalDepth};
     const Vec3 poleTop = corner + Vec3{x * 0.06F, 0.45F, 0.8F};
-    addRod(mesh, withY(poleTop, 0), poleTop, 0.04F, palette::kNavy, 6);
+    addRod(mesh, withY(poleTop, 0), poleTop, 0.035F, palette::kConcrete, 6);
     addRod(mesh, corner, poleTop, 0.012F, kWhite);
     addRod(mesh, corner, withY(corner, 0), 0.014F, kWhite);
     addRod(mesh, corner, {x, kBarY, 0}, 0.014F, kWhite);

@@ -12,8 +12,8 @@ using namespace pitch;
 /// A tile holds a light and a dark stripe, and four tiles fill each half exactly.
 constexpr float kTileSize = kHalfLength / 4;
 constexpr int kTilePixels = 512;
-constexpr Color kDarkGrass = rgb(0x3C9632);
-constexpr Color kLightGrass = rgb(0x5BB63E);
+constexpr Color kDarkGrass = rgb(0x3D9638);
+constexpr Color kLightGrass = rgb(0x5AB545);
 
 /// 1 and 0 by turns, with edges as soft as a mower leaves them.
 float stripe(float place) {
@@ -51,7 +51,7 @@ std::vector<float> growTurf() {
 Color floodlight(Vec2 place, const Noise& unevenness) {
   const Vec2 outwards = place / Vec2{kHalfWidth + kSurround, kHalfLength + kSurround};
   const float edge = std::pow(outwards.x, 4.0F) + std::pow(outwards.y, 4.0F);
-  const float light = 0.98F - 0.15F * edge + 0.02F * unevenness.at(outwards / 2.0F);
+  const float light = 0.98F - 0.12F * edge + 0.02F * unevenness.at(outwards / 2.0F);
   const float fromGoal = glm::distance(Vec2{place.x * 0.7F, std::abs(place.y)}, Vec2{0, kHalfLength - 2});
   const float wear = clamp01(1 - fromGoal / 5);
   return {light * (0.84F + 0.3F * wear), light, light * (0.95F + 0.1F * wear)};
@@ -92,7 +92,7 @@ Image paintMowingPattern(int number) {
 }
 
 MaterialRef addGrass(Object& object) {
-  MaterialRef grass = makeMaterial({.shader = "sharp", .texture = textures::get("GroundTextures/ground1"), .order = 1});
+  MaterialRef grass = makeMaterial({.shader = "grass", .texture = textures::get("GroundTextures/ground1"), .order = 1});
   show(object, sharedMesh<buildGrass>(), grass);
   return grass;
 }

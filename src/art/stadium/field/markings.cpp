@@ -41,7 +41,9 @@ void addArc(MeshData& mesh, Vec2 centre, float radius, float fromDegrees, float 
 }
 
 void addSpot(MeshData& mesh, Vec2 centre) {
-  for (const float from : {0.0F, 180.0F}) addArc(mesh, centre, kPaintHalfWidth * 0.9F, from, from + 180);
+  for (const float radius : {0.04F, 0.13F}) {
+    for (const float from : {0.0F, 180.0F}) addArc(mesh, centre, radius, from, from + 180);
+  }
 }
 
 /// Three sides of a rectangle that stands on the +z goal line.

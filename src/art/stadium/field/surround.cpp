@@ -58,27 +58,76 @@ void addCasing(MeshData& mesh, const Run& run) {
   addFace(mesh, {run.to + top, run.to + back + top, run.to + back, run.to}, palette::kNight);
 }
 
-/// Bands round the grass, from the boards to under the stands: lanes with a line between each two.
-void addTrack(MeshData& mesh) {
-  constexpr int kLanes = 8;
-  constexpr float kLane = 1.25F;
-  constexpr float kLine = 0.09F;
-  const auto ring = [](float out) {
-    return patch({-kBoardsX - out, -kBoardsZ - out}, {kBoardsX + out, kBoardsZ + out});
-  };
-  const auto addBand = [&](float from, float to, Color color) {
-    const Corners inner = ring(from);
-    const Corners outer = ring(to);
-    const auto lit = [color](float out) { return shaded(color, std::max(0.55F, 1 - out * 0.03F)); };
-    for (size_t i = 0; i < 4; ++i) {
-      addFace(mesh, {outer[i], outer[(i + 1) % 4], inner[(i + 1) % 4], inner[i]}, lit(to), lit(from));
+/// The ring that lies between two distances from the boards, rounded at the corners.
+void addBand(MeshData& mesh, float from, float to, Color color) {
+  constexpr int kCornerPoints = 5;
+  const Corners corners = patch({-kBoardsX, -kBoardsZ}, {kBoardsX, kBoardsZ});
+  std::vector<Vertex> points;
+  for (const float out : {to, from}) {
+    for (int i = 0; i <= 4 * kCornerPoints; ++i) {
+      const int corner = i / kCornerPoints;
+      const Vec3 outward = compass(90 * (corner - 1 + i % kCornerPoints / (kCornerPoints - 1.0F)));
+      points.push_back(
+          {.position = corners[corner % 4] + outward * out, .color = shaded(color, std::max(0.5F, 1 - out * 0.035F))});
     }
-  };
-  for (int lane = 0; lane < kLanes; ++lane) {
-    addBand(lane * kLane, (lane + 1) * kLane - kLine, kTrack);
-    addBand((lane + 1) * kLane - kLine, (lane + 1) * kLane, mix(kTrack, kWhite, 0.4F));
   }
-  addBand(kLanes * kLane, bowl::kCameraSideX + bowl::kRoofBack.x - kBoardsX, kTrack);
+  mesh.addGrid(points, 2, 4 * kCornerPoints + 1);
+}
+
+void addTrack(MeshData& mesh) {
+  constexpr int kLanes = 3;
+  constexpr float kLane = 1.05F;
+  constexpr float kLine = 0.08F;
+  for (int lane = 1; lane <= kLanes; ++lane) {
+    addBand(mesh, (lane - 1) * kLane, lane * kLane - kLine, kTrack);
+    addBand(mesh, lane * kLane - kLine, lane * kLane, mix(kTrack, kWhite, 0.5F));
+  }
+  constexpr float kPavingEnd = 11;
+  const Color paving = mix(kTrack, palette::kNavy, 0.4F);
+  addBand(mesh, kLanes * kLane, kPavingEnd, paving);
+  addBand(mesh, kPavingEnd, bowl::kCameraSideX + bowl::kRoofBack.x - kBoardsX, paving);
+}
+
+/// The ground's name, on the wide paving under the match camera.
+MeshData buildMats() {
+  constexpr float kDepth = 2.6F;
+  constexpr float kFarEdge = kBoardsX + 3.8F;
+  constexpr float kHalfSpan = kDepth * kAdvertAspect / 2;
+  MeshData mesh;
+  for (const float z : {-0.7F * kHalfLength, 0.0F, 0.7F * kHalfLength}) {
+    const Corners mat = patch({kFarEdge, z - kHalfSpan}, {kFarEdge + kDepth, z + kHalfSpan}, 0.02F);
+    addAdvert(mesh, {mat[3], mat[0], mat[1], mat[2]}, 0);
+  }
+  return mesh;
+}
+
+/// On a tripod, looking along +z.
+MeshData buildTelevisionCamera() {
+  constexpr Vec3 kHead{0, 1.45F, 0};
+  const Color body = rgb(0x39445C);
+  MeshData mesh;
+  for (const float degrees : {0.0F, 120.0F, 240.0F}) {
+    addRod(mesh, compass(degrees) * 0.55F, kHead, 0.035F, palette::kConcrete, 3);
+  }
+  addBox(mesh, kHead + Vec3{-0.16F, 0, -0.4F}, kHead + Vec3{0.16F, 0.36F, 0.15F}, body);
+  addBox(mesh, kHead + Vec3{-0.18F, 0.02F, 0.15F}, kHead + Vec3{0.18F, 0.34F, 0.6F}, palette::kSteel);
+  addBox(mesh, kHead + Vec3{-0.21F, -0.01F, 0.6F}, kHead + Vec3{0.21F, 0.37F, 0.7F}, palette::kNight);
+  addBox(mesh, kHead + Vec3{-0.13F, 0.4F, -0.42F}, kHead + Vec3{0.13F, 0.6F, -0.2F}, body);
+  addRod(mesh, kHead, kHead + Vec3{0.3F, -0.2F, -0.8F}, 0.02F, body, 3);
+  return mesh;
+}
+
+MeshData buildTelevisionCameras() {
+  constexpr float kBack = 1.4F;
+  MeshData mesh;
+  for (const float end : {-1.0F, 1.0F}) {
+    for (const Vec3 place : {Vec3{-kPenaltyAreaHalfWidth, 0, end * (kBoardsZ + kBack)},
+                             Vec3{-kBoardsX - kBack, 0, end * (kHalfLength - kPenaltyAreaDepth)}}) {
+      const Vec3 penaltySpot{0, 0, end * (kHalfLength - kPenaltySpotDistance)};
+      mesh.append(buildTelevisionCamera(), composeMatrix(place, lookRotation(penaltySpot - place), Vec3{1}));
+    }
+  }
+  return mesh;
 }
 
 MeshData buildSurround() {
@@ -92,6 +141,8 @@ MeshData buildSurround() {
 
 void addSurround(Object& object, const MaterialRef& adverts) {
   show(object, sharedMesh<buildScreens>(), adverts);
+  show(object, sharedMesh<buildMats>(), advertMaterial());
+  show(object, sharedMesh<buildTelevisionCameras>(), {.shader = "floodlit"});
   show(object, sharedMesh<buildSurround>(), {.shader = "unlit", .order = 3});
 }
 

@@ -1,5 +1,4 @@
-#include "art/stadium/adverts.h"
-#include "art/stadium/bowl/plan.h"
+#include "art/stadium/bowl/bowl.h"
 #include "art/stadium/field/field.h"
 #include "art/stadium/palette.h"
 #include "art/stadium/shared_art.h"
@@ -94,9 +93,22 @@ MeshData buildTechnicalArea() {
   return mesh;
 }
 
+MeshData buildBenches() {
+  constexpr float kHalfBench = kDugoutHalfLength - 0.3F;
+  MeshData mesh;
+  Random random(2);
+  for (const float z : {kDugoutZ, -kDugoutZ}) {
+    const Vec3 middle{kDugoutBackX + 1.1F, 0.2F, z};
+    const Color tint = kWhite.withAlpha(z > 0 ? 0 : 1);
+    bowl::addFans(mesh, middle - kForward * kHalfBench, middle + kForward * kHalfBench, tint, random);
+  }
+  return mesh;
+}
+
 }  // namespace
 
-void addTechnicalArea(Object& object) {
+void addTechnicalArea(Object& object, const MaterialRef& fans) {
+  show(object, sharedMesh<buildBenches>(), fans);
   show(object, sharedMesh<buildTechnicalArea>(), {.shader = "floodlit"});
 }
 

@@ -48,7 +48,10 @@ Color leatherAt(Vec3 direction, const std::vector<Panel>& panels) {
     nearest = std::max(nearest, nearness);
   }
   const Color seam = rgb(0x8C96AA);
-  return mix(seam, pentagon ? palette::kNavy : kWhite, clamp01((nearest - second) / 0.018F));
+  const float fromSeam = nearest - second;
+  // The patches stop short of their seams, which keeps a distant ball mostly white.
+  const float patch = pentagon ? clamp01((fromSeam - 0.028F) / 0.014F) : 0;
+  return mix(seam, mix(kWhite, palette::kNavy, patch), clamp01(fromSeam / 0.014F));
 }
 
 Image paintBall() {

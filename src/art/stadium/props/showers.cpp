@@ -62,7 +62,7 @@ void addSnow(Object& object) {
       .spreadDegrees = 18,
       .speed = {1.2F, 2.2F},
       .lifeSeconds = {2, 3.5F},
-      .size = {0.05F, 0.09F}});
+      .size = {0.06F, 0.12F}});
 }
 
 }  // namespace dunmarra::art

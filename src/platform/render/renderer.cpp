@@ -1,5 +1,10 @@
 #include "platform/render/renderer.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include "platform/render/canvas.h"
 #include "platform/render/display.h"
 #include "platform/render/gl/device.h"
@@ -7,6 +12,16 @@
 
 namespace dunmarra {
 namespace {
+
+// A driver keeps some memory for good, which the leak checker takes for lost once the driver is unloaded. Keeping it
+// loaded is better than a suppression, which would also hide what we fail to free.
+void keepDriverLoaded() {
+#ifdef __SANITIZE_ADDRESS__
+  for (const link_map* library = _r_debug.r_map; library; library = library->l_next) {
+    dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  }
+#endif
+}
 
 void drawScene(gl::Device& device) {
   if (const Camera* camera = Camera::main()) {
@@ -20,7 +35,9 @@ void drawScene(gl::Device& device) {
 
 }  // namespace
 
-Renderer::Renderer() : device_(std::make_unique<gl::Device>()) {}
+Renderer::Renderer() : device_(std::make_unique<gl::Device>()) {
+  keepDriverLoaded();
+}
 
 Renderer::~Renderer() {
   device_.reset();

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "art/footballer/motion/curve.h"
+#include "art/footballer/curve.h"
 #include "art/footballer/skeleton.h"
 
 namespace dunmarra::art {

@@ -1,4 +1,4 @@
-#include "art/footballer/motion/curve.h"
+#include "art/footballer/curve.h"
 
 namespace dunmarra::art {
 namespace {

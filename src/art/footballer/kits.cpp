@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "art/footballer/paint/paint.h"
+
 namespace dunmarra::art {
 namespace {
 
@@ -21,17 +23,13 @@ struct Series {
   }
 };
 
-Image plain(int /*number*/) {
-  return {1, 1, kWhite};
-}
-
-constexpr Series kShirts{"Textures/Leagues/Shirts/Shirt_", kShirtCount, plain};
-constexpr Series kSkins{"Textures/Skins/Skin_", kSkinCount, plain};
-constexpr Series kShoes{"Textures/Shoes/Shoe_", kShoeCount, plain};
-constexpr Series kKeeperShirts{"Textures/Keepers/Shirt_", 2, plain};
-constexpr Series kShirtPictures{"Pictures/Shirt_", kShirtCount, plain};
-constexpr Series kSkinPictures{"Pictures/Skin_", kSkinCount, plain};
-constexpr Series kShoePictures{"Pictures/Shoe_", kShoeCount, plain};
+constexpr Series kShirts{"Textures/Leagues/Shirts/Shirt_", kShirtCount, paintShirt};
+constexpr Series kSkins{"Textures/Skins/Skin_", kSkinCount, paintSkin};
+constexpr Series kShoes{"Textures/Shoes/Shoe_", kShoeCount, paintShoe};
+constexpr Series kKeeperShirts{"Textures/Keepers/Shirt_", 2, paintKeeperShirt};
+constexpr Series kShirtPictures{"Pictures/Shirt_", kShirtCount, paintShirtPicture};
+constexpr Series kSkinPictures{"Pictures/Skin_", kSkinCount, paintSkinPicture};
+constexpr Series kShoePictures{"Pictures/Shoe_", kShoeCount, paintShoePicture};
 
 }  // namespace
 

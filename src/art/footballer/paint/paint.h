@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/render/image.h"
+
+// Numbers start at 1. The drawings are in `assets/figure/`, and `figure/atlas.h` says where their panels go.
+namespace dunmarra::art {
+
+Image paintShirt(int number);
+Image paintKeeperShirt(int number);
+Image paintSkin(int number);
+Image paintShoe(int number);
+
+/// Grey, to be tinted.
+Image paintStraightHair();
+Image paintCurlyHair();
+
+Image paintShirtPicture(int number);
+Image paintSkinPicture(int number);
+Image paintShoePicture(int number);
+
+}  // namespace dunmarra::art

@@ -1,0 +1,98 @@
+#include "art/footballer/figure/atlas.h"
+#include "art/footballer/kits.h"
+#include "art/footballer/paint/drawing.h"
+#include "art/footballer/paint/paint.h"
+#include "platform/render/font.h"
+
+namespace dunmarra::art {
+namespace {
+
+struct Design {
+  /// A drawing in `assets/figure/patterns/`, in the second colour and the trim.
+  const char* pattern;
+  uint32_t main;
+  uint32_t second;
+  uint32_t trim;
+  uint32_t sleeves;
+  uint32_t shorts;
+  uint32_t socks;
+  uint32_t number;
+};
+
+// In the order of the teams, and in the colours of their crests.
+constexpr Design kShirts[kShirtCount] = {
+    {"chevron", 0xF2F4F2, 0x0C8A58, 0xF2B632, 0xF2F4F2, 0x0A6E48, 0xF2F4F2, 0x0A6E48},
+    {"bolt", 0x6A2FD0, 0x62F0DC, 0x62F0DC, 0x6A2FD0, 0x3C1688, 0x6A2FD0, 0xFFFFFF},
+    {"fade", 0xFF8018, 0xD2400C, 0xFFF0CC, 0xFF8018, 0xF4F0E8, 0xFF8018, 0xFFFFFF},
+    {"hoops", 0x10B4B4, 0xEAF6FF, 0x075C70, 0x10B4B4, 0x075C70, 0x10B4B4, 0xFFFFFF},
+    {"sash", 0x1F38B8, 0xE9EFFF, 0xFFE08A, 0x1F38B8, 0x141E70, 0x1F38B8, 0xFFFFFF},
+    {"pinstripes", 0xE0243A, 0x98102C, 0xFFC83D, 0xE0243A, 0x8C0B2A, 0xE0243A, 0xFFD75E},
+    {"yoke", 0xFFD626, 0x14874A, 0x0C6B3A, 0xFFD626, 0x0C6B3A, 0xFFD626, 0x0C6B3A},
+    {"diamonds", 0xFF6FBA, 0xA3126B, 0xFFF0F8, 0xFF6FBA, 0x7A0E52, 0xFF6FBA, 0xFFFFFF},
+    {"stripes", 0x74D0FF, 0x1772CF, 0xFFFFFF, 0x74D0FF, 0xF2F4F8, 0x74D0FF, 0x0B2C66},
+    {"halves", 0xC2F03A, 0x26344F, 0xF0F4F8, 0xC2F03A, 0x26344F, 0xC2F03A, 0x1A2438},
+    {"quarters", 0x7C3414, 0xF0D2A0, 0xD9863F, 0x7C3414, 0xF0D2A0, 0x7C3414, 0xFFF3D6},
+    {"band", 0x20242F, 0xFF7A3D, 0xFF7A3D, 0x20242F, 0x20242F, 0x20242F, 0xFF8B4A},
+};
+
+constexpr Design kKeeperShirts[] = {
+    {"shards", 0x06D66E, 0x049A56, 0x10201C, 0x06D66E, 0x14201E, 0x06D66E, 0x10201C},
+    {"shards", 0x8C93A6, 0x5E657A, 0xFF2E88, 0x8C93A6, 0x3A4052, 0x8C93A6, 0xFFFFFF},
+};
+
+Palette paletteOf(const Design& design) {
+  Palette palette;
+  palette.set("pattern", readDrawing(std::string("patterns/") + design.pattern))
+      .set("main", rgb(design.main))
+      .set("second", rgb(design.second))
+      .set("trim", rgb(design.trim))
+      .set("sleeves", rgb(design.sleeves))
+      .set("shorts", rgb(design.shorts))
+      .set("socks", rgb(design.socks));
+  return palette;
+}
+
+void paintDigits(Image& image, Color colour) {
+  constexpr float kFontPixels = 104;
+  for (int digit = 0; digit <= 9; ++digit) {
+    const Image ink = fonts::paint(std::to_string(digit), Font::Title, kFontPixels, colour);
+    const Vec2 middle = atlas::digitCell(digit).center();
+    image.draw(ink, static_cast<int>(middle.x) - ink.width / 2, static_cast<int>(middle.y) - ink.height / 2);
+  }
+}
+
+Image paintDesign(const Design& design) {
+  Image image(atlas::kSize, atlas::kSize, rgb(design.main));
+  const Palette palette = paletteOf(design);
+  palette.paintInto(image, "shirt_front", atlas::kShirtFront);
+  palette.paintInto(image, "shirt_back", atlas::kShirtBack);
+  palette.paintInto(image, "sleeve", atlas::kSleeve);
+  palette.paintInto(image, "collar", atlas::kCollar);
+  palette.paintInto(image, "shorts", atlas::kShorts);
+  palette.paintInto(image, "sock", atlas::kSock);
+  palette.paintInto(image, "glove", atlas::kGlove);
+  paintDigits(image, rgb(design.number));
+  return image;
+}
+
+}  // namespace
+
+Image paintShirt(int number) {
+  return paintDesign(kShirts[number - 1]);
+}
+
+Image paintKeeperShirt(int number) {
+  return paintDesign(kKeeperShirts[number - 1]);
+}
+
+Image paintShirtPicture(int number) {
+  // The front panel is painted by itself, which trims its pattern, and the sleeves and collar are laid over it.
+  constexpr Rect kBody{62, 36, 132, 190};
+  const Palette palette = paletteOf(kShirts[number - 1]);
+  Image image(kShopPictureSize, kShopPictureSize);
+  palette.paintInto(image, "shirt_front", kBody);
+  palette.paintInto(image, "shirt_picture", {0, 0, kShopPictureSize, kShopPictureSize});
+  return image;
+}
+
+}  // namespace dunmarra::art

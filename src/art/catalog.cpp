@@ -1,6 +1,7 @@
 #include "art/catalog.h"
 
 #include "art/footballer/kits.h"
+#include "art/gallery/footballer_gallery.h"
 #include "art/gallery/stadium_gallery.h"
 #include "art/gallery/theme_gallery.h"
 #include "art/sound/sounds.h"
@@ -13,6 +14,7 @@ namespace dunmarra {
 void registerArt() {
   art::registerSounds();
   art::registerKits();
+  art::registerFootballerGallery();
   scene::registerTemplate("Effects/CashExplode", theme::buildCoinBurst);
   art::registerThemeGallery();
   art::registerStadium();

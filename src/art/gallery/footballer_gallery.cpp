@@ -110,7 +110,8 @@ void buildShop() {
   setUpStudio({0, 0, 0}, 1, 1);
   const auto show = [](int row, int column, TextureRef picture) {
     const Vec2 offset{spread(column, 6, 190), spread(row, 4, 175)};
-    scene::createObject("Picture").add<ui::Picture>(std::move(picture), ui::Layout{.width = 170, .height = 170, .offset = offset});
+    scene::createObject("Picture").add<ui::Picture>(std::move(picture),
+                                                    ui::Layout{.width = 170, .height = 170, .offset = offset});
   };
   for (int i = 0; i < kShirtCount; ++i) show(i / 6, i % 6, shirtPicture(i + 1));
   for (int i = 0; i < kSkinCount; ++i) show(2, i, skinPicture(i + 1));

@@ -119,9 +119,10 @@ void addHand(Sculptor& sculptor, const Stops& around, float padding) {
 
 void sculptArm(Sculptor& sculptor, bool keeper) {
   const Stops aroundSleeve = evenly(-90, 270, sculptor.pick(14, 6));
-  sculptor.add(kShirtSlot,
-               sculptor.pick<Stops>({kCuff, -0.12F, -0.07F, -0.035F, 0, 0.04F, kSleeveTop}, {kCuff, -0.03F, kSleeveTop}),
-               aroundSleeve, sleeveVertex);
+  sculptor.add(
+      kShirtSlot,
+      sculptor.pick<Stops>({kCuff, -0.12F, -0.07F, -0.035F, 0, 0.04F, kSleeveTop}, {kCuff, -0.03F, kSleeveTop}),
+      aroundSleeve, sleeveVertex);
   sculptor.addOpening(kShirtSlot, kCuff, aroundSleeve, sleeveVertex, onFigure({0, kCuff + 0.02F, 0}));
 
   // From afar thin limbs vanish, so the far figure's are a little stouter.

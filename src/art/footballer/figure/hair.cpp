@@ -91,8 +91,8 @@ float thicknessAt(const Style& style, Vec3 scalp) {
 
 /// Rows run from the hairline at 0 to the crown at 1.
 void addCap(Sculptor& sculptor, const Style& style) {
-  const Stops columns = bothWays(sculptor.pick<Stops>({0, 13, 26, 38, 50, 60, 70, 79, 85, 102, 116, 135, 157, 180},
-                                                      {0, 50, 90, 135, 180}));
+  const Stops columns = bothWays(
+      sculptor.pick<Stops>({0, 13, 26, 38, 50, 60, 70, 79, 85, 102, 116, 135, 157, 180}, {0, 50, 90, 135, 180}));
   const Stops rows = sculptor.pick<Stops>({0, 0.04F, 0.16F, 0.3F, 0.45F, 0.62F, 0.8F, 1}, {0, 0.2F, 0.55F, 1});
   // The far figure's few facets would cut corners through the scalp.
   const float clearance = sculptor.pick(0.0F, 7.0F);
@@ -101,7 +101,8 @@ void addCap(Sculptor& sculptor, const Style& style) {
     const float hairline = kHairline.at(side).x - style.fringe * (ramp(side, 62, 40) + ramp(side, 105, 140));
     const Vec3 scalp = skull::point(glm::mix(hairline, skull::kCrown, std::sin(row * kPi / 2)), degrees);
     const float body = 0.55F * ramp(row, 0, 0.04F) + 0.45F * ramp(row, 0, 0.2F);
-    Vertex vertex = skull::vertexAt(scalp + outwardsAt(scalp) * ((thicknessAt(style, scalp) + 2) * body - 1 + clearance));
+    Vertex vertex =
+        skull::vertexAt(scalp + outwardsAt(scalp) * ((thicknessAt(style, scalp) + 2) * body - 1 + clearance));
     vertex.uv = {degrees / 120, row};
     vertex.color = mix({0.68F, 0.66F, 0.66F}, kWhite, ramp(scalp.y, 10, 100));
     return vertex;

@@ -94,7 +94,8 @@ void addEar(Sculptor& sculptor) {
 /// Of the hair's material, so that it has the hair's colour.
 void addBrow(Sculptor& sculptor) {
   // By the angle from the nose: the height of its middle, and half its thickness.
-  const Curve arch{{{8, {20.5F, 2.6F, 0, 0}}, {12, {22, 4.2F, 0, 0}}, {30, {25.5F, 3.7F, 0, 0}}, {44, {20, 0.7F, 0, 0}}}};
+  const Curve arch{
+      {{8, {20.5F, 2.6F, 0, 0}}, {12, {22, 4.2F, 0, 0}}, {30, {25.5F, 3.7F, 0, 0}}, {44, {20, 0.7F, 0, 0}}}};
   sculptor.add(kHairSlot, {-1, 0, 1}, {8, 12, 21, 30, 37, 44}, [&](float row, float degrees) {
     const Vec4 line = arch.at(degrees);
     const Vec3 outwards = angleAxis(degrees, kUp) * kForward;

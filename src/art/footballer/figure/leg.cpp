@@ -118,9 +118,10 @@ void addBoot(Sculptor& sculptor) {
 
 void sculptLeg(Sculptor& sculptor) {
   const Stops around = evenly(-90, 270, sculptor.pick(16, 7));
-  sculptor.add(kShortsSlot,
-               sculptor.pick<Stops>({kShortsHem, 0.73F, 0.79F, 0.84F, 0.89F, 0.94F, kWaist}, {kShortsHem, 0.84F, kWaist}),
-               around, shortsVertex);
+  sculptor.add(
+      kShortsSlot,
+      sculptor.pick<Stops>({kShortsHem, 0.73F, 0.79F, 0.84F, 0.89F, 0.94F, kWaist}, {kShortsHem, 0.84F, kWaist}),
+      around, shortsVertex);
   sculptor.addOpening(kShortsSlot, kShortsHem, around, shortsVertex, onLeg({0, kShortsHem + 0.03F, 0}));
   addThighAndSock(sculptor);
   addBoot(sculptor);

@@ -37,7 +37,8 @@ float bell(float value, float middle, float width) {
 Vec3 sectionPoint(Vec4 extents, float y, float degrees, float squareness) {
   Vec2 round{std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees))};
   if (squareness != 2) {
-    round /= std::pow(std::pow(std::abs(round.x), squareness) + std::pow(std::abs(round.y), squareness), 1 / squareness);
+    round /=
+        std::pow(std::pow(std::abs(round.x), squareness) + std::pow(std::abs(round.y), squareness), 1 / squareness);
   }
   return {glm::mix(extents.x, extents.y, (round.x + 1) / 2), y, glm::mix(extents.z, extents.w, (round.y + 1) / 2)};
 }

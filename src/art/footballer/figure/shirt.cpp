@@ -44,9 +44,9 @@ Vertex trunkVertex(float y, float degrees) {
 
 /// The panel is laid on flat, so that stripes hang straight, and spread a little so that the flanks get their share.
 void addPanel(Sculptor& sculptor, const Rect& panel, float middleDegrees) {
-  const Stops rows = sculptor.pick<Stops>(
-      {kHem, 1.02F, 1.1F, 1.17F, 1.24F, 1.3F, 1.355F, 1.41F, 1.455F, 1.49F, kNeckline},
-      {kHem, 1.12F, 1.3F, 1.44F, kNeckline});
+  const Stops rows =
+      sculptor.pick<Stops>({kHem, 1.02F, 1.1F, 1.17F, 1.24F, 1.3F, 1.355F, 1.41F, 1.455F, 1.49F, kNeckline},
+                           {kHem, 1.12F, 1.3F, 1.44F, kNeckline});
   const float facing = middleDegrees == 0 ? -1 : 1;
   sculptor.add(kShirtSlot, rows, evenly(middleDegrees - 90, middleDegrees + 90, sculptor.pick(12, 4)),
                [&](float y, float degrees) {

@@ -62,7 +62,9 @@ Image paintMottle(int across, int down, float depth) {
     for (int x = 0; x < kHairSize; ++x) {
       const Vec2 at = Vec2(x * across, y * down) / float{kHairSize};
       const glm::ivec2 corner(at);
-      const auto row = [&](int cellY) { return lerp(cell(corner.x, cellY), cell(corner.x + 1, cellY), glm::fract(at.x)); };
+      const auto row = [&](int cellY) {
+        return lerp(cell(corner.x, cellY), cell(corner.x + 1, cellY), glm::fract(at.x));
+      };
       const float grey = lerp(row(corner.y), row(corner.y + 1), glm::fract(at.y));
       image.setPixel(x, y, {grey, grey, grey});
     }

@@ -18,15 +18,18 @@ constexpr float kFadeShare = 0.25F;
 
 void throwPiece(ui::Widget& layer, std::string_view sprite) {
   Random& random = rng::looks();
-  auto& piece = icon(layer, sprite, random.range(32.0F, 62.0F));
+  // Scaled from one size, so that the sprite is rasterised once for all the pieces.
+  auto& piece = icon(layer, sprite, 64);
+  const float scale = random.range(0.5F, 1.0F);
   const Vec2 velocity{random.range(-430.0F, 430.0F), random.range(-1050.0F, -420.0F)};
   const float spinRadiansPerSecond = random.range(5.0F, 12.0F);
   piece.object().setEulerAngles({0, 0, random.range(-40.0F, 40.0F)});
 
-  const auto fly = [&piece, velocity, spinRadiansPerSecond](float progress) {
+  const auto fly = [&piece, scale, velocity, spinRadiansPerSecond](float progress) {
     const float time = progress * kSeconds;
     piece.layout.offset = velocity * time + Vec2{0, kGravity * time * time / 2};
-    piece.object().setLocalScale({std::max(0.15F, std::abs(std::cos(time * spinRadiansPerSecond))), 1, 1});
+    const float turnedWidth = std::max(0.15F, std::abs(std::cos(time * spinRadiansPerSecond)));
+    piece.object().setLocalScale({scale * turnedWidth, scale, 1});
     piece.color.a = std::min(1.0F, (1 - progress) / kFadeShare);
   };
   tween::run(piece.object(), fly, {.seconds = kSeconds, .ease = tween::Ease::Linear, .ignoreTimeScale = true});

@@ -92,10 +92,11 @@ void buildTiles(Object& root, const ui::Handler& tap) {
     for (const TileOptions& options : tiles) tile(line, options, {.tap = tap});
   };
   addLine(screen.body, ui::Flow::Column, 380,
-          {{.title = "Quick match", .picture = "tile_quick_match", .hue = Hue::Green, .height = 440, .titleSize = 40},
+          {{.title = "Quick match", .picture = "tile_quick_match", .hue = Hue::Green, .titleSize = 40},
            {.title = "Daily challenge",
             .picture = "tile_daily_challenge",
             .hue = Hue::Orange,
+            .height = 140,
             .note = "Ready",
             .sideBySide = true}});
   auto& rest = ui::column(screen.body, {.width = kFill, .height = kFill, .gap = kSpaceM});

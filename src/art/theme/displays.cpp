@@ -16,7 +16,8 @@ constexpr float kManagerShape = 0.8F;
 ui::Slider& meter(ui::Widget& parent, Color color, const ui::Layout& layout) {
   const float radius = std::max(layout.height, kSpaceS) / 2;
   const BoxStyle fill{.fill = mix(color, kWhite, 0.25F), .fillEnd = mix(color, kNavy, 0.15F), .radius = radius};
-  auto& slider = ui::add<ui::Slider>(parent, rounded(kWellBox, radius), fill, layout);
+  const BoxStyle track{.fill = kMuted.withAlpha(0.2F), .radius = radius};
+  auto& slider = ui::add<ui::Slider>(parent, track, fill, layout);
   slider.setValue(0);
   return slider;
 }

@@ -53,6 +53,8 @@ ui::Sprite& decoration(ui::Widget& parent, std::string_view name, Color color, c
   auto& sprite = ui::add<ui::Sprite>(parent, name, layout, color);
   sprite.layout.floating = true;
   sprite.scaling = ui::Scaling::Stretch;
+  // As a nine-slice it is rasterised once, not for every size: a page of tiles opens that much sooner.
+  sprite.sliceBorder = 1;
   return sprite;
 }
 

@@ -125,7 +125,7 @@ ui::Sprite& icon(ui::Widget& parent, std::string_view name, float size = 36, Col
 /// A hairline across a column.
 ui::Panel& divider(ui::Widget& parent);
 ui::Panel& box(ui::Widget& parent, const BoxStyle& style, const ui::Layout& layout);
-/// A stretched sprite that takes no room in the layout: "glow", "sheen", "rays".
+/// A soft, stretched sprite that takes no room in the layout: "glow", "sheen", "rays".
 ui::Sprite& decoration(ui::Widget& parent, std::string_view name, Color color, const ui::Layout& layout = kOverParent);
 
 }  // namespace dunmarra::theme

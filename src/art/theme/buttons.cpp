@@ -121,7 +121,7 @@ IconButton hudButton(ui::Widget& parent, const HudButtonOptions& options, ui::Bu
     text(face, options.caption, sized(kHeading, std::max(16.0F, size * 0.16F)),
          {.width = size * 0.72F, .offset = {0, size * 0.24F}});
   }
-  if (action.key != input::Key::None) keyHint(face, action.key, {.anchor = Anchor::TopRight, .offset = {4, -4}});
+  if (action.key != input::Key::None) keyHint(face, action.key, {.anchor = Anchor::Top, .offset = {0, -18}});
   return {face.object(), face, face.object().add<ui::Button>(std::move(action)), picture};
 }
 

@@ -53,7 +53,7 @@ ui::Sprite& decoration(ui::Widget& parent, std::string_view name, Color color, c
   auto& sprite = ui::add<ui::Sprite>(parent, name, layout, color);
   sprite.layout.floating = true;
   sprite.scaling = ui::Scaling::Stretch;
-  // As a nine-slice it is rasterised once, not for every size: a page of tiles opens that much sooner.
+  // As a nine-slice it is rasterised once, and not for every size of tile and card.
   sprite.sliceBorder = 1;
   return sprite;
 }

@@ -38,7 +38,7 @@ const View kViews[] = {
     {"FarCorner", kFarCorner, {28, 14, 0}, 4},
     {"NearCorner", kNearCorner, {25, 10, 0}},
     {"CornerFlag", kFarCorner + Vec3{0, 1.2F, 0}, {-2.6F, 0.2F, 3.2F}, 2, 55},
-    {"Goal", kPenaltySpot, {1.2F, 2.0F, kPenaltySpotDistance + 4.8F}, 1, 62},
+    {"Goal", kPenaltySpot, {2.5F, 1.9F, kPenaltySpotDistance + 4.9F}, 1, 66},
     {"Tunnel", {kTunnelX, 3, 0}, {15, -1, 6}},
     {"Wide", {-10, 9, -2}, {32, -1, 36}, 1, 56},
     {"Aerial", {0, 0, 0}, {80, 62, 70}, 3, 50},

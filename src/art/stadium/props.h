@@ -9,9 +9,10 @@ namespace dunmarra::art {
 void addBall(Object& object);
 /// A disabled `Trail`, for hard shots.
 void addBallTrail(Object& object);
-/// A soft spot in the object's x-z plane. All shadows together are one draw call.
+/// A soft, level spot at the object's origin, however the object is turned. All shadows together are one draw call.
 void addBlobShadow(Object& object, float radius);
-/// The ring under the controlled player, in the object's x-z plane, with its arrow along +z.
+/// The ring under the controlled player, in the object's x-z plane, with its arrow along +z, and a pointer over
+/// his head.
 void addSelectionMarker(Object& object);
 /// Standing on the object's origin, one unit tall.
 void addTrophy(Object& object);

@@ -14,7 +14,7 @@ using namespace shapes;
 
 constexpr float kPostX = kGoalHalfWidth + kPostRadius;
 constexpr float kBarY = kGoalHeight + kPostRadius;
-constexpr float kNetMesh = 0.17F;
+constexpr float kNetMesh = 0.15F;
 constexpr float kFlagPoleHeight = 1.6F;
 
 MeshData buildFrame() {

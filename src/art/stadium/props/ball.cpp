@@ -106,10 +106,10 @@ void addBall(Object& object) {
 }
 
 void addBallTrail(Object& object) {
-  constexpr float kWidth = 0.36F;
+  constexpr float kWidth = 0.55F;
   constexpr float kSeconds = 0.4F;
   const MaterialRef streak =
-      makeMaterial({.shader = "unlit", .color = rgb(0xFFF0B8, 0.75F), .blend = Blend::Alpha, .twoSided = true});
+      makeMaterial({.shader = "streak", .color = rgb(0xFFB42E), .blend = Blend::Alpha, .twoSided = true});
   object.add<Trail>(streak, kWidth, kSeconds).setEnabled(false);
 }
 

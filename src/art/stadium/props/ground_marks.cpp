@@ -7,6 +7,10 @@ namespace {
 
 /// Clear of the grass and its markings, even for an object that stands exactly on them.
 constexpr float kLift = 0.015F;
+/// How far the long shadows stretch, in radii of the spot.
+constexpr float kShadowReach = 2.3F;
+/// The theme's lime would be lost on grass.
+constexpr Color kMarkerYellow = rgb(0xFFE92E);
 
 MeshData buildSquare() {
   MeshData mesh;
@@ -14,19 +18,33 @@ MeshData buildSquare() {
   return mesh;
 }
 
+/// A dark spot, and a faint long shadow from each of the four masts.
 Image paintShadow() {
-  constexpr int kSide = 32;
+  constexpr int kSide = 64;
+  const Vec2 fromMast = glm::normalize(Vec2{0.7F, 0.8F});
   Image image(kSide, kSide);
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
-      const float fromMiddle = glm::length((Vec2(x, y) + 0.5F) * (2.0F / kSide) - 1.0F);
-      image.setPixel(x, y, rgb(0x04140C, 0.55F * (1 - glm::smoothstep(0.15F, 0.97F, fromMiddle))));
+      const Vec2 point = glm::abs((Vec2(x, y) + 0.5F) * (2.0F / kSide) - 1.0F) * kShadowReach;
+      const float spot = 1 - glm::smoothstep(0.15F, 0.97F, glm::length(point));
+      const float offLine = std::abs(point.x * fromMast.y - point.y * fromMast.x);
+      const float cast = (1 - glm::smoothstep(0.12F, 0.45F, offLine)) *
+                         (1 - glm::smoothstep(0.6F, kShadowReach * 1.25F, glm::dot(point, fromMast)));
+      image.setPixel(x, y, rgb(0x04140C, 0.44F * spot + 0.17F * cast));
     }
   }
   return image;
 }
 
-// Yellow with a dark edge, since the theme's lime would be lost on grass.
+/// A cone that hangs over the player's head.
+MeshData buildPointer() {
+  constexpr float kTip = 2.2F;
+  constexpr Vec2 kRim{0.27F, kTip + 0.46F};
+  MeshData mesh;
+  shapes::addLathe(mesh, std::array<Vec2, 4>{{{0, kRim.y + 0.04F}, kRim, kRim, {0, kTip}}}, kMarkerYellow, 10);
+  return mesh;
+}
+
 Image paintMarker() {
   return Image::fromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-64 -64 128 128">
     <circle r="33" fill="#FFF27A" fill-opacity="0.22" stroke="#0B1830" stroke-opacity="0.5" stroke-width="13"/>
@@ -47,12 +65,13 @@ void addMark(Object& object, std::string name, float radius, const MaterialRef& 
 
 void addBlobShadow(Object& object, float radius) {
   static const MaterialRef material =
-      makeMaterial({.shader = "unlit", .texture = sharedTexture<paintShadow>(), .blend = Blend::Alpha, .order = -7});
-  addMark(object, "Shadow spot", radius, material);
+      makeMaterial({.shader = "shadow", .texture = sharedTexture<paintShadow>(), .blend = Blend::Alpha, .order = -7});
+  addMark(object, "Shadow spot", radius * kShadowReach, material);
 }
 
 void addSelectionMarker(Object& object) {
   constexpr float kReach = 1.6F;
+  show(object, sharedMesh<buildPointer>(), {.shader = "floodlit"});
   addMark(
       object, "Ring", kReach,
       makeMaterial({.shader = "sharp", .texture = sharedTexture<paintMarker>(), .blend = Blend::Alpha, .order = -6}));

@@ -165,9 +165,7 @@ Tile tile(ui::Widget& parent, const TileOptions& options, ui::ButtonOptions acti
                      .flow = ui::Flow::Column,
                      .padding = {kSpaceS, 6},
                      .justify = Align::Center});
-  ui::TextStyle titleStyle = sized(kHeading, options.titleSize);
-  titleStyle.wrap = options.sideBySide;
-  auto& title = text(plate, options.title, titleStyle, {.width = kFill});
+  auto& title = paragraph(plate, options.title, sized(kHeading, options.titleSize));
   auto& note = text(plate, options.note, tinted(sized(kNote, 18), kPale), {.width = kFill});
   note.object().setActive(!options.note.empty());
   auto& extra = ui::column(plate, {.width = kFill, .gap = kSpaceXS, .padding = {kSpaceS, 0}});

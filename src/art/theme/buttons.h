@@ -73,7 +73,7 @@ struct TileOptions {
   float height = kFill;
   /// A smaller line under the title.
   std::string_view note;
-  float titleSize = 28;
+  float titleSize = 26;
   /// Puts the text beside the picture, for a tile that is more than twice as wide as it is tall.
   bool sideBySide = false;
 };

@@ -89,7 +89,7 @@ ui::Widget& settingRow(ui::Widget& parent, std::string_view iconName, std::strin
   auto& row = box(parent, rounded(kRowBox, 16),
                   {.width = kFill, .height = 84, .flow = ui::Flow::Row, .gap = kSpaceM, .padding = {20, 0, 12, 4}});
   icon(row, iconName, 36, kSky);
-  text(row, caption, aligned(kHeading, Align::Start), {.width = kFill});
+  paragraph(row, caption, aligned(sized(kHeading, 26), Align::Start));
   return row;
 }
 

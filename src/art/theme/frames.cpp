@@ -151,7 +151,7 @@ Card card(ui::Widget& parent, const CardOptions& options) {
   decoration(stage, "glow", mix(kSky, kWhite, 0.4F).withAlpha(0.6F));
   auto& picture = icon(stage, options.icon, options.iconSize);
 
-  auto& title = text(surface, options.title, kHeading, {.width = kFill});
+  auto& title = paragraph(surface, options.title, sized(kHeading, 26));
   title.object().setActive(!options.title.empty());
   auto& line = paragraph(surface, options.text, options.title.empty() ? kBody : tinted(kNote, kPale));
   line.object().setActive(!options.text.empty());

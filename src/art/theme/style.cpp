@@ -32,9 +32,8 @@ ui::Label& text(ui::Widget& parent, std::string_view key, const ui::TextStyle& s
   return ui::add<ui::Label>(parent, key, style, layout);
 }
 
-ui::Label& paragraph(ui::Widget& parent, std::string_view key, ui::TextStyle style) {
-  style.wrap = true;
-  return text(parent, key, style, {.width = kFill});
+ui::Label& paragraph(ui::Widget& parent, std::string_view key, const ui::TextStyle& style) {
+  return text(parent, key, wrapping(style), {.width = kFill});
 }
 
 ui::Sprite& icon(ui::Widget& parent, std::string_view name, float size, Color color) {

@@ -80,6 +80,11 @@ constexpr ui::TextStyle aligned(ui::TextStyle style, Align align) {
   return style;
 }
 
+constexpr ui::TextStyle wrapping(ui::TextStyle style) {
+  style.wrap = true;
+  return style;
+}
+
 // Surfaces
 
 inline constexpr BoxStyle kPanelBox{.fill = rgb(0x172F5A, 0.97F),
@@ -119,7 +124,7 @@ constexpr BoxStyle rounded(BoxStyle style, float radius) {
 ui::Label& text(ui::Widget& parent, std::string_view key, const ui::TextStyle& style = kBody,
                 const ui::Layout& layout = {});
 /// As wide as its parent, on as many lines as it needs.
-ui::Label& paragraph(ui::Widget& parent, std::string_view key, ui::TextStyle style = kBody);
+ui::Label& paragraph(ui::Widget& parent, std::string_view key, const ui::TextStyle& style = kBody);
 /// In a square of that size. The icons are white, so `color` is the colour that they take.
 ui::Sprite& icon(ui::Widget& parent, std::string_view name, float size = 36, Color color = kWhite);
 /// A hairline across a column.

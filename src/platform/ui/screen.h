@@ -13,15 +13,15 @@ float pixelScale();
 
 /// Lays everything out. Gives the shown widgets from the bottom up, good until the next layout or tick.
 std::span<Widget* const> layOut();
-/// The same list again.
+/// The same list again. This and the two searches below may only follow a `layOut` in the same tick.
 std::span<Widget* const> shownWidgets();
 void paint(Canvas& canvas);
 /// It covers the whole screen. As a button it does not look pressed, and others may lie on it.
 bool isBackdrop(const Widget& widget);
 
-/// What a finger at that pixel would land on, as of a fresh layout: the widget of a control, a modal layer or null.
+/// What a finger at that pixel would land on: the widget of a control, a modal layer or null.
 Widget* widgetAt(Vec2 pixel);
-/// The shown widgets from the topmost modal layer up, as of a fresh layout.
+/// The shown widgets from the topmost modal layer up.
 std::span<Widget* const> widgetsWithinReach();
 /// False while a scene loads, and for a moment after a tap has opened or closed something: the second half of a
 /// double tap must not land on whatever the first one brought up.

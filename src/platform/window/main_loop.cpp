@@ -105,7 +105,7 @@ class MainLoop {
     }
     followTextInput();
     const int rate = device::targetFrameRate();
-    if (rate <= 0 || ticksSincePicture_ >= clock::kTicksPerSecond / rate) showPicture();
+    if (rate <= 0 || ticksSincePicture_ * rate >= clock::kTicksPerSecond) showPicture();
   }
 
   void showPicture() {

@@ -152,6 +152,9 @@ struct RayHit {
 /// The nearest solid collider of those groups.
 std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float length, int groups = ~0);
 
+/// Whether a collider of the one touched, or was inside, a collider of the other in the last step.
+bool touching(const Object& one, const Object& other);
+
 /// The engine's, once a tick: moves the bodies, then reports contacts and triggers in the order of creation.
 void step();
 

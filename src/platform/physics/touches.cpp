@@ -82,6 +82,15 @@ void tell(const Touch& touch, void (Component::*onContact)(const Contact&), void
 
 }  // namespace
 
+bool touching(const Object& one, const Object& other) {
+  return std::ranges::any_of(current, [&](const Touch& touch) {
+    if (!touch.first || !touch.second) return false;
+    const Object* first = &touch.first->object();
+    const Object* second = &touch.second->object();
+    return (first == &one && second == &other) || (first == &other && second == &one);
+  });
+}
+
 void reportTouches() {
   std::swap(previous, current);
   current.clear();

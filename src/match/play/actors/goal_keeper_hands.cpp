@@ -1,0 +1,122 @@
+#include "art/footballer/clips.h"
+#include "match/play/actors/ball.h"
+#include "match/play/actors/goal_keeper.h"
+#include "match/play/director/core_game.h"
+#include "platform/math/random.h"
+
+namespace dunmarra {
+namespace {
+
+using enum GoalKeeper::GoalKeeper_State;
+
+constexpr float kLowBallHeight = 0.34F;
+constexpr float kHighBallHeight = 1.3F;
+
+// The variants of the catch
+constexpr float kCatchAtFeet = 1;
+constexpr float kCatchAtKnees = 2;
+constexpr float kCatchAtChest = 3;
+constexpr float kCatchOverhead = 4;
+
+constexpr float kThrowingRadius = 1.5F;
+constexpr float kLeastReceiverDepth = 2;
+constexpr float kThrowForcePerUnit = 500;
+constexpr float kLeastHoldSeconds = 1;
+constexpr float kMostHoldSeconds = 2;
+
+}  // namespace
+
+void GoalKeeper::catchBall() {
+  if (!coreGame_ || !coreGame_->isPlaying()) return;
+  coreGame_->lastTouched = this;
+  // A dive only blocks the ball.
+  if (state > MOVE_TO_BALL && state != GOAL_KICK) return;
+
+  playSound("keeperCatch");
+  ball_->owner = this;
+  const float height = ball_->position().y - position().y;
+  const bool high = height >= kHighBallHeight;
+  startNewAnimation(keeper_move::kCatch, high                      ? kCatchOverhead
+                                         : height > kLowBallHeight ? kCatchAtChest
+                                                                   : kCatchAtFeet);
+  state = high ? GET_BALL_UP : GET_BALL;
+  ball_->setHeld(true);
+}
+
+void GoalKeeper::holdBall() {
+  ball_->owner = this;
+  ball_->setHeld(true);
+  ball_->placeAt(handBone_.position());
+  ball_->object().setRotation(handBone_.rotation());
+}
+
+/// After a high catch he sets off at once, and after any other when he has gathered the ball.
+void GoalKeeper::bringBallHome() {
+  if (state == GET_BALL_UP || !isDoing(keeper_move::kCatch)) waitToPass();
+  holdBall();
+}
+
+void GoalKeeper::getDownToBall() {
+  holdBall();
+  if (!isDoing(keeper_move::kCatch)) return;
+  startNewAnimation(keeper_move::kCatch, kCatchAtKnees);
+  state = UP_WITH_BALL;
+}
+
+void GoalKeeper::getUpWithBall() {
+  holdBall();
+  if (!isDoing(keeper_move::kCatch)) return face(coreGame_->center->position());
+  timeToSacar_ -= clock::frameTime();
+  if (timeToSacar_ < 0) waitToPass();
+}
+
+void GoalKeeper::waitToPass() {
+  coreGame_->setAllPlayers(Player::Player_State::GO_ORIGIN);
+  stepHome();
+  if (distanceTo(initial_Position) > kThrowingRadius) return;
+
+  stopAnimation(keeper_move::kWalk);
+  playAnimation(keeper_move::kThrow);
+  timeToSacar_ = rng::rules().range(kLeastHoldSeconds, kMostHoldSeconds);
+  state = PASS_HAND;
+  keeperThrow = true;
+}
+
+void GoalKeeper::throwOut() {
+  face(coreGame_->center->position());
+  if (!isDoing(keeper_move::kThrow)) {
+    if (ownsBall()) ball_->owner = nullptr;
+    state = GO_ORIGIN_GOALKEEPER;
+    return;
+  }
+  // The ball stays his through the follow-through, unless somebody has it by then.
+  if (!ball_->isHeld()) return;
+
+  holdBall();
+  const AnimatorState move = animationState();
+  if (move.name != keeper_move::kThrow || move.normalizedTime <= art::moves::kKeeperThrowRelease) return;
+  const Vec3 target = SetPlayerToPassWithHand();
+  ball_->setHeld(false);
+  ball_->body().addForce((target - ball_->position()) * kThrowForcePerUnit);
+}
+
+Vec3 GoalKeeper::SetPlayerToPassWithHand() {
+  const Squad& team = isUser() ? coreGame_->players : coreGame_->opponents;
+  Player* found = SearchPlayerNearBall(team);
+  Player& receiver = found ? *found : *team.front();
+  if (isUser()) {
+    receiver.SetState(Player::Player_State::PICK_BALL);
+    receiver.face(ball_->position());
+  } else {
+    receiver.SetState(Player::Player_State::WAITING_FOR_PASS);
+  }
+  return receiver.position();
+}
+
+Player* GoalKeeper::SearchPlayerNearBall(const Squad& squad) const {
+  return nearest(squad, ball_->position(), [this](const Player& player) {
+    return player.selectable() && object().toLocal(player.position()).z > kLeastReceiverDepth;
+  });
+}
+
+}  // namespace dunmarra

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "match/play/director/director.h"
+
+namespace dunmarra {
+
+/// Points the arrow of the marker under the controlled player the way of the stick.
+class RotateSelector : public Component {
+ public:
+  explicit RotateSelector(Director& director) : director_(director) {}
+
+  void onFrame() override { object().lookAt(object().position() + withY(director_->stickDirection(), 0)); }
+
+ private:
+  Handle<Director> director_;
+};
+
+}  // namespace dunmarra

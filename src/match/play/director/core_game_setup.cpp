@@ -1,0 +1,161 @@
+#include "art/footballer/footballer.h"
+#include "match/play/actors/ball.h"
+#include "match/play/director/core_game.h"
+#include "match/play/pitch/formations.h"
+#include "match/play/pitch/triggers.h"
+#include "match/play/tags.h"
+#include "platform/math/random.h"
+#include "platform/storage/prefs.h"
+#include "platform/ui/label.h"
+#include "state/controller_script.h"
+#include "state/game_constants.h"
+#include "state/game_mode_manager.h"
+#include "state/sound_effect_manager.h"
+
+namespace dunmarra {
+namespace {
+
+constexpr int kGroundCount = 4;
+/// Teams with a higher number wear the shirt of the career map's level.
+constexpr int kLastTeamWithOwnShirt = 10;
+
+bool onCareerMap() {
+  return GameModeManager::mode == GameModeManager::GameMode::MAP;
+}
+
+int groundOfLevel(int level) {
+  if (level % 4 == 0) return 4;
+  if (level % 3 == 0) return 3;
+  return level % 2 == 0 ? 2 : 1;
+}
+
+/// From 1 to `count`.
+int drawNumber(int count) {
+  return rng::looks().range(1, count + 1);
+}
+
+int otherThan(int taken, int wanted, int count) {
+  while (wanted == taken) wanted = drawNumber(count);
+  return wanted;
+}
+
+int chooseOpponentShirt(int ownShirt) {
+  const int team = ControllerScript::team2;
+  if (team >= 1 && team <= kLastTeamWithOwnShirt && team != ownShirt) return team;
+  const int ofLevel = (GameConstants::MapLevelNo + art::kShirtCount - 1) % art::kShirtCount + 1;
+  return otherThan(ownShirt, onCareerMap() ? ofLevel : drawNumber(art::kShirtCount), art::kShirtCount);
+}
+
+void dress(const art::Kit& kit, int shirt, int skin, int shoes) {
+  kit.shirt->texture = art::shirtTexture(shirt);
+  kit.skin->texture = art::skinTexture(skin);
+  kit.shoes->texture = art::shoeTexture(shoes);
+}
+
+float accelerationOf(const Player& player) {
+  switch (player.type) {
+    case Player::TypePlayer::DEFENDER: return player.isUser() ? 2.0F : 2.6F;
+    case Player::TypePlayer::MIDDLER: return player.isUser() ? 2.5F : 2.8F;
+    case Player::TypePlayer::ATTACKER: break;
+  }
+  return 3;
+}
+
+/// Hands each player of both squads the marker of his own index.
+template <class Apply>
+void applyFormation(const CoreGame& game, Formation formation, Apply apply) {
+  for (const Squad* squad : {&game.players, &game.opponents}) {
+    Object& markers = takeMarkers(formation, squad->front()->side(), game.half == CoreGame::Half::Second);
+    for (size_t i = 0; i < std::min(squad->size(), markers.children().size()); ++i) {
+      apply(*(*squad)[i], *markers.children()[i]);
+    }
+    markers.destroy();
+  }
+}
+
+}  // namespace
+
+void CoreGame::onCreate() {
+  SetGroundTexture();
+  if (!prefs::has("LevelOfDifficulty")) prefs::setString("LevelOfDifficulty", "Easy");
+  Director::onCreate();
+  opponents = findSquad(tags::kOpponentPlayer);
+  assignEnds();
+}
+
+void CoreGame::onStart() {
+  actionButtons->setActive(false);
+  cameraScript->setEnabled(false);
+  passButtonHUDLabel->object().setActive(false);
+  showGoalBanner(false);
+  if (cutScene) cutScene->setEnabled(true);
+
+  SoundEffectManager& sound = SoundEffectManager::instance();
+  sound.stopMenuBackgroundSound();
+  sound.playMatchBackgroundSound();
+  sound.playWhislteSound();
+
+  if (prefs::getString("KindCompetition") == "Friendly") prefs::setString("NeverPlayed", "Yes");
+  gameTime = 0;
+  // In the other modes the versus screen has dressed the teams.
+  if (onCareerMap() || GameConstants::mode == GameConstants::GameMode::MAP) SetTeamUniform();
+
+  state = InGameState::PREPARE_TO_KICK_OFF;
+  SetInitialPositions();
+  SetKickOffPositions();
+  GameConstants::recordAMatchPlay();
+}
+
+void CoreGame::SetGroundTexture() {
+  const int number = onCareerMap() ? groundOfLevel(GameConstants::MapLevelNo) : drawNumber(kGroundCount);
+  groundTexture->texture = textures::get(fmt::format("GroundTextures/ground{}", number));
+}
+
+void CoreGame::SetTeamUniform() {
+  const int shirt = GameConstants::loadPlayerShirt();
+  const int skin = GameConstants::loadPlayerSkin();
+  const int shoes = GameConstants::loadPlayerShoes();
+  dress(art::ownKit(), shirt, skin, shoes);
+  dress(art::opponentKit(), chooseOpponentShirt(shirt), otherThan(skin, drawNumber(art::kSkinCount), art::kSkinCount),
+        otherThan(shoes, drawNumber(art::kShoeCount), art::kShoeCount));
+}
+
+void CoreGame::SetInitialPositions() {
+  applyFormation(*this, Formation::OpenPlay, [](Player& player, const Object& marker) {
+    player.initialPosition = marker.position();
+    player.type = marker.get<PositionMarker>()->type;
+    player.accelerationValue = accelerationOf(player);
+  });
+}
+
+void CoreGame::SetKickOffPositions() {
+  applyFormation(*this, Formation::KickOff, [this](Player& player, const Object& marker) {
+    player.placeAt(marker.position());
+    player.face(ball->position());
+    player.SetState(Player::Player_State::PREPARE_TO_KICK_OFF);
+  });
+}
+
+/// Tells all that stands at each end whose it is now, and the players where to attack.
+void CoreGame::assignEnds() {
+  const auto assign = [](const End& end, GoalKeeper& keeper, const Squad& attackers) {
+    end.goalTrigger->goalKeeper = end.cornerTrigger->goalKeeper = end.areaTrigger->goalkeeper = keeper;
+    end.goalTrigger->object().setTag(keeper.isUser() ? tags::kOwnGoal : tags::kOpponentGoal);
+    end.cornerTrigger->object().setTag(keeper.isUser() ? tags::kOwnGoalLine : tags::kOpponentGoalLine);
+    for (const Handle<Player>& attacker : attackers) attacker->goalPosition = end.goalPosition;
+  };
+  assign(ownEnd, *goalKeeperOwn, opponents);
+  assign(opponentEnd, *goalKeeperOpponent, players);
+}
+
+void CoreGame::setupTeamsAfterHalftimeGoalChange() {
+  goalKeeperOwn->changeEnds();
+  goalKeeperOpponent->changeEnds();
+  std::swap(ownEnd, opponentEnd);
+  assignEnds();
+  SetInitialPositions();
+  SetKickOffPositions();
+  log::debug("half time");
+}
+
+}  // namespace dunmarra

@@ -1,0 +1,31 @@
+#include "match/play/director/director.h"
+
+#include "match/play/actors/ball.h"
+#include "match/play/director/game_stats_script.h"
+#include "match/play/tags.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/pictures.h"
+
+namespace dunmarra {
+
+void Director::onCreate() {
+  ball = scene::find<Ball>();
+  players = findSquad(tags::kOwnPlayer);
+  GameStatsScript::resetStatsData();
+}
+
+void Director::onFrame() {
+  if (passButtonHUDSprite) passButtonHUDSprite->setSpriteName(ball->ownedBy(tags::kOwnPlayer) ? "PassButton" : "Slide");
+}
+
+Vec3 Director::stickDirection() const {
+  return object().right() * ball->fHorizontal + object().forward() * ball->fVertical;
+}
+
+Squad Director::findSquad(std::string_view tag) {
+  Squad squad;
+  for (const Handle<Object>& member : scene::findAllWithTag(tag)) squad.emplace_back(member->get<Player>());
+  return squad;
+}
+
+}  // namespace dunmarra

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string_view>
+
+#include "match/play/actors/player.h"
+
+namespace dunmarra {
+
+namespace ui {
+class Sprite;
+}
+
+/// What the directors of the match and of the training share. A director sits on the main camera.
+class Director : public Component {
+ public:
+  enum class InGameState {
+    CAMERA_SHOW,
+    PLAYING,
+    TRAINING,
+    TRAINING_FINISH,
+    PREPARE_TO_KICK_OFF,
+    KICK_OFF,
+    PRE_GOAL,
+    GOAL,
+    /// The ball is over a goal line, for a corner or a goal kick.
+    CORNER,
+    CORNER_CHASING,
+    CORNER_DOING,
+    CORNER_DOING_2,
+    CORNER_DONE,
+    GOAL_KICK,
+    GOAL_KICK_RUNNING,
+    /// Half time, and after the final whistle.
+    BREAK_TIME,
+    GOAL_KICK_KICKING,
+    THROW_IN,
+    THROW_IN_CHASING,
+    THROW_IN_DOING,
+    THROW_IN_DONE,
+    START_TIME,
+    GAME_OVER,
+  };
+
+  bool isPlaying() const { return state == InGameState::PLAYING; }
+  /// Where the stick points in the world, as the camera sees it. Zero while the stick is let go.
+  Vec3 stickDirection() const;
+
+  /// Finds the ball and the user's players, and clears the statistics.
+  void onCreate() override;
+  /// Shows on the pass button whether it passes or slides.
+  void onFrame() override;
+
+  InGameState state = InGameState::PLAYING;
+  /// The user's.
+  Squad players;
+  Handle<Ball> ball;
+
+  // Set by the scene
+  /// The centre spot, at the height of a ball that lies on it.
+  Handle<Object> center;
+  Handle<ui::Sprite> passButtonHUDSprite;
+
+ protected:
+  static Squad findSquad(std::string_view tag);
+};
+
+}  // namespace dunmarra

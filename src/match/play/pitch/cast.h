@@ -1,0 +1,20 @@
+#pragma once
+
+#include "match/play/actors/ball.h"
+#include "match/play/director/director.h"
+#include "match/play/pitch/ground.h"
+
+// The builders of all that moves on a pitch, for the match and for the training. Frame calls come in the order of
+// creation, and the rules count on the director's coming first and the ball's next.
+namespace dunmarra {
+
+/// The main camera, where the match camera starts. The caller adds the director to it.
+Object& buildMainCamera();
+/// With its shadow and the selection marker. Also gives the director his centre spot.
+Ball& buildBall(Director& director);
+/// The player at that place in a squad, named "MyPlayer_0" or "Opponent_0" and so on.
+Player& buildPlayer(Side side, int index);
+/// At home in the goal of that end.
+GoalKeeper& buildKeeper(Side side, Towards end);
+
+}  // namespace dunmarra

@@ -13,6 +13,7 @@
 #include "platform/render/effects.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/overlay.h"
+#include "platform/render/sprites.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scene.h"
 #include "support/harness.h"
@@ -156,6 +157,21 @@ TEST_F(Drawing, TheKeyLightFallsOnWhatFacesIt) {
   EXPECT_THAT(at(takePicture().image, {}), LooksLike(Color{1, 0, 0.5F, 1}));
   light.object().setEulerAngles({0, 180, 0});
   EXPECT_THAT(at(takePicture().image, {}), LooksLike(Color{0, 0, 0.5F, 1}));
+}
+
+TEST_F(Drawing, EdgesAreSmoothAndFineTexturesDoNotShimmer) {
+  const MaterialRef chequered = flat(kWhite);
+  chequered->texture = std::make_shared<Texture>([] {
+    Image image(128, 128, kBlack);
+    for (int i = 0; i < 128 * 128; i += 2) image.setPixel(i % 128 + i / 128 % 2, i / 128, kWhite);
+    return image;
+  });
+  addCard({-2, 0, 0}, chequered);
+  addCard({0.025F, 0, 0}, flat(kWhite));
+
+  const Image image = takePicture().image;
+  for (int x = 101; x < 119; ++x) EXPECT_NEAR(image.pixel(x, 100).r, 0.5F, 0.02F) << x;
+  EXPECT_NEAR(image.pixel(160, 100).r, 0.5F, 0.02F) << "the card covers half of this pixel";
 }
 
 TEST_F(Drawing, CopiesShareACallAndWhatIsOutOfSightCostsNone) {
@@ -341,6 +357,16 @@ TEST_F(Drawing, SpritesShowTheFilledShare) {
   EXPECT_EQ(inkWith({0.5F, Fill::Way::Upwards}), whole.intersection({0, 50, 100, 50}));
   EXPECT_EQ(inkWith({0.25F, Fill::Way::Clockwise}), whole.intersection({50, 0, 50, 50}));
   EXPECT_EQ(inkWith({1, Fill::Way::Clockwise}), whole);
+}
+
+TEST_F(Drawing, ANineSliceKeepsItsEdges) {
+  const Vec2 size = sprites::naturalSize("plus");
+  const Rect natural = inkOf(takePicture([&](Canvas& canvas) { canvas.sprite({0, 0, size.x, size.y}, "plus"); }).image);
+  const Rect stretched = inkOf(takePicture([&](Canvas& canvas) {
+                                 canvas.nineSlice({0, 0, 280, 190}, "plus", size.x / 3);
+                               }).image);
+  EXPECT_EQ(stretched.origin(), natural.origin());
+  EXPECT_EQ(stretched.size(), natural.size() + Vec2(280, 190) - size);
 }
 
 TEST_F(Drawing, ManyWidgetsTakeFewCallsAndKeepTheirOrder) {

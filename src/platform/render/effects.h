@@ -29,7 +29,7 @@ struct FloatRange {
 };
 
 struct ParticleOptions {
-  MaterialRef material;
+  MaterialRef material = makeMaterial({.shader = "unlit", .blend = Blend::Alpha});
   /// Each particle takes one at random.
   std::vector<Color> colors{kWhite};
   /// Given off at once when it is enabled, and then steadily.

@@ -17,6 +17,7 @@ class MeshRenderer : public Listed<MeshRenderer> {
       : Listed(this), mesh(std::move(mesh)), materials(std::move(materials)) {}
 
   MeshRef mesh;
+  /// Triangles whose material is missing or null are left out.
   std::vector<MaterialRef> materials;
 };
 

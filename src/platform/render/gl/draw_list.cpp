@@ -16,7 +16,7 @@ constexpr size_t kMostIndicesOfACopy = 3 * 500;
 // How far a pose can take a figure from the middle of its mesh, in radii. A dive goes the furthest.
 constexpr float kPoseReach = 2;
 // A close-up mesh costs as much as six others, so only the nearest few get one.
-constexpr size_t kMostCloseUps = 4;
+constexpr size_t kMostCloseUps = 3;
 constexpr float kCloseUpShareOfHeight = 0.25F;
 
 /// A figure is drawn whole, so one material that fades makes all of it blended.

@@ -29,7 +29,7 @@ inline constexpr float kThrowRelease = 0.8F;
 inline const Vec3 kBallAtGoalKick{0, 0.12F, 0.9F};
 inline constexpr float kGoalKickStrike = 0.22F;
 inline constexpr float kKeeperThrowRelease = 0.65F;
-inline constexpr float kDiveLanding = 0.47F;
+inline constexpr float kDiveLanding = 0.52F;
 
 /// Units a second at which the feet keep pace with the ground, at playback speed 1.
 inline constexpr float kWalkingPace = 1.5F;

@@ -2,7 +2,6 @@
 
 #include "art/footballer/clips.h"
 #include "art/footballer/footballer.h"
-#include "art/footballer/skeleton.h"
 #include "art/stadium/props.h"
 #include "platform/animation/animation.h"
 #include "platform/render/camera.h"
@@ -108,28 +107,43 @@ void buildKits(float yaw) {
 
 void buildShop() {
   setUpStudio({0, 0, 0}, 1, 1);
-  const auto show = [](int row, int column, TextureRef picture) {
+  Object& page = scene::createObject("Page");
+  page.add<ui::Layer>();
+  const auto show = [&page](int row, int column, TextureRef picture) {
     const Vec2 offset{spread(column, 6, 190), spread(row, 4, 175)};
-    scene::createObject("Picture").add<ui::Picture>(std::move(picture),
-                                                    ui::Layout{.width = 170, .height = 170, .offset = offset});
+    page.addChild("Picture").add<ui::Picture>(std::move(picture),
+                                              ui::Layout{.width = 170, .height = 170, .offset = offset});
   };
   for (int i = 0; i < kShirtCount; ++i) show(i / 6, i % 6, shirtPicture(i + 1));
   for (int i = 0; i < kSkinCount; ++i) show(2, i, skinPicture(i + 1));
   for (int i = 0; i < kShoeCount; ++i) show(3, i, shoePicture(i + 1));
 }
 
-/// Eight poses from the side, and under them the same from the front.
+void addBallTo(Object& figure, std::string_view clip) {
+  if (clip.ends_with("throw") || clip.starts_with("keeper_catch")) {
+    Object& ball = figure.addChild("Ball");
+    addBall(ball);
+    ball.add<BoneAttachment>(figure.get<Rig>()->bone("Bip001 R Hand"));
+  } else if (clip == "pass" || clip.ends_with("hoot")) {
+    Object& ball = figure.addChild("Ball");
+    addBall(ball);
+    ball.setLocalPosition(clip == "keeper_shoot" ? moves::kBallAtGoalKick : moves::kBallAtBoot);
+  }
+}
+
+/// Eight poses from the side, and under them the same from the front. It fills a picture of 5 by 2.
 void buildStrip(const Clip& clip) {
   constexpr int kPoses = 8;
   const bool keeper = clip.name.starts_with("keeper");
   const Figure figure{.kit = keeper ? keeperKit(KeeperColours::Own) : ownKit(), .detail = Detail::CloseUp};
-  setUpStudio({0, 2.4F, 0}, 7, 40);
+  setUpStudio({0.2F, 2.3F, 0}, 5.2F, 40);
   for (const auto& [y, yaw] : {std::pair(2.5F, 90.0F), std::pair(0.0F, kFacingCamera)}) {
     addFloor(y, 0.9F);
     for (int i = 0; i < kPoses; ++i) {
-      Object& object = placeFootballer({spread(i, kPoses, 1.5F), y, 0}, yaw, figure);
+      Object& object = placeFootballer({spread(i, kPoses, 1.6F), y, 0}, yaw, figure);
       const float share = clip.loops ? static_cast<float>(i) / kPoses : static_cast<float>(i + 1) / (kPoses + 1);
       freeze(*object.get<Animation>(), clip.name, share);
+      addBallTo(object, clip.name);
     }
   }
 }

@@ -50,6 +50,7 @@ std::vector<std::string> templatePaths() {
 }
 
 Object& instantiate(std::string_view path, Object* parent) {
+  log::debug("opening {}", path);
   const TemplateBuilder* builder = templates.find(path);
   const auto buildInstance = [&](Object& root) {
     World::markAsInstance(root, path);
@@ -130,6 +131,7 @@ bool finishLoad() {
   world.doomScene(false);
   world.destroyDoomed();
   currentName = std::move(next);
+  log::debug("loading scene {}", currentName);
   world.wire(*scenes.find(currentName));
   return true;
 }

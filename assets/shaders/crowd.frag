@@ -22,8 +22,8 @@ vec4 shade() {
 
   // Now and then somebody takes a photograph.
   vec2 fromFlash = vec2(vUv.x - seat - 0.5, (vUv.y - 0.3) * 2.1);
-  float flashing = step(fract(luck.z * 7.0 + uTime * 0.011), 0.001 + 0.002 * uParameters.x);
-  float flash = flashing * max(1.6 - dot(fromFlash, fromFlash) * 9.0, 0.0);
+  float flashing = step(fract(luck.z * 7.0 + uTime * 0.011), 0.0007 + 0.002 * uParameters.x);
+  float flash = flashing * max(0.035 / (dot(fromFlash, fromFlash) + 0.01) - 0.15, 0.0);
 
   // The evening air between us and them keeps the crowd quieter than the play.
   vec3 color = texel.rgb / max(texel.a, 0.001) * vColor.rgb * 0.96 + vec3(0.045, 0.07, 0.15) * (1.35 - vColor.r);

@@ -11,4 +11,11 @@ void displace() {
   vec2 facing = normalize(toEye + vNormal.xz * 0.4);
   vec2 move = (vec2(-facing.y, facing.x) - along) * fromMiddle;
   vWorld += vec3(move.x, -dot(move, vNormal.xz) * kRake, move.y);
+
+  // Those between the camera and the pitch are against the light.
+  vColor.rgb *= 1.0 - 0.55 * clamp(-2.0 * dot(toEye, vNormal.xz), 0.0, 1.0);
+
+  // Seen from above, the fans lean back a little, which keeps them from being squashed.
+  float steepness = max(normalize(uEye - vWorld).y, 0.0);
+  vWorld.xz -= facing * (steepness * 1.1 * (1.0 - vUv.y) * (1.0 - vNormal.y));
 }

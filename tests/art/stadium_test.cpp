@@ -73,7 +73,7 @@ TEST(Stadium, StaysWithinItsShareOfAFrame) {
   size_t triangles = 0;
   for (const MeshRenderer* renderer : MeshRenderer::all()) triangles += renderer->mesh->data().indices.size() / 3;
   EXPECT_LE(triangles, 18000U);
-  EXPECT_LE(MeshRenderer::all().size(), 30U);
+  EXPECT_LE(MeshRenderer::all().size(), 35U);
 }
 
 TEST(Stadium, HasFourDifferentMowingPatterns) {

@@ -34,12 +34,12 @@ constexpr Vec3 kPenaltySpot{0, 0, kHalfLength - kPenaltySpotDistance};
 const View kViews[] = {
     {"Normal", {-2, 0, 3}, {28, 14, 0}},
     {"Far", kPenaltySpot, {25, 10, 0}, 2},
-    {"Near", {-2, 0, 3}, {9, 6, 0}, 3},
+    {"Near", {-2, 0, 9}, {9, 6, 0}, 3},
     {"FarCorner", kFarCorner, {28, 14, 0}, 4},
     {"NearCorner", kNearCorner, {25, 10, 0}},
     {"CornerFlag", kFarCorner + Vec3{0, 1.2F, 0}, {-2.6F, 0.2F, 3.2F}, 2, 55},
-    {"Goal", kPenaltySpot, {2.5F, 1.9F, kPenaltySpotDistance + 4.9F}, 1, 66},
-    {"Tunnel", {kTunnelX, 3, 0}, {15, -1, 6}},
+    {"Goal", kPenaltySpot, {0.8F, 1.9F, kPenaltySpotDistance + 4.9F}, 1, 66},
+    {"Tunnel", {kTunnelX, 3, 0}, {13, -1, 2.5F}},
     {"Wide", {-10, 9, -2}, {32, -1, 36}, 1, 56},
     {"Aerial", {0, 0, 0}, {80, 62, 70}, 3, 50},
 };
@@ -81,7 +81,7 @@ void placeCamera(Vec3 target, Vec3 offset, float fieldOfView) {
 
 void placeBall(Vec3 spot) {
   addBall(place("Ball", withY(spot, kBallRadius)));
-  addBlobShadow(place("Ball shadow", withY(spot, 0)), 0.3F);
+  addBlobShadow(place("Ball shadow", withY(spot, 0)), 0.36F);
 }
 
 void placeTeams() {

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "platform/math/color.h"
+#include "art/theme/style.h"
 
-/// The home club's colours, which the whole ground is painted in.
+/// What the ground is painted in: the colours of the screens, and a few of its own.
 namespace dunmarra::art::palette {
 
-inline constexpr Color kNight = rgb(0x0B1830);
-inline constexpr Color kNavy = rgb(0x14284B);
+inline constexpr Color kNight = theme::kNavy;
+inline constexpr Color kNavy = theme::kNavyLight;
 inline constexpr Color kBlue = rgb(0x1F56B8);
-inline constexpr Color kLime = rgb(0xB6F02C);
-inline constexpr Color kGold = rgb(0xFFC83D);
+inline constexpr Color kLime = theme::kLime;
+inline constexpr Color kGold = theme::kGold;
 inline constexpr Color kRed = rgb(0xE23B3B);
 inline constexpr Color kConcrete = rgb(0xB4BED0);
 inline constexpr Color kSteel = rgb(0xDDE5F2);

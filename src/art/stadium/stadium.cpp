@@ -88,6 +88,8 @@ bool technicalAreaObstructs(Vec3 camera) {
 
 struct StandMaterials {
   MaterialRef structure = makeMaterial({.shader = "unlit", .order = 2});
+  MaterialRef seats = makeMaterial(bowl::seatMaterial());
+  MaterialRef boxes = makeMaterial(bowl::boxMaterial());
   MaterialRef fans = makeMaterial(bowl::crowdMaterial());
   MaterialRef adverts = makeMaterial(advertMaterial());
 };
@@ -95,7 +97,9 @@ struct StandMaterials {
 template <Section kSection>
 void addStand(Object& structure, Object& crowd, const StandMaterials& materials) {
   show(structure, sharedMesh<bowl::buildStands, kSection>(), materials.structure);
+  show(structure, sharedMesh<bowl::buildSeats, kSection>(), materials.seats);
   if (kSection != Section::CameraSideLower) {
+    show(structure, sharedMesh<bowl::buildBoxes, kSection>(), materials.boxes);
     show(structure, sharedMesh<bowl::buildRibbon, kSection>(), materials.adverts);
   }
   show(crowd, sharedMesh<bowl::buildCrowd, kSection>(), materials.fans);

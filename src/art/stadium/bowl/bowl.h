@@ -9,10 +9,15 @@
 // The stands and all above them. Their light is painted into their colours, which costs nothing to draw.
 namespace dunmarra::art::bowl {
 
-/// Walls, terraces, boxes and roof.
+/// Walls, aisles and roof.
 MeshData buildStands(Section section);
 /// The screens along the upper tier's front, in the material of the advertising boards.
 MeshData buildRibbon(Section section);
+
+MeshData buildSeats(Section section);
+Material seatMaterial();
+MeshData buildBoxes(Section section);
+Material boxMaterial();
 
 MeshData buildCrowd(Section section);
 /// Seats people along a level line. The tint's opacity runs from 0 for the home side's colours to 1 for the visitors'.

@@ -11,7 +11,6 @@
 namespace dunmarra::art::bowl {
 namespace {
 
-constexpr float kSeatWidth = 0.76F;
 constexpr float kCardHeight = 1.62F;
 
 // The sheet holds home fans, neutrals and visitors from left to right. They sit in its upper half, and cheer upside
@@ -73,13 +72,13 @@ std::string drawHead(const Fan& fan, bool cheering) {
 }
 
 std::string drawFan(const Fan& fan, bool cheering) {
-  std::string svg = filled("M15 108H49V128H15Z", 0x1C2848);
+  std::string svg = stroked("M23 110L22 124M41 110L42 124", 0x39476E, 15);
   svg += filled("M15 110V76Q15 65 26 65H38Q49 65 49 76V110Z", fan.shirt);
   if (fan.striped) svg += filled("M21 66h6v44h-6ZM37 66h6v44h-6Z", 0xFFFFFF, 0.75F);
   svg += drawArm(fan, cheering);
   svg += R"svg(<g transform="matrix(-1 0 0 1 64 0)">)svg" + drawArm(fan, cheering && fan.cheer != Cheer::Fist) + "</g>";
   // The shade of the row in front, which sets each row off from the next.
-  svg += filled("M15 88H49V110H15Z", 0x0B1830, 0.2F) + filled("M15 98H49V110H15Z", 0x0B1830, 0.3F);
+  svg += filled("M15 88H49V110H15Z", 0x0B1830, 0.12F) + filled("M15 98H49V110H15Z", 0x0B1830, 0.16F);
   svg += drawHead(fan, cheering);
   if (fan.cheer != Cheer::Scarf) return svg;
   if (!cheering) return svg + stroked("M23 66Q32 72 41 66M38 70V88", fan.scarf, 6);
@@ -122,11 +121,13 @@ Color rowTint(const Bay& bay, const Tier& tier, int row) {
 
 /// The lower tier is what the match camera sees, often from its side, so it is made of small cards that turn.
 void addLowerRows(MeshData& mesh, const Bay& bay, Random& random) {
+  constexpr float kSeatHeight = 0.15F;
+  const Bay seats = bay.seats();
   for (int row = 0; row < kLowerTier.rows; ++row) {
     // Every other row is half a seat along, so that each fan looks between the two in front.
     const Vec3 stagger = bay.along() * kSeatWidth * (row % 2 == 0 ? 0.25F : -0.25F);
-    const shapes::Corners seats = bay.seats().strip(kLowerTier.row(row), kLowerTier.row(row));
-    addFans(mesh, seats[0] + stagger, seats[1] + stagger, rowTint(bay, kLowerTier, row), random);
+    const Vec2 seat = kLowerTier.row(row) + Vec2{0, kSeatHeight};
+    addFans(mesh, seats.left.at(seat) + stagger, seats.right.at(seat) + stagger, rowTint(bay, kLowerTier, row), random);
   }
 }
 

@@ -16,6 +16,7 @@ inline constexpr float kCameraSideX = pitch::kHalfWidth + 16;
 inline constexpr float kEndZ = pitch::kHalfLength + 10;
 inline constexpr float kCornerRadius = 10;
 inline constexpr float kAisleWidth = 1.2F;
+inline constexpr float kSeatWidth = 0.76F;
 
 struct Tier {
   Vec2 front;
@@ -32,6 +33,7 @@ struct Tier {
 
 inline constexpr Tier kLowerTier{{1.2F, 1.15F}, {1, 0.62F}, 10, 1.0F, 0.8F};
 inline constexpr Tier kUpperTier{{10.9F, 11.4F}, {1, 0.74F}, 12, 0.92F, 0.52F};
+inline constexpr Vec2 kBoxCeiling{11.2F, 10.5F};
 inline constexpr Vec2 kRoofLip{6, 26};
 inline constexpr Vec2 kRoofBack{24.5F, 24.2F};
 

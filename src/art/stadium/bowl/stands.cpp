@@ -11,7 +11,7 @@ using namespace shapes;
 
 constexpr float kFrontWallHeight = 1.3F;
 constexpr Vec2 kRibbonTop{10.5F, 11.9F};
-constexpr Vec2 kRibbonBottom{10.5F, 10.5F};
+constexpr Vec2 kRibbonBottom{10.5F, kBoxCeiling.y};
 constexpr float kBackWallHeight = 21.8F;
 
 /// Half an aisle at each side of the bay.
@@ -23,12 +23,6 @@ void addSteps(MeshData& mesh, const Bay& bay, const Tier& tier) {
       addFace(mesh, aisle.strip(tier.row(row + 1), tier.row(row)), color, shaded(color, 0.55F));
     }
   }
-}
-
-void addTerrace(MeshData& mesh, const Bay& bay, const Tier& tier) {
-  const Color seat = mix(kNavy, kBlue, 0.15F);
-  addFace(mesh, bay.seats().strip(tier.back(), tier.front), shaded(seat, tier.backLight), seat);
-  addSteps(mesh, bay, tier);
 }
 
 /// A striped sheet that the fans have hung over the front wall.
@@ -50,24 +44,9 @@ void addLowerHalf(MeshData& mesh, const Bay& bay, Random& random) {
   constexpr float kRail = kFrontWallHeight - 0.14F;
   addFace(mesh, bay.strip({0, kRail}, {0, 0}), kBlue, kNavy);
   addFace(mesh, bay.strip({0, kFrontWallHeight}, {0, kRail}), kSteel);
-  addFace(mesh, bay.strip(kLowerTier.front, {0, kFrontWallHeight}), kNavy);
-  addTerrace(mesh, bay, kLowerTier);
+  addFace(mesh, bay.strip(kLowerTier.front, {0, kFrontWallHeight}), rgb(0x364058), kNavy);
+  addSteps(mesh, bay, kLowerTier);
   addBanner(mesh, bay, random);
-}
-
-/// The row of lit windows between the tiers.
-void addBoxes(MeshData& mesh, const Bay& bay, Random& random) {
-  constexpr int kWindows = 4;
-  const Vec2 floor = kLowerTier.back();
-  const Vec2 ceiling{floor.x, kRibbonBottom.y};
-  addFace(mesh, bay.strip(ceiling, floor), kNight, kNavy);
-  addFace(mesh, bay.strip(kRibbonBottom, ceiling), kNight);
-  for (int i = 0; i < kWindows; ++i) {
-    const Bay window = bay.slice((i + 0.06F) / kWindows, (i + 0.94F) / kWindows);
-    const Color lamp = mix(rgb(0xFFF0B8), rgb(0xFFB650), random.range(0.0F, 1.0F));
-    addFace(mesh, window.strip(ceiling - Vec2{0.1F, 0.4F}, floor + Vec2{-0.1F, 1.1F}), lamp,
-            mix(lamp, rgb(0x6A3A3A), 0.7F));
-  }
 }
 
 void addRoof(MeshData& mesh, const Bay& bay) {
@@ -100,11 +79,11 @@ void addGirder(MeshData& mesh, const Rib& rib) {
   for (int i = 0; i + 1 < kBraces; ++i) addRod(mesh, joint(i), joint(i + 1), kBar, steel, 3);
 }
 
-void addUpperHalf(MeshData& mesh, const Bay& bay, Random& random) {
+void addUpperHalf(MeshData& mesh, const Bay& bay) {
   const Vec2 wallTop{kUpperTier.back().x, kBackWallHeight};
-  addBoxes(mesh, bay, random);
+  addFace(mesh, bay.strip(kRibbonBottom, kBoxCeiling), kNight);
   addFace(mesh, bay.strip(kUpperTier.front, kRibbonTop), kNavy);
-  addTerrace(mesh, bay, kUpperTier);
+  addSteps(mesh, bay, kUpperTier);
   addFace(mesh, bay.strip(wallTop, kUpperTier.back()), kNavy, kNight);
   addFace(mesh, bay.strip({wallTop.x, 0}, wallTop), kNight, mix(kNavy, kBlue, 0.6F));
   addRoof(mesh, bay);
@@ -117,7 +96,7 @@ MeshData buildStands(Section section) {
   MeshData mesh;
   Random random(1);
   for (const Bay& bay : lowerBays(section)) addLowerHalf(mesh, bay, random);
-  for (const Bay& bay : upperBays(section)) addUpperHalf(mesh, bay, random);
+  for (const Bay& bay : upperBays(section)) addUpperHalf(mesh, bay);
   return mesh;
 }
 

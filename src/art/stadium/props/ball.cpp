@@ -85,8 +85,8 @@ class Magnifier : public Component {
  public:
   void onLateFrame() override {
     constexpr float kTrueSizeDistance = 5;
-    constexpr float kGrowthPerUnit = 0.036F;
-    constexpr float kLargest = 2.1F;
+    constexpr float kGrowthPerUnit = 0.031F;
+    constexpr float kLargest = 2;
     const Camera* camera = Camera::main();
     if (!camera) return;
     const Vec3 centre = object().parent()->position();

@@ -15,6 +15,8 @@
 #include "platform/window/window.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
+#include "playtest/match/bots.h"
+#include "playtest/match/matches.h"
 #include "playtest/monkey.h"
 #include "playtest/view.h"
 
@@ -106,6 +108,8 @@ constexpr auto kCommands = std::to_array<Command>({
     {"stick X Y", stick},
     {"key NAME [down|up]", key},
     {"type TEXT", type},
+    {"bot BOT", [](Arguments a) { setBot(a[0]); }},
+    {"finish OWN OTHER", [](Arguments a) { finishMatch(toInteger(a[0]), toInteger(a[1])); }},
     {"monkey COUNT", [](Arguments a) { monkey(toInteger(a[0])); }},
     {"open PATH", open},
     {"load SCENE", load},

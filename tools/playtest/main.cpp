@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "platform/render/display.h"
 #include "playtest/driver.h"
+#include "playtest/match/matches.h"
 #include "playtest/script.h"
 #include "playtest/session.h"
 
@@ -14,6 +15,8 @@ struct Options {
   engine::Options engine;
   glm::ivec2 size = display::size();
   std::string script;
+  MatchOptions match;
+  int matchCount = 1;
 };
 
 int run(const Options& options) {
@@ -34,6 +37,35 @@ CLI::App& addRun(CLI::App& app, Options& options) {
   return command;
 }
 
+int matches(const Options& options) {
+  return playMatches(options.match, options.engine.seed, options.matchCount) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+CLI::App& addMatches(CLI::App& app, Options& options) {
+  CLI::App& command = *app.add_subcommand("matches", "Lets a bot play whole matches, and prints a line on each");
+  command.add_option("--count", options.matchCount, "How many")->required()->check(CLI::PositiveNumber);
+  command.add_option("--bot", options.match.bot, "Who plays for the user")
+      ->required()
+      ->check(CLI::IsMember({"idle", "novice", "skilled"}));
+  command.add_option("--opponent", options.match.opponent, "The computer's team")->required()->check(CLI::Range(0, 12));
+  command.add_option("--seed", options.engine.seed, "Of the first match; each further one has the next");
+  command.add_option("--length", options.match.length, "The clock's pace: a match lasts 540 s divided by this")
+      ->check(CLI::Range(1, 6));
+  return command;
+}
+
+int frames(const Options& options) {
+  const Session session(options.engine);
+  measureFrames();
+  return EXIT_SUCCESS;
+}
+
+CLI::App& addFrames(CLI::App& app, Options& options) {
+  CLI::App& command = *app.add_subcommand("frames", "Draws ten seconds of a match, and prints what that cost");
+  addSizeOption(command, options.size);
+  return command;
+}
+
 }  // namespace
 }  // namespace dunmarra::playtest
 
@@ -45,11 +77,14 @@ int main(int argc, char** argv) {
   app.add_flag_callback(
       "--verbose", [] { log::setVerbose(true); }, "Log what the game is doing");
   playtest::addRun(app, options);
+  const CLI::App& matches = playtest::addMatches(app, options);
+  const CLI::App& frames = playtest::addFrames(app, options);
   CLI11_PARSE(app, argc, argv);
 
   display::setSize(options.size.x, options.size.y);
   try {
-    return playtest::run(options);
+    if (matches.parsed()) return playtest::matches(options);
+    return frames.parsed() ? playtest::frames(options) : playtest::run(options);
   } catch (const playtest::Failure& failure) {
     log::error("{}", failure.what());
     return EXIT_FAILURE;

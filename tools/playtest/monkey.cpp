@@ -7,6 +7,7 @@
 #include "platform/render/display.h"
 #include "platform/scene/scene.h"
 #include "playtest/driver.h"
+#include "playtest/match/matches.h"
 #include "playtest/view.h"
 
 namespace dunmarra::playtest {
@@ -20,6 +21,9 @@ constexpr float kReachSeconds = 1;
 constexpr int kLongestPauseTicks = 30;
 // With this many tries even one way out among dozens of buttons is found.
 constexpr int kMostActionsOnOneScreen = 600;
+// On average, before it ends the match early.
+constexpr int kActionsInAMatch = 12;
+constexpr int kMostGoals = 4;
 constexpr std::array kKeys{Key::Escape, Key::Escape, Key::Enter, Key::Space, Key::Backspace, Key::Left, Key::Z, Key::X};
 constexpr std::array kWords{"a", "Zoë", "7", " ", "Иван", "{}", "\"\\%s", "WWWWWWWWWWWWWWWWWWWWWWWW"};
 
@@ -32,6 +36,10 @@ Vec2 anyPixel(Random& random) {
 }
 
 void act(Random& random) {
+  if (matchIsRunning() && random.range(0, kActionsInAMatch) == 0) {
+    const int own = random.range(0, kMostGoals + 1);
+    return finishMatch(own, random.range(0, kMostGoals + 1));
+  }
   const Handle<ui::Widget> control = pick(random, controlsWithinReach());
   const Vec2 middle = control->screenRect().center();
   switch (random.range(0, 20)) {

@@ -23,6 +23,7 @@ Session::Session(engine::Options options) {
 }
 
 Session::~Session() {
+  setBeforeTick({});
   engine::stop();
   stopDrawing();
   removeScratchFolder();

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "match/play/actors/ball.h"
 #include "platform/render/offscreen_context.h"
 #include "platform/render/overlay.h"
 #include "platform/scene/scene.h"
@@ -11,6 +12,8 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/text.h"
 #include "playtest/driver.h"
+#include "playtest/match/bots.h"
+#include "playtest/match/observer.h"
 
 namespace dunmarra::playtest {
 namespace {
@@ -46,6 +49,15 @@ bool answersToTaps(const ui::Widget& widget) {
   if (const auto* button = widget.object().get<ui::Button>()) return button->running() && button->available();
   if (const auto* slider = dynamic_cast<const ui::Slider*>(&widget)) return slider->takesFingers();
   return dynamic_cast<const ui::TextInput*>(&widget) != nullptr;
+}
+
+nlohmann::ordered_json describeMatch(const CoreGame& game) {
+  const Vec3 ball = game.ball->position();
+  const auto rounded = [](float value) { return std::round(value * 100.0) / 100; };
+  return {{"state", nameOf(game.state)},
+          {"minute", CoreGame::gameTime},
+          {"score", {game.score_local, game.score_visiting}},
+          {"ball", {rounded(ball.x), rounded(ball.y), rounded(ball.z)}}};
 }
 
 }  // namespace
@@ -91,16 +103,21 @@ std::vector<std::string> controlNames() {
 }
 
 std::string describeScreen() {
-  const nlohmann::ordered_json description{{"scene", scene::name()},
-                                           {"screens", scene::openTemplates()},
-                                           {"texts", visibleTexts()},
-                                           {"buttons", controlNames()}};
+  nlohmann::ordered_json description{{"scene", scene::name()},
+                                     {"screens", scene::openTemplates()},
+                                     {"texts", visibleTexts()},
+                                     {"buttons", controlNames()}};
+  if (const CoreGame* game = findMatch()) description["match"] = describeMatch(*game);
   return description.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 FrameStats drawPicture() {
   if (!easel) easel = std::make_unique<Easel>();
   return easel->renderer.draw(ui::paint);
+}
+
+void finishDrawing() {
+  easel->renderer.capture();
 }
 
 void savePicture(const std::string& path) {

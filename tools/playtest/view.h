@@ -27,6 +27,8 @@ std::vector<std::string> controlNames();
 std::string describeScreen();
 /// Starts the renderer the first time.
 FrameStats drawPicture();
+/// Returns once all that has been asked of the renderer is drawn.
+void finishDrawing();
 void savePicture(const std::string& path);
 /// Stops it again, if it was started.
 void stopDrawing();

@@ -25,6 +25,8 @@ class WindowTest(unittest.TestCase):
         self.environment = {name: value for name, value in os.environ.items() if "DISPLAY" not in name}
         self.environment.pop("SDL_VIDEODRIVER", None)
         self.environment["SDL_AUDIODRIVER"] = "none"
+        # The desktop's libraries keep memory to the end. The other tests look for the game's own leaks.
+        self.environment["ASAN_OPTIONS"] = "detect_leaks=0"
 
     def start(self, *command, **options):
         process = self.enterContext(subprocess.Popen(command, env=self.environment, cwd=self.folder, **options))

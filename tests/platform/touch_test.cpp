@@ -249,6 +249,12 @@ TEST(TextInput, TakesTheKeysWhileFocusedAndKeepsToItsLimits) {
   EXPECT_EQ(ok.take(), "") << "the first Enter only ends the editing";
   pressKey(Key::Enter);
   EXPECT_EQ(ok.take(), "dut");
+
+  tapAt(kLeft);
+  auto& close = addButton(newLayer({.modal = true}), Anchor::Right, Key::Escape);
+  input::feed::text("9");
+  pressKey(Key::Escape);
+  EXPECT_EQ(age.text() + close.take(), "21dut") << "a dialog takes the keys from a field under it";
 }
 
 TEST(Slider, FollowsAFingerOnlyIfSomeoneListens) {

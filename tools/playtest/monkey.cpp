@@ -68,7 +68,8 @@ void monkey(int count) {
     if (!waitUntil([] { return !controlsWithinReach().empty(); }, kPatienceSeconds)) {
       fail("no way on after {} actions: there is nothing to press", action - 1);
     }
-    actionsHere = std::exchange(place, whereabouts()) == whereabouts() ? actionsHere + 1 : 0;
+    const std::vector<std::string> before = std::exchange(place, whereabouts());
+    actionsHere = place == before ? actionsHere + 1 : 0;
     if (actionsHere > kMostActionsOnOneScreen) fail("no way on after {} actions: nothing leads away", action - 1);
     act(random);
     step(random.range(1, kLongestPauseTicks));

@@ -1,3 +1,4 @@
+#include <optional>
 #include <ranges>
 
 #include "platform/physics/physics.h"
@@ -159,8 +160,16 @@ void keyDown(Key key) {
   }
 }
 
+/// The field that is being edited. One that a dialog has covered since gives up the keys.
+TextInput* fieldInFocus() {
+  if (!TextInput::inFocus()) return nullptr;
+  layOut();
+  if (!withinReach(*TextInput::inFocus())) TextInput::dropFocus();
+  return TextInput::inFocus();
+}
+
 void handleKeys() {
-  TextInput* field = TextInput::inFocus();
+  TextInput* field = fieldInFocus();
   if (field) {
     field->type(input::typedText());
     if (input::keyPressed(Key::Enter) || input::keyPressed(Key::Escape)) TextInput::dropFocus();

@@ -7,9 +7,11 @@
 #include "art/stadium/pitch.h"
 #include "art/stadium/props.h"
 #include "platform/render/camera.h"
+#include "platform/render/display.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene.h"
 #include "support/harness.h"
+#include "support/pictures.h"
 
 namespace dunmarra {
 namespace {
@@ -74,6 +76,40 @@ TEST(Stadium, StaysWithinItsShareOfAFrame) {
   for (const MeshRenderer* renderer : MeshRenderer::all()) triangles += renderer->mesh->data().indices.size() / 3;
   EXPECT_LE(triangles, 18000U);
   EXPECT_LE(MeshRenderer::all().size(), 35U);
+}
+
+/// How many pixels of a band of rows `accept` is true for.
+int countPixels(const Image& image, int top, int bottom, const std::function<bool(int x, int y)>& accept) {
+  int count = 0;
+  for (int i = top * image.width; i < bottom * image.width; ++i) count += accept(i % image.width, i / image.width);
+  return count;
+}
+
+TEST(Stadium, ShowsGrassAWhiteBallAndACrowdThatMoves) {
+  display::setSize(640, 360);
+  test::loadScene("Gallery/Stadium/Normal");
+  const Image before = test::takePicture().image;
+  test::wait(0.3F);
+  const Image after = test::takePicture().image;
+
+  const auto green = [&](int x, int y) { return before.pixel(x, y).g > 1.4F * before.pixel(x, y).r; };
+  const auto ball = [&](int x, int y) { return std::abs(x - 320) < 5 && before.pixel(x, y).b > 0.8F; };
+  const auto moved = [&](int x, int y) { return before.pixel(x, y) != after.pixel(x, y); };
+  EXPECT_GT(countPixels(before, 100, 360, green), 640 * 230);
+  EXPECT_GT(countPixels(before, 170, 184, ball), 12);
+  EXPECT_GT(countPixels(before, 0, 30, moved), 640 * 10);
+}
+
+// A shader that does not compile is a missing asset, which fails the test.
+TEST(Stadium, DrawsEveryPropWithinAFramesBudget) {
+  display::setSize(320, 180);
+  for (const char* view : {"Shot", "Props", "Snow", "Aerial"}) {
+    test::loadScene(std::string("Gallery/Stadium/") + view);
+    test::wait(1);
+    const FrameStats stats = test::takePicture().stats;
+    EXPECT_LE(stats.triangles, 50000) << view;
+    EXPECT_LE(stats.drawCalls, 100) << view;
+  }
 }
 
 TEST(Stadium, HasFourDifferentMowingPatterns) {

@@ -41,7 +41,7 @@ const View kViews[] = {
     {"Goal", kPenaltySpot, {0.8F, 1.9F, kPenaltySpotDistance + 4.9F}, 1, 66},
     {"Tunnel", {kTunnelX, 3, 0}, {13, -1, 2.5F}},
     {"Wide", {-10, 9, -2}, {32, -1, 36}, 1, 56},
-    {"Aerial", {0, 0, 0}, {80, 62, 70}, 3, 50},
+    {"Aerial", {0, 14, 0}, {92, 44, 36}, 3, 52},
 };
 
 /// Runs round a small circle.

@@ -32,17 +32,23 @@ constexpr std::array<Advert, kAdvertCount> kAdverts{{
     {"PELLOW OATS", 0xFF7F27, 0xFFFFFF, 0x14284B, "M2 22Q0 2 23 1Q24 22 5 21L16 8Z"},
 }};
 
+Image paintShape(std::string_view path, uint32_t color, Vec2 viewBox, int height) {
+  const std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {} {}">
+    <path d="{}" fill="#{:06X}" fill-rule="evenodd"/></svg>)",
+                                      viewBox.x, viewBox.y, path, color);
+  return Image::fromSvg(svg, static_cast<int>(height * viewBox.x / viewBox.y), height);
+}
+
 Image paintAdvert(const Advert& advert) {
+  constexpr int kEmblemSize = 64;
   constexpr int kEmblemRoom = 86;
   const Image name = fonts::paint(advert.name, Font::Title, kHeight * 0.86F, rgb(advert.ink));
+  const Image closing = paintShape("M44 96H0L30 0H44Z", advert.accent, {44, 96}, kHeight);
   const int left = (kWidth - name.width - kEmblemRoom) / 2;
-  const std::string svg = fmt::format(
-      R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {0} {1}">
-      <rect width="{0}" height="{1}" fill="#{5:06X}"/><g fill="#{2:06X}">
-      <path d="M0 0H44L14 96H0ZM56 0H68L38 96H26ZM{0} 96h-44l30 -96h14Z"/>
-      <path transform="translate({3} 16) scale(2.7)" fill-rule="evenodd" d="{4}"/></g></svg>)svg",
-      kWidth, kHeight, advert.accent, left, advert.emblem, advert.paper);
-  Image image = Image::fromSvg(svg, kWidth, kHeight);
+  Image image(kWidth, kHeight, rgb(advert.paper));
+  image.draw(paintShape("M0 0H44L14 96H0ZM56 0H68L38 96H26Z", advert.accent, {68, 96}, kHeight), 0, 0);
+  image.draw(closing, kWidth - closing.width, 0);
+  image.draw(paintShape(advert.emblem, advert.accent, {24, 24}, kEmblemSize), left, (kHeight - kEmblemSize) / 2);
   image.draw(name, left + kEmblemRoom, (kHeight - name.height) / 2);
   return image;
 }

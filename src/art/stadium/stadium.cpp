@@ -44,27 +44,28 @@ class Atmosphere : public Component {
   float advertsShown_ = 0;
 };
 
-using Obstructs = bool (*)(Vec3 camera);
+using HiddenFrom = bool (*)(Vec3 camera);
 
-/// Takes its object's meshes out of the picture while they would stand between the camera and the play.
+/// Takes its object's child out of the picture for some places of the camera, mostly those where it would hide the
+/// play.
 class Cutaway : public Component {
  public:
-  explicit Cutaway(Obstructs obstructs) : obstructs_(obstructs) {}
+  explicit Cutaway(HiddenFrom hiddenFrom) : hiddenFrom_(hiddenFrom) {}
 
   // The one call that comes after every camera's move, so that not even the first picture after a cut is blocked.
   void onOverlay() override {
     const Camera* camera = Camera::main();
-    const bool shown = !camera || !obstructs_(camera->object().position());
+    const bool shown = !camera || !hiddenFrom_(camera->object().position());
     object().children().front()->setActive(shown);
   }
 
  private:
-  Obstructs obstructs_;
+  HiddenFrom hiddenFrom_;
 };
 
-Object& addCutaway(Object& parent, std::string name, Obstructs obstructs) {
+Object& addCutaway(Object& parent, std::string name, HiddenFrom hiddenFrom) {
   Object& holder = parent.addChild();
-  holder.add<Cutaway>(obstructs);
+  holder.add<Cutaway>(hiddenFrom);
   return holder.addChild(std::move(name));
 }
 
@@ -84,6 +85,12 @@ bool technicalAreaObstructs(Vec3 camera) {
   constexpr float kClearHeight = 5;
   return camera.x < pitch::kTunnelX && camera.y < kClearHeight &&
          std::abs(camera.z) < field::kTechnicalAreaHalfWidth + 3;
+}
+
+bool townOutOfSight(Vec3 camera) {
+  constexpr float kHighestMatchCamera = 18;
+  const Vec2 outerWall = Vec2{bowl::kCameraSideX, bowl::kEndZ} + bowl::kRoofBack.x;
+  return camera.y < kHighestMatchCamera && std::abs(camera.x) < outerWall.x && std::abs(camera.z) < outerWall.y;
 }
 
 struct StandMaterials {
@@ -106,8 +113,8 @@ void addStand(Object& structure, Object& crowd, const StandMaterials& materials)
 }
 
 template <Section kSection>
-void addCameraSideStand(Object& root, Object& crowd, const StandMaterials& materials, Obstructs obstructs) {
-  addStand<kSection>(addCutaway(root, "Stand", obstructs), addCutaway(crowd, "Fans", obstructs), materials);
+void addCameraSideStand(Object& root, Object& crowd, const StandMaterials& materials, HiddenFrom hiddenFrom) {
+  addStand<kSection>(addCutaway(root, "Stand", hiddenFrom), addCutaway(crowd, "Fans", hiddenFrom), materials);
 }
 
 void addLight(Object& object) {
@@ -157,6 +164,7 @@ Stadium buildStadium() {
   show(crowd, sharedMesh<bowl::buildCrowdFlags>(), flagMaterial());
   bowl::addFloodlights(root);
   bowl::addSky(root);
+  bowl::addTown(addCutaway(root, "Town", townOutOfSight));
 
   field::addMarkings(root);
   field::addGoals(root);

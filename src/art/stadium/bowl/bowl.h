@@ -29,5 +29,7 @@ MeshData buildCrowdFlags();
 
 void addFloodlights(Object& object);
 void addSky(Object& object);
+/// What a camera sees round the stadium once it rises above the stands.
+void addTown(Object& object);
 
 }  // namespace dunmarra::art::bowl

@@ -25,12 +25,12 @@ Color sample(const Gradient& gradient, float height) {
   return mix(gradient[below], gradient[below + 1], place - below);
 }
 
-/// A town on the horizon, for a camera that rises above the roof.
+/// The far side of the town, for a camera that rises above the roof.
 void paintSkyline(Image& image) {
   Random random(5);
   for (int left = 0; left < image.width;) {
     const int width = random.range(3, 9);
-    const int height = random.range(3, 9) + (random.range(0, 5) == 0 ? random.range(4, 12) : 0);
+    const int height = random.range(2, 6) + (random.range(0, 5) == 0 ? random.range(2, 8) : 0);
     image.draw(Image(width, height, kLand), left, image.height - height);
     left += width;
   }

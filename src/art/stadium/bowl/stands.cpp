@@ -51,6 +51,7 @@ void addLowerHalf(MeshData& mesh, const Bay& bay, Random& random) {
 
 void addRoof(MeshData& mesh, const Bay& bay) {
   constexpr Vec2 kFascia{0, 1.1F};
+  constexpr float kVaultRise = 2;
   constexpr Vec2 kTrim{0, 0.22F};
   const Vec2 glazing = lerp(kRoofLip, kRoofBack, 0.3F);
   addFace(mesh, bay.strip(kRoofLip, glazing), rgb(0x8FB0E6), rgb(0x4F6CAC));
@@ -61,10 +62,10 @@ void addRoof(MeshData& mesh, const Bay& bay) {
   // From above, each bay is a shallow vault.
   for (const float from : {0.0F, 0.5F}) {
     Corners half = bay.slice(from, from + 0.5F).strip(kRoofBack + kFascia, kRoofLip + kFascia);
-    half[from == 0 ? 1 : 0].y += 2;
+    half[from == 0 ? 1 : 0].y += kVaultRise;
+    addFace(mesh, {half[1], half[0], withY(half[0], kRoofBack.y), withY(half[1], kRoofBack.y)}, kConcrete, kBlue);
     addFace(mesh, half, shaded(rgb(0x7384BA), 1 - from * 0.35F), shaded(kSteel, 0.95F - from * 0.25F));
   }
-  addFace(mesh, bay.strip(kRoofBack, kRoofBack + kFascia), shaded(kConcrete, 0.6F));
 }
 
 /// The column and the lattice girder that carry the roof at a rib.

@@ -38,8 +38,8 @@ Image paintShadow() {
 
 /// A cone that hangs over the player's head.
 MeshData buildPointer() {
-  constexpr float kTip = 2.2F;
-  constexpr Vec2 kRim{0.27F, kTip + 0.46F};
+  constexpr float kTip = 2.1F;
+  constexpr Vec2 kRim{0.22F, kTip + 0.4F};
   MeshData mesh;
   shapes::addLathe(mesh, std::array<Vec2, 4>{{{0, kRim.y + 0.04F}, kRim, kRim, {0, kTip}}}, kMarkerYellow, 10);
   return mesh;
@@ -70,7 +70,7 @@ void addBlobShadow(Object& object, float radius) {
 }
 
 void addSelectionMarker(Object& object) {
-  constexpr float kReach = 1.6F;
+  constexpr float kReach = 1.4F;
   show(object, sharedMesh<buildPointer>(), {.shader = "floodlit"});
   addMark(
       object, "Ring", kReach,

@@ -11,9 +11,11 @@
 #include "ads/promotion/promo_video.h"
 #include "ads/rating/rate_dialog.h"
 #include "ads/startup/ads_record.h"
+#include "platform/net/http.h"
 #include "platform/scene/scene.h"
 #include "platform/services/device.h"
 #include "platform/services/links.h"
+#include "platform/storage/settings.h"
 
 namespace dunmarra {
 namespace {
@@ -226,6 +228,12 @@ void AdController::NoRewardedAdAvailable() {
 void AdController::GaveReward() {
   gaveRewardMethod();
   AdConstants::sawRewardedAd = false;
+}
+
+Routine AdController::checkInternetFile(std::function<void(bool)> tell) {
+  const http::Download www(settings::text("probeUrl"));
+  while (!www.done()) co_await nextFrame();
+  tell(www.succeeded());
 }
 
 void AdController::ShowMoreGames() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include <sigc++/signal.h>
@@ -46,6 +47,11 @@ class AdController : public Component {
 
   void PromptRateMenu();
   static void GaveReward();
+  /// Downloads the page in the "probeUrl" setting, and tells whether that went well.
+  static Routine checkInternetFile(std::function<void(bool connected)> tell);
+
+  /// The scene's placeholder at the banner's position, if it has one.
+  Handle<Object> bannerType;
 
   void onCreate() override;
   void onApplicationPause(bool paused) override;

@@ -1,6 +1,8 @@
 #include "ads/catalog.h"
 
 #include "ads/ad_controller.h"
+#include "ads/harness/harness_layout.h"
+#include "ads/legacy/legacy_layout.h"
 #include "ads/networks/test_ad_layout.h"
 #include "ads/no_video_dialog.h"
 #include "ads/rating/rate_dialog.h"
@@ -18,6 +20,8 @@ void registerAds() {
   scene::registerTemplate(std::string(NoVideoAlertDialogManager::kTemplate), buildNoVideoDialog);
   scene::registerTemplate(std::string(NativeAndroidRateDialogListener::kTemplate), buildRateDialog);
   registerTestAds();
+  registerLegacyAdScreens();
+  scene::registerScene("AdTestScene", buildAdTestScene);
 }
 
 }  // namespace dunmarra

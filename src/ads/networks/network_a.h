@@ -13,7 +13,7 @@ class AdmobAdListener : public AdWrapper {
   void RequestAdmobRewardedAd() { rewardedAd_->load(); }
   bool isAdmobRewardedAdLoaded() const { return rewardedAd_->ready(); }
 
-  void ShowBannerAd();
+  virtual void ShowBannerAd();
   void HideBannerAd() { bannerView_->hide(); }
   /// A banner a quarter of the screen wide and tall.
   void RequestCustomBannerAd();

@@ -1,6 +1,10 @@
 #include "ads/networks/network_e.h"
 
+#include <cmath>
+
 #include "ads/ad_constants.h"
+#include "platform/render/overlay.h"
+#include "platform/services/device.h"
 
 namespace dunmarra {
 namespace {
@@ -25,6 +29,16 @@ void UnityAdListener::ShowVideoAd() {
 
 void UnityAdListener::ShowRewardedVideoAd() {
   if (!tryToShow(*rewarded_, "REWARDED")) log::debug("unity {}", kNotReady);
+}
+
+int UnityAdListener::GetBannerHeight() {
+  constexpr float kBannerPoints = 50;
+  constexpr float kPointsPerInch = 160;
+  return static_cast<int>(std::lround(device::dotsPerInch() * kBannerPoints / kPointsPerInch));
+}
+
+void UnityAdListener::OnGUIss() {
+  if (overlay::button({10, 10, 150, 50}, video_->ready() ? "Show Ad" : "Waiting...")) ShowVideoAd();
 }
 
 void UnityAdListener::rewardedEvent(AdEvent event) {

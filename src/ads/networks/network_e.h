@@ -12,6 +12,11 @@ class UnityAdListener : public AdWrapper {
   void ShowRewardedVideoAd();
   bool isRewardedVideoReady() const { return rewarded_->ready(); }
 
+  /// 50 points, in display pixels.
+  static int GetBannerHeight();
+  /// A button for the immediate-mode pass, which shows the video.
+  void OnGUIss();
+
   void onCreate() override;
 
  private:

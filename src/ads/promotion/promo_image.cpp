@@ -1,5 +1,6 @@
 #include "ads/promotion/promo_image.h"
 
+#include "ads/ad_controller.h"
 #include "ads/ads.h"
 #include "ads/networks/ad_wrapper.h"
 #include "platform/net/http.h"
@@ -41,25 +42,18 @@ void UILoadTexture::StarterPack() {
   isAdLoaded_ = crossPromoTexture->texture && crossIconTexture->texture;
   if (isAdLoaded_) {
     showCrossPromoStaticAd();
+  } else if (settings::text("probeUrl").empty()) {
+    // With no address to probe, the download itself will tell.
+    startRoutine(LoadandSetTexture(kSecondsAfterProbe));
   } else {
-    startRoutine(probeConnection());
+    startRoutine(AdController::checkInternetFile([this](bool connected) { probeAnswered(connected); }));
   }
 }
 
-Routine UILoadTexture::probeConnection() {
-  // With no address to probe, the download itself will tell.
-  if (const std::string address = settings::text("probeUrl"); !address.empty()) {
-    const http::Download www(address);
-    while (!www.done()) co_await nextFrame();
-    if (!www.succeeded()) {
-      log::debug("not coonected");
-      reportPromotion("NO-INTERNET");
-      co_return;
-    }
-    log::debug("coonected");
-    reportPromotion("INTERNET-AVAILABLE");
-  }
-  startRoutine(LoadandSetTexture(kSecondsAfterProbe));
+void UILoadTexture::probeAnswered(bool connected) {
+  log::debug("{}", connected ? "coonected" : "not coonected");
+  reportPromotion(connected ? "INTERNET-AVAILABLE" : "NO-INTERNET");
+  if (connected) startRoutine(LoadandSetTexture(kSecondsAfterProbe));
 }
 
 Routine UILoadTexture::LoadandSetTexture(float wait) {

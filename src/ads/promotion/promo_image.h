@@ -28,7 +28,7 @@ class UILoadTexture : public Component {
 
  private:
   void StarterPack();
-  Routine probeConnection();
+  void probeAnswered(bool connected);
   Routine LoadandSetTexture(float wait);
 
   std::optional<PromoImage> promo_;

@@ -12,8 +12,6 @@ namespace dunmarra {
 /// Whatever the server or the local copy holds, it gets there.
 class AdloadPlistJsonData : public Component {
  public:
-  /// The path of the local copy.
-  std::string jsonfile;
   /// Where the configuration is downloaded from.
   std::string androidLinkJson;
   /// Use the local copy and download nothing.
@@ -25,7 +23,8 @@ class AdloadPlistJsonData : public Component {
   Routine download();
   void timer();
   void useLocalCopy();
-  bool loadfromJson(std::string_view json, std::string_view source);
+  bool loadfromJson(std::string_view json);
+  void use(Ads configuration, std::string_view source);
   void KeysAssignment();
   void PreGameDialogs();
 

@@ -20,8 +20,6 @@ void buildStartScene() {
   }
 
   auto& loader = scene::createObject("AdConfiguration").add<AdloadPlistJsonData>();
-  const std::string ownCopy = settings::text("localAdConfig");
-  loader.jsonfile = ownCopy.empty() ? shippedAdConfigPath() : ownCopy;
   loader.androidLinkJson = settings::text("adConfigUrl");
   loader.isLocalJson = loader.androidLinkJson.empty();
 }

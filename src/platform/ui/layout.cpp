@@ -48,6 +48,24 @@ float shareBefore(Anchor anchor, Axis axis) {
   return shareBefore(static_cast<Align>(axis == Axis::Horizontal ? cell % 3 : cell / 3));
 }
 
+/// The strips that banners have taken.
+Padding reservedStrips() {
+  Padding strips;
+  for (const Layer* layer : Layer::all()) {
+    if (!layer->running()) continue;
+    strips.top = std::max(strips.top, layer->reservedTop);
+    strips.bottom = std::max(strips.bottom, layer->reservedBottom);
+  }
+  return strips;
+}
+
+/// What they leave of the display, in its pixels.
+Rect freeArea() {
+  const Padding strips = reservedStrips();
+  const float scale = pixelScale();
+  return {0, strips.top * scale, display::size().x, display::size().y - (strips.top + strips.bottom) * scale};
+}
+
 bool inFlow(const Widget* widget) {
   return !widget->layout.floating;
 }
@@ -59,14 +77,15 @@ class Arranger {
  public:
   static void layOut(Layer& layer) {
     const Vec2 pixels = display::size();
+    const Rect area = layer.depth() < Depth::Banner ? freeArea() : Rect{0, 0, pixels.x, pixels.y};
     layer.parent_ = nullptr;
-    layer.size_ = pixels / pixelScale();
+    layer.size_ = area.size() / pixelScale();
     gather(layer);
     for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
       measure(layer, axis);
       arrangeChildren(layer, axis);
     }
-    place(layer, pixels / 2.0F, {.scale = Vec2{pixelScale()}}, {0, 0, pixels.x, pixels.y}, kWhite);
+    place(layer, area.center(), {.scale = Vec2{pixelScale()}}, area, kWhite);
   }
 
  private:
@@ -246,12 +265,13 @@ class Arranger {
 };
 
 float pixelScale() {
-  const Vec2 scale = display::size() / kReferenceScreen;
+  const Padding strips = reservedStrips();
+  const Vec2 scale = display::size() / (kReferenceScreen + Vec2{0, strips.top + strips.bottom});
   return std::min(scale.x, scale.y);
 }
 
 bool isBackdrop(const Widget& widget) {
-  const Vec2 shortfall = display::size() / pixelScale() - widget.size();
+  const Vec2 shortfall = freeArea().size() / pixelScale() - widget.size();
   return shortfall.x < 1 && shortfall.y < 1;
 }
 

@@ -156,6 +156,12 @@ class Layer : public Widget {
   static int timesShown();
 
   bool modal() const { return options_.modal; }
+  Depth depth() const { return options_.depth; }
+
+  /// Strips of the screen, in reference pixels, that a banner's layer takes for itself while it is shown. The layers
+  /// under `Depth::Banner` are laid out in the rest, smaller if need be, so that it covers none of their controls.
+  float reservedTop = 0;
+  float reservedBottom = 0;
 
   void onEnable() override;
 

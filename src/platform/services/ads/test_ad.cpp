@@ -54,6 +54,9 @@ void TestAd::placeBanner(const AdRequest& request) {
   card->layout.anchor = place.card;
   card->layout.width = request.size.x;
   card->layout.height = request.size.y;
+  ui::Layer& layer = *strip->object().getInParents<ui::Layer>();
+  if (place.strip == ui::Anchor::Top) layer.reservedTop = request.size.y;
+  if (place.strip == ui::Anchor::Bottom) layer.reservedBottom = request.size.y;
 }
 
 Routine TestAd::countDown(float seconds) {

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace dunmarra {
+
+void buildAdTestScene();
+
+}  // namespace dunmarra

@@ -5,7 +5,9 @@
 
 #include "inventory.h"
 #include "platform/base/log.h"
+#include "platform/base/paths.h"
 #include "platform/storage/files.h"
+#include "platform/storage/settings.h"
 
 namespace dunmarra {
 namespace {
@@ -24,7 +26,7 @@ std::string mailPassword() {
 class CommandLine {
  public:
   CommandLine() {
-    app_.require_subcommand(1).fallthrough();
+    app_.require_subcommand(1)->fallthrough();
     app_.add_option("--file", inventory_.androidPath, "The file that is edited and mailed")->capture_default_str();
     app_.add_option("--from", source_, "Start from this file (default: the edited file, or else the shipped one)");
     app_.add_flag_callback("--verbose", [] { log::setVerbose(true); }, "Also log what is saved");
@@ -97,5 +99,7 @@ class CommandLine {
 }  // namespace dunmarra
 
 int main(int argc, char** argv) {
+  // The built-in identifiers are among the settings.
+  dunmarra::settings::overlayFile(dunmarra::paths::asset("settings.json"));
   return dunmarra::CommandLine().run(argc, argv);
 }

@@ -28,7 +28,7 @@ ui::Widget& poster(ui::Widget& body, std::string_view sprite, std::string_view h
 }
 
 void addSmallPrint(ui::Widget& words) {
-  paragraph(words, "This is a test ad. Nothing is sold and no data leaves your device.",
+  paragraph(words, "This is only a test ad. Nothing is being sold.",
             aligned(sized(kNote, 24), Align::Start));
 }
 
@@ -51,7 +51,7 @@ void buildInterstitial(Object& root) {
   addNetworkName(frame.top, ad);
   adCloseButton(frame.top, HANDLER(ad, closeAd));
 
-  auto& words = poster(frame.body, "trophy", "A short break");
+  auto& words = poster(frame.body, "tile_training", "A short break");
   addSmallPrint(words);
   mainButton(words, "Continue", HANDLER(ad, closeAd), {.name = "leaveAd"});
 }

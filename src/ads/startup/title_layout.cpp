@@ -22,7 +22,8 @@ float progressAfter(float seconds) {
 
 void addProgress(ui::Widget& parent) {
   constexpr float kLongestWait = 15;
-  auto& track = meter(parent, kLime, {.width = kTrackWidth, .height = 14});
+  auto& track = meter(parent, kLime, {.width = kTrackWidth, .height = 16});
+  track.track.fill = kNight.withAlpha(0.7F);
   auto& ball = ui::add<ui::Sprite>(track, "title_ball",
                                    ui::Layout{.width = kBallSize,
                                               .height = kBallSize,
@@ -45,7 +46,7 @@ void buildTitleScreen(Object& root) {
   auto& layer = root.add<ui::Layer>(ui::LayerOptions{.depth = ui::Depth::Loading, .modal = true});
   decoration(layer, "title_backdrop", kWhite).scaling = ui::Scaling::Cover;
 
-  auto& logo = ui::add<ui::Sprite>(layer, "logo", ui::Layout{.width = 780, .offset = {0, -90}});
+  auto& logo = ui::add<ui::Sprite>(layer, "logo", ui::Layout{.width = 860, .offset = {0, -100}});
   tween::scaleFrom(logo.object(), Vec3{0.85F},
                    {.seconds = 0.7F, .ease = tween::Ease::OutBack, .ignoreTimeScale = true});
 

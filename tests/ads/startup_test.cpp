@@ -1,0 +1,315 @@
+// Start-up and the cross-promotion, against a real web server on the loopback address.
+
+#include <atomic>
+#include <thread>
+
+#include <httplib.h>
+
+#include "ads/ad_support.h"
+#include "ads/ads.h"
+#include "ads/promotion/promo_image.h"
+#include "ads/promotion/promo_video.h"
+#include "platform/net/http.h"
+#include "platform/services/links.h"
+#include "platform/storage/prefs.h"
+#include "playtest/driver.h"
+
+namespace dunmarra {
+namespace {
+
+using namespace test;
+using httplib::Request;
+using httplib::Response;
+using playtest::tap;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kOnlineConfig = R"({"appLink": "online"})";
+constexpr float kPatienceSeconds = 60;
+
+std::string promoFile(const std::string& name) {
+  return files::read(fixture("promo/" + name)).value();
+}
+
+class Server {
+ public:
+  Server() {
+    setenv("no_proxy", "*", 1);
+    server_.Get("/(.*)", [this](const Request& request, Response& response) {
+      ++requests;
+      answer(request.matches[1], response);
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::yield();
+  }
+  ~Server() {
+    releaseSlowAnswers();
+    server_.stop();
+    thread_.join();
+  }
+
+  /// A path on this server, unless it is a whole address.
+  std::string url(const std::string& path) const {
+    return path.find("://") == std::string::npos ? fmt::format("http://127.0.0.1:{}/{}", port_, path) : path;
+  }
+  void releaseSlowAnswers() {
+    released_ = true;
+    released_.notify_all();
+  }
+
+  std::atomic<int> requests = 0;
+
+ private:
+  void answer(const std::string& path, Response& response) {
+    if (path.starts_with("slow")) released_.wait(false);
+    if (path == "good" || path == "slow" || path == "error") response.body = kOnlineConfig;
+    if (path.starts_with("promo/")) response.body = promoFile(path.substr(path.find('/') + 1));
+    if (path == "missing") response.body = promoFile("image.png");
+    if (path == "error" || path == "missing") response.status = path == "error" ? 500 : 404;
+    if (path == "garbage") response.body = "<html>\xFF\xFE{";
+    if (path == "list") response.body = "[1, 2]";
+    if (path == "moved") response.set_redirect("/good");
+    if (path == "loop") response.set_redirect("/loop");
+    if (path == "toFile") response.set_redirect("file://" + dataFile("local.json"));
+    if (path == "endless") {
+      response.set_chunked_content_provider("application/json", [](size_t, httplib::DataSink& sink) {
+        const std::string blanks(4096, ' ');
+        return sink.write(blanks.data(), blanks.size());
+      });
+    }
+  }
+
+  httplib::Server server_;
+  std::thread thread_;
+  std::atomic<bool> released_ = false;
+  int port_ = 0;
+};
+
+/// Ticks with every answer arriving at once.
+void waitWithFastNetwork(float seconds) {
+  for (int i = 0; i < seconds * clock::kTicksPerSecond; ++i) {
+    http::waitUntilIdle(kPatienceSeconds);
+    tick();
+  }
+}
+
+/// Checks that the controller is created that long after the first scene's start, and the menu is asked for 1 s on.
+void expectTimeline(float secondsToController, bool serverAnswers = true) {
+  scene::load(0);
+  tick();
+  const double start = clock::realSeconds();
+  if (serverAnswers) http::waitUntilIdle(kPatienceSeconds);
+  const auto secondsUntil = [start](const auto& condition) {
+    while (!condition() && clock::realSeconds() < start + 20) tick();
+    return clock::realSeconds() - start;
+  };
+  EXPECT_NEAR(secondsUntil([] { return !!AdController::instance; }), secondsToController, 0.02);
+  EXPECT_NEAR(secondsUntil(scene::loading), secondsToController + 1, 0.02);
+  wait(0.1F);
+  EXPECT_EQ(scene::name(), "MainMenuScene");
+  EXPECT_THAT(scene::openTemplates(), ElementsAre("AdController"));
+}
+
+struct ConfigCase {
+  std::string name;
+  std::string json;
+  /// The switch, the delay, the main menu's count, the more-games preference and the pause list.
+  std::string expected;
+};
+
+class LocalConfiguration : public testing::TestWithParam<ConfigCase> {};
+
+TEST_P(LocalConfiguration, ReachesTheMenuOnTime) {
+  using C = AdConstants;
+  useLocalConfig(GetParam().json);
+  prefs::setInt("UserCount", 3);
+  expectTimeline(2.5F);
+  EXPECT_EQ(fmt::format("{} {:g} {} {} {}", C::adSwitch, C::timeToDelayAds, C::mainmenucount,
+                        C::moreGamesPreferenceItem, C::onPauseValues),
+            GetParam().expected);
+  EXPECT_THAT(eventValues("AdsLoadStatus"), ElementsAre("LOCAL"));
+  EXPECT_THAT(events("GameStart"), ElementsAre(R"("State":"Started")"));
+  EXPECT_EQ(ads::launchCount(), 4);
+}
+
+const std::string kDefaults = "1 10 1 1 1+2+3+21";
+const ConfigCase kConfigCases[] = {
+    {"Values",
+     R"({"adsSwitch": "0", "TimetoDelayAdinSeconds": " +7", "mainmenucount": "3", "onMoreGames": "31",
+         "onPauseMenu": "4", "unknown": 1})",
+     "0 7 3 3 4"},
+    {"Truncated", R"({"adsSwitch": "0")", kDefaults},
+    {"DeeplyNested", std::string(100000, '[') + std::string(100000, ']'), kDefaults},
+    {"WrongTypes",
+     R"({"adsSwitch": 0, "mainmenucount": null, "onPauseMenu": ["4"], "crossPromoArray": [1, 2, 3, 4, 5, 6],
+         "crossPromoVideoAd": "x"})",
+     kDefaults},
+    {"NoNumbers",
+     R"({"adsSwitch": "off", "TimetoDelayAdinSeconds": "99999999999", "mainmenucount": "-2", "onMoreGames": "",
+         "crossPromoArray": ["a"], "crossPromoVideoAd": []})",
+     "1 10 0 1 1+2+3+21"},
+};
+INSTANTIATE_TEST_SUITE_P(StartUp, LocalConfiguration, testing::ValuesIn(kConfigCases),
+                         [](const auto& info) { return info.param.name; });
+
+struct ServerCase {
+  std::string path;
+  bool online = false;
+  bool connected = false;
+};
+
+class ConfigurationServer : public testing::TestWithParam<ServerCase> {};
+
+// The slow server answers only when it is told to, so a frame that waited for it would never end.
+TEST_P(ConfigurationServer, ReachesTheMenuOnTime) {
+  Server server;
+  const std::string& path = GetParam().path;
+  useLocalConfig(R"({"appLink": "local"})");
+  const std::string address = path == "file"      ? "file://" + dataFile("local.json")
+                              : path == "refused" ? "http://127.0.0.1:1/"
+                                                  : server.url(path);
+  settings::overlay(fmt::format(R"({{"adConfigUrl": "{}"}})", address));
+  expectTimeline(path == "slow" ? 12.5F : 1.5F, path != "slow");
+  EXPECT_EQ(AdConstants::packageName, GetParam().online ? "online" : "local");
+  EXPECT_EQ(AdConstants::isInternetConnected, GetParam().connected);
+  EXPECT_THAT(eventValues("AdsLoadStatus"), ElementsAre(GetParam().online ? "ONLINE" : "LOCAL"));
+}
+
+const ServerCase kServerCases[] = {
+    {"good", true, true}, {"moved", true, true}, {"empty", false, true}, {"garbage", false, true}, {"list", false, true},
+    {"error"},            {"slow"},              {"endless"},            {"loop"},                 {"toFile"},
+    {"file"},             {"refused"},
+};
+INSTANTIATE_TEST_SUITE_P(StartUp, ConfigurationServer, testing::ValuesIn(kServerCases),
+                         [](const auto& info) { return info.param.path; });
+
+TEST(StartUp, AnAnswerAfterTheTimeOutChangesNothing) {
+  Server server;
+  useLocalConfig(R"({"appLink": "local"})");
+  settings::overlay(fmt::format(R"({{"adConfigUrl": "{}"}})", server.url("slow")));
+  loadScene("StartScene");
+  wait(11.2F);
+  server.releaseSlowAnswers();
+  waitWithFastNetwork(5);
+  EXPECT_EQ(AdConstants::packageName, "local");
+  EXPECT_THAT(eventValues("AdsLoadStatus"), ElementsAre("LOCAL"));
+}
+
+class Promotion : public testing::Test {
+ protected:
+  /// Starts the game, or starts it again on the same data folder.
+  void launch(const std::string& list) {
+    useLocalConfig(fmt::format(R"({{"crossPromoArray": [], "crossPromoVideoAd": [], "onPauseMenu": "25+1",
+                                    "onMainMenu": "26+1", {}}})", list));
+    forgetEvents();
+    server.requests = 0;
+    loadScene("StartScene");
+    waitWithFastNetwork(4);
+    EXPECT_EQ(scene::name(), "MainMenuScene");
+  }
+  void launchWithImage(const std::string& image = "promo/image.png", const std::string& name = "image.png") {
+    launch(fmt::format(R"("crossPromoArray": ["{}", "other.game", "{}", "Harbour", "{}", "icon.png"])",
+                       server.url(image), name, server.url("promo/icon.png")));
+  }
+  void launchWithVideo(const std::string& video = "promo/video.mp4", const std::string& name = "clip.mp4") {
+    launch(fmt::format(R"("crossPromoVideoAd": ["{}", "other.game", "{}"])", server.url(video), name));
+  }
+  static Texts statuses() { return eventValues("CrossPromotion"); }
+
+  Server server;
+};
+
+TEST_F(Promotion, TheImageIsDownloadedOnceAndShownUnlessTheGameIsInstalled) {
+  settings::overlay(fmt::format(R"({{"probeUrl": "{}", "links": {{"storePrefix": "market://"}}}})", server.url("good")));
+  files::writeSafely(dataFile("image.png"), "damaged");
+  launchWithImage();
+  EXPECT_EQ(files::read(dataFile("image.png")), promoFile("image.png"));
+  EXPECT_TRUE(clock::held());
+  tap("openUrl");
+  tap("closeAd");
+  EXPECT_THAT(statuses(), ElementsAre("INTERNET-AVAILABLE", "TEXTURE-LOADED", "SHOWN", "ICON-LOADED", "CLICKED", "EXIT"));
+  EXPECT_THAT(links::opened(), ElementsAre("market://other.game"));
+
+  launchWithImage();
+  EXPECT_EQ(server.requests, 0);
+  EXPECT_EQ(UILoadTexture::instance->crossIconTexture->texture->image().width, 96);
+  tap("closeAd");
+  ads::raise(ads::Moment::OnPause);
+  tap("closeAd");
+  EXPECT_FALSE(clock::held()) << "It ends the list.";
+
+  settings::overlay(R"({"installedApps": "some.app other.game"})");
+  ads::raise(ads::Moment::OnPause);
+  EXPECT_THAT(statuses(), ElementsAre("SHOWN", "EXIT", "SHOWN", "EXIT"));
+  EXPECT_TRUE(scene::isOpen("Ads/Interstitial"));
+}
+
+TEST_F(Promotion, NothingIsCachedThatFailsOrDoesNotDecode) {
+  for (const char* path : {"missing", "garbage", "empty", "endless", "promo/harbour.svg"}) {
+    launchWithImage(path);
+    EXPECT_THAT(statuses(), IsEmpty()) << path;
+    launchWithVideo(path);
+    EXPECT_THAT(statuses(), IsEmpty()) << path;
+    EXPECT_FALSE(files::exists(dataFile("image.png")) || files::exists(dataFile("clip.mp4"))) << path;
+  }
+  settings::overlay(fmt::format(R"({{"probeUrl": "{}"}})", server.url("error")));
+  launchWithImage();
+  EXPECT_THAT(statuses(), ElementsAre("NO-INTERNET"));
+}
+
+TEST_F(Promotion, ACacheNameCannotLeaveTheFolderOrReplaceAFileOfTheGame) {
+  for (const std::string name : {"../x.EXT", "/tmp/x.EXT", R"(a\\x.EXT)", R"(prefs.json\u0000.EXT)", "prefs.json", ""}) {
+    const std::string stem = name.substr(0, name.find("EXT"));
+    launchWithImage("promo/image.png", stem == name ? name : stem + "png");
+    EXPECT_EQ(server.requests, 0) << name;
+    launchWithVideo("promo/video.mp4", stem == name ? name : stem + "mp4");
+    EXPECT_EQ(server.requests, 0) << name;
+  }
+}
+
+TEST_F(Promotion, TheVideoPlaysRoundAndRoundUntilItsThirdClick) {
+  launchWithVideo();
+  const Handle<VideoPlayer> player = VideoDownloader::instance->videoPlayer;
+  const Image first = player->texture()->image();
+  ASSERT_EQ(first.width, 480);
+  EXPECT_GT(first.pixel(2, 2).r, 0.9F) << "The sky is orange.";
+  EXPECT_LT(first.pixel(2, 2).b, 0.5F);
+
+  // The clip has 24 pictures and lasts 2 s.
+  int changes = 0;
+  std::vector<uint8_t> last = first.rgba;
+  for (int i = 0; i < 4 * clock::kTicksPerSecond; ++i) {
+    tick();
+    changes += std::exchange(last, player->texture()->image().rgba) != player->texture()->image().rgba;
+  }
+  EXPECT_NEAR(changes, 48, 2);
+
+  for (const bool playsAgain : {true, true, false}) {
+    tap("downloadGame");
+    tap("closeAd");
+    EXPECT_FALSE(player->playing());
+    ads::raise(ads::Moment::OnMainMenu);
+    EXPECT_EQ(player->playing(), playsAgain);
+  }
+  EXPECT_EQ(prefs::getInt("VideoClicked"), 1);
+}
+
+TEST(VideoDecoder, OpensNothingThatTheBytesNameAndSurvivesDamage) {
+  const std::string list = "ffconcat version 1.0\nfile " + fixture("promo/video.mp4") + "\n";
+  EXPECT_FALSE(VideoDecoder(list).next());
+  EXPECT_FALSE(VideoDecoder(promoFile("image.png")).next());
+
+  const std::string whole = promoFile("video.mp4");
+  for (size_t place = 0; place < whole.size(); place += 499) {
+    std::string damaged = whole;
+    damaged.replace(place, 4, "\xFF\xFF\xFF\xFF");
+    VideoDecoder decoder(damaged);
+    int frames = 0;
+    while (decoder.next()) ++frames;
+    EXPECT_LE(frames, 24);
+  }
+}
+
+}  // namespace
+}  // namespace dunmarra

@@ -13,6 +13,7 @@
 #include "platform/services/links.h"
 #include "platform/storage/prefs.h"
 #include "playtest/driver.h"
+#include "playtest/script.h"
 
 namespace dunmarra {
 namespace {
@@ -215,6 +216,11 @@ class Promotion : public testing::Test {
   void launchWithVideo(const std::string& video = "promo/video.mp4", const std::string& name = "clip.mp4") {
     launch(fmt::format(R"("crossPromoVideoAd": ["{}", "other.game", "{}"])", server.url(video), name));
   }
+  static void auditEveryShape() {
+    for (const char* line : {"size 1024x768", "audit", "size 2400x1080", "audit", "size 1280x720", "audit"}) {
+      playtest::runLine(line);
+    }
+  }
   static Texts statuses() { return eventValues("CrossPromotion"); }
 
   Server server;
@@ -226,6 +232,7 @@ TEST_F(Promotion, TheImageIsDownloadedOnceAndShownUnlessTheGameIsInstalled) {
   launchWithImage();
   EXPECT_EQ(files::read(dataFile("image.png")), promoFile("image.png"));
   EXPECT_TRUE(clock::held());
+  auditEveryShape();
   tap("openUrl");
   tap("closeAd");
   EXPECT_THAT(statuses(), ElementsAre("INTERNET-AVAILABLE", "TEXTURE-LOADED", "SHOWN", "ICON-LOADED", "CLICKED", "EXIT"));
@@ -284,6 +291,7 @@ TEST_F(Promotion, TheVideoPlaysRoundAndRoundUntilItsThirdClick) {
     changes += std::exchange(last, player->texture()->image().rgba) != player->texture()->image().rgba;
   }
   EXPECT_NEAR(changes, 48, 2);
+  auditEveryShape();
 
   for (const bool playsAgain : {true, true, false}) {
     tap("downloadGame");

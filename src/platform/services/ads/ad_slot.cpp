@@ -29,8 +29,8 @@ void AdSlot::load() {
 }
 
 Routine AdSlot::fetch() {
-  log::debug("test ads: {} of unit \"{}\"{}{}", settingKey("load"), request_.unitId,
-             request_.childDirected ? ", for children" : "", request_.personalised ? "" : ", not personalised");
+  log::debug("test ads: loading {}, unit \"{}\", app id given: {}, for children: {}, personalised: {}", name(),
+             request_.unitId, !request_.appId.empty(), request_.childDirected, request_.personalised);
   co_await waitRealSeconds(settingSeconds("loadSeconds", kLoadSeconds));
   ready_ = settingFlag("fills", true);
   // Only now, so that the screen does not jump between one banner and the next.
@@ -69,9 +69,13 @@ void AdSlot::present() {
   events(AdEvent::Opened);
 }
 
-std::string AdSlot::settingKey(std::string_view option) const {
+std::string AdSlot::name() const {
   const auto network = static_cast<char>('a' + static_cast<int>(request_.network));
-  return fmt::format("testAds.{}.{}.{}", network, kKindKeys.at(static_cast<size_t>(request_.kind)), option);
+  return fmt::format("{}.{}", network, kKindKeys.at(static_cast<size_t>(request_.kind)));
+}
+
+std::string AdSlot::settingKey(std::string_view option) const {
+  return fmt::format("testAds.{}.{}", name(), option);
 }
 
 float AdSlot::settingSeconds(std::string_view option, float fallback) const {

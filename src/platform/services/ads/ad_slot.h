@@ -56,6 +56,8 @@ class AdSlot : public Component {
  private:
   Routine fetch();
   bool settingFlag(std::string_view option, bool fallback) const;
+  /// Such as "a.rewarded".
+  std::string name() const;
   std::string settingKey(std::string_view option) const;
   void present();
   void removeBanner();

@@ -51,8 +51,8 @@ std::vector<int> codesTriedAt(std::initializer_list<Moment> moments) {
 
 std::vector<int> codesTriedAtEveryMoment() {
   using enum Moment;
-  return codesTriedAt(
-      {OnPlaying, OnBecomeActive, OnPause, OnMainMenu, OnMoreGames, Default, OnRewarded, OnHalfSummaryMenu, OnGameOver});
+  return codesTriedAt({OnPlaying, OnBecomeActive, OnPause, OnMainMenu, OnMoreGames, Default, OnRewarded,
+                       OnHalfSummaryMenu, OnGameOver});
 }
 
 /// Such as "Ads/Rewarded B"; empty when there is none.
@@ -182,9 +182,10 @@ TEST_P(RewardedVideo, PaysTwentyCoinsOnceAtItsNetworksTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Networks, RewardedVideo,
-                         testing::Values(RewardCase{10, "A", {20, 20, 20}, 0, 20}, RewardCase{11, "B", {0, 20, 20}, 20, 20},
-                                         RewardCase{12, "C", {20, 20, 20}, 0, 20}, RewardCase{8, "D", {0, 0, 20}, 20, 20},
-                                         RewardCase{9, "E", {0, 20, 20}, 0, 0}),
+                         testing::Values(RewardCase{10, "A", {20, 20, 20}, 0, 20},
+                                         RewardCase{11, "B", {0, 20, 20}, 20, 20},
+                                         RewardCase{12, "C", {20, 20, 20}, 0, 20},
+                                         RewardCase{8, "D", {0, 0, 20}, 20, 20}, RewardCase{9, "E", {0, 20, 20}, 0, 0}),
                          [](const auto& info) { return info.param.network; });
 
 TEST(Rewards, OfTwoNetworksThatReportOnlyTheFirstPays) {

@@ -178,9 +178,18 @@ TEST_P(ConfigurationServer, ReachesTheMenuOnTime) {
 }
 
 const ServerCase kServerCases[] = {
-    {"good", true, true}, {"moved", true, true}, {"empty", false, true}, {"garbage", false, true}, {"list", false, true},
-    {"error"},            {"slow"},              {"endless"},            {"loop"},                 {"toFile"},
-    {"file"},             {"refused"},
+    {"good", true, true},
+    {"moved", true, true},
+    {"empty", false, true},
+    {"garbage", false, true},
+    {"list", false, true},
+    {"error"},
+    {"slow"},
+    {"endless"},
+    {"loop"},
+    {"toFile"},
+    {"file"},
+    {"refused"},
 };
 INSTANTIATE_TEST_SUITE_P(StartUp, ConfigurationServer, testing::ValuesIn(kServerCases),
                          [](const auto& info) { return info.param.path; });
@@ -202,7 +211,8 @@ class Promotion : public testing::Test {
   /// Starts the game, or starts it again on the same data folder.
   void launch(const std::string& list) {
     useLocalConfig(fmt::format(R"({{"crossPromoArray": [], "crossPromoVideoAd": [], "onPauseMenu": "25+1",
-                                    "onMainMenu": "26+1", {}}})", list));
+                                    "onMainMenu": "26+1", {}}})",
+                               list));
     forgetEvents();
     server.requests = 0;
     loadScene("StartScene");
@@ -227,7 +237,8 @@ class Promotion : public testing::Test {
 };
 
 TEST_F(Promotion, TheImageIsDownloadedOnceAndShownUnlessTheGameIsInstalled) {
-  settings::overlay(fmt::format(R"({{"probeUrl": "{}", "links": {{"storePrefix": "market://"}}}})", server.url("good")));
+  settings::overlay(
+      fmt::format(R"({{"probeUrl": "{}", "links": {{"storePrefix": "market://"}}}})", server.url("good")));
   files::writeSafely(dataFile("image.png"), "damaged");
   launchWithImage();
   EXPECT_EQ(files::read(dataFile("image.png")), promoFile("image.png"));
@@ -235,7 +246,8 @@ TEST_F(Promotion, TheImageIsDownloadedOnceAndShownUnlessTheGameIsInstalled) {
   auditEveryShape();
   tap("openUrl");
   tap("closeAd");
-  EXPECT_THAT(statuses(), ElementsAre("INTERNET-AVAILABLE", "TEXTURE-LOADED", "SHOWN", "ICON-LOADED", "CLICKED", "EXIT"));
+  EXPECT_THAT(statuses(),
+              ElementsAre("INTERNET-AVAILABLE", "TEXTURE-LOADED", "SHOWN", "ICON-LOADED", "CLICKED", "EXIT"));
   EXPECT_THAT(links::opened(), ElementsAre("market://other.game"));
 
   launchWithImage();
@@ -266,7 +278,8 @@ TEST_F(Promotion, NothingIsCachedThatFailsOrDoesNotDecode) {
 }
 
 TEST_F(Promotion, ACacheNameCannotLeaveTheFolderOrReplaceAFileOfTheGame) {
-  for (const std::string name : {"../x.EXT", "/tmp/x.EXT", R"(a\\x.EXT)", R"(prefs.json\u0000.EXT)", "prefs.json", ""}) {
+  for (const std::string name :
+       {"../x.EXT", "/tmp/x.EXT", R"(a\\x.EXT)", R"(prefs.json\u0000.EXT)", "prefs.json", ""}) {
     const std::string stem = name.substr(0, name.find("EXT"));
     launchWithImage("promo/image.png", stem == name ? name : stem + "png");
     EXPECT_EQ(server.requests, 0) << name;

@@ -29,7 +29,8 @@ class CommandLine {
     app_.require_subcommand(1)->fallthrough();
     app_.add_option("--file", inventory_.androidPath, "The file that is edited and mailed")->capture_default_str();
     app_.add_option("--from", source_, "Start from this file (default: the edited file, or else the shipped one)");
-    app_.add_flag_callback("--verbose", [] { log::setVerbose(true); }, "Also log what is saved");
+    app_.add_flag_callback(
+        "--verbose", [] { log::setVerbose(true); }, "Also log what is saved");
 
     app_.add_subcommand("show", "Print every key")->callback([this] { show(); });
     app_.add_subcommand("save", "Write the file with every key")->callback([this] { save(); });
@@ -66,7 +67,8 @@ class CommandLine {
   }
 
   void load() {
-    if (source_.empty()) source_ = files::exists(inventory_.androidPath) ? inventory_.androidPath : shippedAdConfigPath();
+    if (source_.empty())
+      source_ = files::exists(inventory_.androidPath) ? inventory_.androidPath : shippedAdConfigPath();
     inventory_.loadValues(source_);
   }
 

@@ -112,7 +112,8 @@ void TESTING::sendLevelAnalyticsOnEnd() {
 
 void AdtestingButtons::onOverlay() {
   // These buttons know nothing of the widgets over them, so they must stand aside for an ad or a dialog.
-  if (std::ranges::any_of(ui::Layer::all(), [](const ui::Layer* layer) { return layer->running() && layer->modal(); })) return;
+  if (std::ranges::any_of(ui::Layer::all(), [](const ui::Layer* layer) { return layer->running() && layer->modal(); }))
+    return;
   const Vec2 screen = display::size();
   for (const ImmediateButton& button : kImmediateButtons) {
     const Rect place{button.x * screen.x, button.y * screen.y, kImmediateWidth * screen.x, button.height * screen.y};

@@ -15,7 +15,8 @@ using namespace theme;
 
 void addMoreGamesButtons(ui::Widget& sheet) {
   auto& moreGames = sheet.object().add<MoreGamesButtonManager>();
-  const TextButton all = primaryButton(sheet, "See them all", HANDLER(moreGames, MoreGamesButtonClicked), {.width = kFill});
+  const TextButton all =
+      primaryButton(sheet, "See them all", HANDLER(moreGames, MoreGamesButtonClicked), {.width = kFill});
   moreGames.notificationsCountLabel = cornerBadge(all.face, "");
 
   const std::string promoted = settings::text("adDefaults.promoPackage");
@@ -35,7 +36,8 @@ void buildSlidingMenu(Object& root) {
   auto& layer = root.addChild("Panel").add<ui::Layer>(ui::LayerOptions{.depth = ui::Depth::Popup});
   auto& drawer = ui::row(layer, {.anchor = Anchor::Left, .gap = kSpaceM});
   menu.slidingBackground = drawer.object();
-  auto& sheet = titledPanel(drawer, "More games", {.width = kWidth});
+  auto& sheet = titledPanel(ui::group(drawer, {.width = kWidth}), "More games", {.width = kFill});
+  menu.contents = sheet.object();
   icon(sheet, "games", 150, kSky);
   addMoreGamesButtons(sheet);
   auto& others = ui::row(sheet, {.height = kTouchSize, .gap = kSpaceM});
@@ -50,7 +52,9 @@ void buildRateUsMenu(Object& root) {
   paragraph(box.body, "How do you like Dunmarra?", sized(kBody, 28));
   menu.stars = ratingStars(box.body, "star", HANDLER(menu, rate));
   menu.sheet = box.box.object();
-  menu.btn = secondaryButton(box.buttons, "Later", HANDLER(menu, LaterButtonClicked), {.width = 220, .key = input::Key::Escape}).object;
+  menu.btn = secondaryButton(box.buttons, "Later", HANDLER(menu, LaterButtonClicked),
+                             {.width = 220, .key = input::Key::Escape})
+                 .object;
 }
 
 void buildRateSupportMenu(Object& root) {

@@ -28,8 +28,9 @@ void RateUsMenuListener::rate(Object& star) {
     return;
   }
   btn->setActive(false);
-  tween::scaleFrom(*sheet, {2, 2, 0},
-                   {.seconds = kThankYouSeconds, .ignoreTimeScale = true, .onComplete = [this] { RateNowButtonClicked(); }});
+  tween::scaleFrom(*sheet, {2, 2, 0}, {.seconds = kThankYouSeconds, .ignoreTimeScale = true, .onComplete = [this] {
+                                         RateNowButtonClicked();
+                                       }});
 }
 
 void RateUsMenuListener::RateNowButtonClicked() {

@@ -31,6 +31,7 @@ void MoreGamesSlidingMenuManager::knobArrowButtonClicked() {
 }
 
 void MoreGamesSlidingMenuManager::openSlidingMenu(bool animated) {
+  contents->setActive(true);
   slide(true, animated);
 }
 
@@ -56,9 +57,12 @@ void MoreGamesSlidingMenuManager::slide(bool open, bool animated) {
                      {.seconds = animated ? kSlideSeconds : 0,
                       .ease = tween::Ease::OutBounce,
                       .ignoreTimeScale = true,
-                      .onComplete = [this] {
-                        if (isMenuOpen_) displayOtherButtons();
-                      }});
+                      .onComplete = [this] { slideEnded(); }});
+}
+
+void MoreGamesSlidingMenuManager::slideEnded() {
+  contents->setActive(isMenuOpen_);
+  if (isMenuOpen_) displayOtherButtons();
 }
 
 void MoreGamesSlidingMenuManager::displayOtherButtons() {

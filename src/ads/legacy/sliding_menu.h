@@ -17,6 +17,8 @@ class MoreGamesSlidingMenuManager : public Component {
 
   Handle<Object> knobArrowSprite;
   Handle<Object> slidingBackground;
+  /// All of it but the knob; switched off while it is off the screen.
+  Handle<Object> contents;
   Handle<Object> transparentBackgroudImage;
   Handle<Object> facebookButton;
   Handle<Object> rateUsButton;
@@ -25,6 +27,7 @@ class MoreGamesSlidingMenuManager : public Component {
 
  private:
   void slide(bool open, bool animated);
+  void slideEnded();
   void displayOtherButtons();
 
   Handle<Object> joystick_;

@@ -28,8 +28,7 @@ ui::Widget& poster(ui::Widget& body, std::string_view sprite, std::string_view h
 }
 
 void addSmallPrint(ui::Widget& words) {
-  paragraph(words, "This is only a test ad. Nothing is being sold.",
-            aligned(sized(kNote, 24), Align::Start));
+  paragraph(words, "This is only a test ad. Nothing is being sold.", aligned(sized(kNote, 24), Align::Start));
 }
 
 void buildBanner(Object& root) {

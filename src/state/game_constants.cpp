@@ -8,6 +8,14 @@
 #include "state/stored.h"
 
 namespace dunmarra {
+namespace {
+
+float storedStrength(const stored::Float& strength, float fallback) {
+  const float points = prefs::getFloat(strength.key, fallback);
+  return points >= 0 && points <= 100 ? points : fallback;
+}
+
+}  // namespace
 
 // Strengths
 
@@ -32,14 +40,14 @@ void GameConstants::setPerformance() {
 }
 
 void GameConstants::getPerformance() {
-  PLAYER_PERFORMANCE_VALUE = stored::kPerformance.get();
+  PLAYER_PERFORMANCE_VALUE = storedStrength(stored::kPerformance, stored::kPerformance.fallback);
 }
 
 void GameConstants::loadAllPlayerGymValues() {
   getPerformance();
   log::debug("PLAYER_PERFORMANCE_VALUE:{}", PLAYER_PERFORMANCE_VALUE);
   const auto best = [](const stored::Float& bought) {
-    return std::max(PLAYER_PERFORMANCE_VALUE, prefs::getFloat(bought.key, PLAYER_PERFORMANCE_VALUE));
+    return std::max(PLAYER_PERFORMANCE_VALUE, storedStrength(bought, PLAYER_PERFORMANCE_VALUE));
   };
   PLAYER_KICK_VALUE = best(stored::kKick);
   PLAYER_ATTACK_VALUE = best(stored::kAttack);

@@ -1,14 +1,23 @@
+#include "art/footballer/kits.h"
 #include "state/game_constants.h"
 #include "state/stored.h"
 
 namespace dunmarra {
+namespace {
+
+int kitNumber(const stored::Int& item, int count) {
+  const int number = item.get();
+  return number >= 1 && number <= count ? number : item.fallback;
+}
+
+}  // namespace
 
 void GameConstants::savePlayerShirt(int number) {
   stored::kKitShirt.save(number);
 }
 
 int GameConstants::loadPlayerShirt() {
-  return stored::kKitShirt.get();
+  return kitNumber(stored::kKitShirt, art::kShirtCount);
 }
 
 void GameConstants::savePlayerShort(int number) {
@@ -24,7 +33,7 @@ void GameConstants::savePlayerSkin(int number) {
 }
 
 int GameConstants::loadPlayerSkin() {
-  return stored::kKitSkin.get();
+  return kitNumber(stored::kKitSkin, art::kSkinCount);
 }
 
 void GameConstants::savePlayerShoes(int number) {
@@ -32,7 +41,7 @@ void GameConstants::savePlayerShoes(int number) {
 }
 
 int GameConstants::loadPlayerShoes() {
-  return stored::kKitShoes.get();
+  return kitNumber(stored::kKitShoes, art::kShoeCount);
 }
 
 void GameConstants::setSelectedGloves(int number) {

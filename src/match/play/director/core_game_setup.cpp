@@ -1,4 +1,3 @@
-#include "art/footballer/footballer.h"
 #include "match/play/actors/ball.h"
 #include "match/play/director/core_game.h"
 #include "match/play/pitch/formations.h"
@@ -11,13 +10,12 @@
 #include "state/game_constants.h"
 #include "state/game_mode_manager.h"
 #include "state/sound_effect_manager.h"
+#include "state/team_kits.h"
 
 namespace dunmarra {
 namespace {
 
 constexpr int kGroundCount = 4;
-/// Teams with a higher number wear the shirt of the career map's level.
-constexpr int kLastTeamWithOwnShirt = 10;
 
 bool onCareerMap() {
   return GameModeManager::mode == GameModeManager::GameMode::MAP;
@@ -27,29 +25,6 @@ int groundOfLevel(int level) {
   if (level % 4 == 0) return 4;
   if (level % 3 == 0) return 3;
   return level % 2 == 0 ? 2 : 1;
-}
-
-/// From 1 to `count`.
-int drawNumber(int count) {
-  return rng::looks().range(1, count + 1);
-}
-
-int otherThan(int taken, int wanted, int count) {
-  while (wanted == taken) wanted = drawNumber(count);
-  return wanted;
-}
-
-int chooseOpponentShirt(int ownShirt) {
-  const int team = ControllerScript::team2;
-  if (team >= 1 && team <= kLastTeamWithOwnShirt && team != ownShirt) return team;
-  const int ofLevel = (GameConstants::MapLevelNo + art::kShirtCount - 1) % art::kShirtCount + 1;
-  return otherThan(ownShirt, onCareerMap() ? ofLevel : drawNumber(art::kShirtCount), art::kShirtCount);
-}
-
-void dress(const art::Kit& kit, int shirt, int skin, int shoes) {
-  kit.shirt->texture = art::shirtTexture(shirt);
-  kit.skin->texture = art::skinTexture(skin);
-  kit.shoes->texture = art::shoeTexture(shoes);
 }
 
 float accelerationOf(const Player& player) {
@@ -107,17 +82,12 @@ void CoreGame::onStart() {
 }
 
 void CoreGame::SetGroundTexture() {
-  const int number = onCareerMap() ? groundOfLevel(GameConstants::MapLevelNo) : drawNumber(kGroundCount);
+  const int number = onCareerMap() ? groundOfLevel(GameConstants::MapLevelNo) : rng::looks().range(1, kGroundCount + 1);
   groundTexture->texture = textures::get(fmt::format("GroundTextures/ground{}", number));
 }
 
 void CoreGame::SetTeamUniform() {
-  const int shirt = GameConstants::loadPlayerShirt();
-  const int skin = GameConstants::loadPlayerSkin();
-  const int shoes = GameConstants::loadPlayerShoes();
-  dress(art::ownKit(), shirt, skin, shoes);
-  dress(art::opponentKit(), chooseOpponentShirt(shirt), otherThan(skin, drawNumber(art::kSkinCount), art::kSkinCount),
-        otherThan(shoes, drawNumber(art::kShoeCount), art::kShoeCount));
+  team_kits::dressBothTeams(ControllerScript::team2);
 }
 
 void CoreGame::SetInitialPositions() {

@@ -1,5 +1,6 @@
 // Turns a card of three fans about its middle towards the camera, so that a stand seen from its side is still full.
 // Its seats are numbered from a multiple of four, plus one. A card whose normal points up is a whole row, and stays.
+// As in the plan of the stands.
 const float kSeatWidth = 0.76;
 // Half the terrace's slope: enough that no end of a card floats, too little to skew the faces.
 const float kRake = 0.3;

@@ -39,8 +39,10 @@ const View kViews[] = {
     {"NearCorner", kNearCorner, {25, 10, 0}},
     {"CornerFlag", kFarCorner + Vec3{0, 1.2F, 0}, {-2.6F, 0.2F, 3.2F}, 2, 55},
     {"Goal", kPenaltySpot, {0.8F, 1.9F, kPenaltySpotDistance + 4.9F}, 1, 66},
+    {"Keeper", {2, 1, kHalfLength - 1}, {0, 6, 15}, 3},
+    {"ThrowIn", {-kHalfWidth, 2, 5}, {-9.4F, 1, -3}, 4},
     {"Tunnel", {kTunnelX, 3, 0}, {13, -1, 2.5F}},
-    {"Wide", {-10, 9, -2}, {32, -1, 36}, 1, 56},
+    {"Wide", {-10, 7.5F, -4}, {29, -2.5F, 23}, 1, 56},
     {"Aerial", {0, 14, 0}, {92, 44, 36}, 3, 52},
 };
 

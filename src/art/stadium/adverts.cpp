@@ -62,11 +62,12 @@ Image paintAdverts() {
 
 }  // namespace
 
-void addAdvert(MeshData& mesh, const shapes::Corners& corners, int number) {
+void addAdvert(MeshData& mesh, const shapes::Corners& corners, int number, float brightness) {
   // Keeps the neighbouring pictures from bleeding in at a distance.
   constexpr float kMargin = 0.05F;
   shapes::addPicture(mesh, corners,
-                     {0, (number % kAdvertCount + kMargin) / kAdvertCount, 1, (1 - 2 * kMargin) / kAdvertCount});
+                     {0, (number % kAdvertCount + kMargin) / kAdvertCount, 1, (1 - 2 * kMargin) / kAdvertCount},
+                     shapes::shaded(kWhite, brightness));
 }
 
 Material advertMaterial() {

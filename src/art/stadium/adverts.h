@@ -11,7 +11,7 @@ inline constexpr int kAdvertCount = 8;
 inline constexpr float kAdvertAspect = 8;
 
 /// Any number picks an advert; 0 is the ground's own name.
-void addAdvert(MeshData& mesh, const shapes::Corners& corners, int number);
+void addAdvert(MeshData& mesh, const shapes::Corners& corners, int number, float brightness = 1);
 Material advertMaterial();
 
 }  // namespace dunmarra::art

@@ -46,8 +46,7 @@ class Atmosphere : public Component {
 
 using HiddenFrom = bool (*)(Vec3 camera);
 
-/// Takes its object's child out of the picture for some places of the camera, mostly those where it would hide the
-/// play.
+/// Takes its object's child out of the picture while the camera is in certain places.
 class Cutaway : public Component {
  public:
   explicit Cutaway(HiddenFrom hiddenFrom) : hiddenFrom_(hiddenFrom) {}
@@ -118,12 +117,13 @@ void addCameraSideStand(Object& root, Object& crowd, const StandMaterials& mater
 }
 
 void addLight(Object& object) {
-  // From over the match camera's shoulder, so that the players' lit sides are the ones that show.
+  // From over the match camera's shoulder, so that the players' lit sides are the ones that show. The ambient
+  // light is strong because there are floodlights on every side.
   object.setRotation(lookRotation({-0.55F, -0.8F, -0.25F}));
   auto& light = object.add<Light>();
-  light.key = rgb(0xA8A294);
-  light.sky = rgb(0x9CA6BE);
-  light.ground = rgb(0x66785C);
+  light.key = rgb(0x8E897C);
+  light.sky = rgb(0xB4BACB);
+  light.ground = rgb(0x8A967E);
 }
 
 /// Sways slowly round the centre circle, looking over the pitch at the sunset.

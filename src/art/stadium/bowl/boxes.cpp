@@ -31,7 +31,8 @@ std::string drawRoom(Random& random) {
     svg += drawGuest(x, random.range(36, 45), kCoats[random.range(0, static_cast<int>(kCoats.size()))]);
   }
   return svg + R"(<rect x="6" y="68" width="180" height="20" fill="#2A55A0" fill-opacity="0.6"/>
-    <path d="M6 67h180v2H6Z" fill="#DDE5F2"/><path d="M65 10h2v78h-2ZM125 10h2v78h-2ZM0 88H192V112H0Z" fill="#14284B"/>)";
+    <path d="M6 67h180v2H6Z" fill="#DDE5F2"/>
+    <path d="M65 10h2v78h-2ZM125 10h2v78h-2ZM0 88H192V112H0Z" fill="#14284B"/>)";
 }
 
 Image paintRooms() {

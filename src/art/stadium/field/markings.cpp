@@ -41,7 +41,7 @@ void addArc(MeshData& mesh, Vec2 centre, float radius, float fromDegrees, float 
 }
 
 void addSpot(MeshData& mesh, Vec2 centre) {
-  for (const float radius : {0.04F, 0.13F}) {
+  for (const float radius : {0.03F, 0.09F}) {
     for (const float from : {0.0F, 180.0F}) addArc(mesh, centre, radius, from, from + 180);
   }
 }

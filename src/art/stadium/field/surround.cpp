@@ -33,8 +33,10 @@ Vec3 behind(const Run& run) {
   return glm::cross(glm::normalize(run.to - run.from), kUp);
 }
 
-/// On both faces, since the match camera sees the near boards from behind.
+/// On both faces, since the cameras see the nearest boards from behind.
 MeshData buildScreens() {
+  // Those fill much of the picture, and must not draw the eye from the play.
+  constexpr float kBackBrightness = 0.8F;
   MeshData mesh;
   int advert = 0;
   for (const Run& run : kRuns) {
@@ -44,7 +46,7 @@ MeshData buildScreens() {
     for (int i = 0; i < count; ++i, ++advert) {
       const Vec3 centre = withY(lerp(run.from, run.to, (i + 0.5F) / count), kBoardHeight / 2);
       addAdvert(mesh, panel(centre, -behind(run), size), advert);
-      addAdvert(mesh, panel(centre + behind(run) * kBoardDepth, behind(run), size), advert);
+      addAdvert(mesh, panel(centre + behind(run) * kBoardDepth, behind(run), size), advert, kBackBrightness);
     }
   }
   return mesh;

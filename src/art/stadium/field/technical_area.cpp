@@ -57,12 +57,14 @@ void addTunnel(MeshData& mesh) {
 /// The way on to the dressing rooms, in perspective.
 Image paintCorridor() {
   return Image::fromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 160 112">
-    <rect width="160" height="112" fill="#1A2C58"/><path d="M0 0L60 34V78L0 112ZM160 0L100 34V78L160 112Z" fill="#2455AE"/>
+    <rect width="160" height="112" fill="#1A2C58"/>
+    <path d="M0 0L60 34V78L0 112ZM160 0L100 34V78L160 112Z" fill="#2455AE"/>
     <path d="M0 112L60 78H100L160 112Z" fill="#35467A"/><path d="M25 112L67 78H93L135 112Z" fill="#C23434"/>
     <path d="M0 58L60 57V60L0 66ZM160 58L100 57V60L160 66Z" fill="#B6F02C"/>
     <path d="M18 10v92l4 -2V12ZM42 24v64l3 -2V26ZM142 10v92l-4 -2V12ZM118 24v64l-3 -2V26Z" fill="#CFE2FF"/>
     <path d="M56 4h48l-4 6H60ZM65 18h30l-2 4H67ZM70 28h20l-1 2H71Z" fill="#FFFFFF"/>
-    <rect x="60" y="34" width="40" height="44" fill="#FFEFC4"/><path d="M65 44h14v34H65ZM81 44h14v34H81Z" fill="#14284B"/>
+    <rect x="60" y="34" width="40" height="44" fill="#FFEFC4"/>
+    <path d="M65 44h14v34H65ZM81 44h14v34H81Z" fill="#14284B"/>
     <path d="M68 48h8v12h-8ZM84 48h8v12h-8Z" fill="#FFD98A"/>
     <path d="M0 0H160V112H155V5H5V112H0Z" fill="#DDE5F2"/></svg>)",
                         320, 224);

@@ -101,6 +101,11 @@ inline constexpr Text kWorldCupWinningTeam{"WinningTeam"};
 inline constexpr Int kLeagueSaved{"leaguaeSave"};
 inline constexpr Int kLeagueMatches{"leaguaeMatchNumber"};
 
+// The daily challenge
+inline constexpr Int kChallengeOffered{"refresh"};
+inline constexpr Text kChallengeDate{"PlayDate", "07/02/2017 15:42:32"};
+inline constexpr Text kNextChallengeDate{"NextDate"};
+
 // Counters
 inline constexpr Int kMatchesPlayed{"MatchesPlayed"};
 inline constexpr Int kMatchesWon{"MatchesWon"};

@@ -125,20 +125,22 @@ ScoreLine scoreLine(ui::Widget& parent, float crestSize) {
   return {row, own, goals, crest(row, crestSize)};
 }
 
-Manager manager(ui::Widget& parent, std::string_view speech, float height, float bubbleWidth) {
-  auto& row = ui::row(parent, {.width = bubbleWidth == kFill ? kFill : kFit, .gap = kSpaceL});
-  auto& figure = ui::add<ui::Sprite>(row, "manager", ui::Layout{.width = height * kManagerShape, .height = height});
-
+Speech speechBubble(ui::Widget& parent, std::string_view speech, float width, float textSize) {
   BoxStyle paper = kPanelBox;
   paper.fill = paper.fillEnd = kWhite;
   paper.border = kNavy;
   paper.borderWidth = 3;
-  const bool large = height >= 300;
-  auto& bubble = box(row, paper, {.width = bubbleWidth, .flow = ui::Flow::Column, .gap = kSpaceM});
-  bubble.layout.padding = large ? kSpaceL : kSpaceM;
+  auto& bubble = box(parent, paper, {.width = width, .flow = ui::Flow::Column, .gap = kSpaceM});
+  bubble.layout.padding = textSize > kBody.size ? kSpaceL : kSpaceM;
   decoration(bubble, "bubble_tail", kWhite, {.width = 28, .height = 32, .anchor = Anchor::Left, .offset = {-23, 0}});
-  auto& words = paragraph(bubble, speech, aligned(tinted(sized(kBody, large ? 28 : 22), kNavy), Align::Start));
-  return {row, figure, bubble, words};
+  return {bubble, paragraph(bubble, speech, aligned(tinted(sized(kBody, textSize), kNavy), Align::Start))};
+}
+
+Manager manager(ui::Widget& parent, std::string_view speech, float height, float bubbleWidth) {
+  auto& row = ui::row(parent, {.width = bubbleWidth == kFill ? kFill : kFit, .gap = kSpaceL});
+  auto& figure = ui::add<ui::Sprite>(row, "manager", ui::Layout{.width = height * kManagerShape, .height = height});
+  const Speech said = speechBubble(row, speech, bubbleWidth, height >= 300 ? 28 : 22);
+  return {row, figure, said.bubble, said.words};
 }
 
 ui::Sprite& showpiece(ui::Widget& parent, std::string_view sprite, float size) {

@@ -82,6 +82,15 @@ struct ScoreLine {
 
 ScoreLine scoreLine(ui::Widget& parent, float crestSize = 120);
 
+struct Speech {
+  /// A column.
+  ui::Panel& bubble;
+  ui::Label& words;
+};
+
+/// A white bubble whose tail points left, to whoever speaks.
+Speech speechBubble(ui::Widget& parent, std::string_view speech, float width, float textSize);
+
 struct Manager {
   ui::Widget& row;
   ui::Sprite& figure;

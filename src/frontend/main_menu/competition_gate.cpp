@@ -1,0 +1,62 @@
+#include "frontend/main_menu/competition_gate.h"
+
+#include <fmt/core.h>
+
+#include "frontend/dialogs/dialogs.h"
+#include "frontend/menu_manager.h"
+#include "platform/storage/prefs.h"
+#include "state/game_constants.h"
+#include "state/game_mode_manager.h"
+
+namespace dunmarra {
+namespace {
+
+std::string rewardLine(int coins) {
+  return fmt::format("x    {}", coins);
+}
+
+}  // namespace
+
+void CompetitionGate::KnockOutButtonClicked() {
+  if (GameConstants::isKO_Unlocked() == 1) return KOUnlockMethodCalled();
+  dialogs::askEntryFee({.fee = GameConstants::suddenDeathTournamentEntryFees,
+                        .prize = GameConstants::coinsToWinSuddenDeathTournament,
+                        .rewardLine = rewardLine(GameConstants::totalCoinEarnKOMatchWin)},
+                       sigc::mem_fun(*this, &CompetitionGate::KOUnlockMethodCalled));
+}
+
+void CompetitionGate::ChampionShipButtonClicked() {
+  if (GameConstants::isWC_Unlocked() == 1) return wcUnlockMethodCalled();
+  dialogs::askEntryFee({.fee = GameConstants::wcTournamentEntryFees,
+                        .prize = GameConstants::coinsToWinCup,
+                        .rewardLine = rewardLine(GameConstants::totalCoinEarnWCMatchWin)},
+                       sigc::mem_fun(*this, &CompetitionGate::wcUnlockMethodCalled));
+}
+
+void CompetitionGate::KOUnlockMethodCalled() {
+  GameConstants::koUnlock(1);
+  // The fee is on disk already, and a power cut must not lose what it bought.
+  prefs::save();
+  GameConstants::mode = GameConstants::GameMode::SUDDEN_DEATH;
+  GameModeManager::mode = GameModeManager::GameMode::SUDDEN_DEATH;
+  replaceWith("Menus/SuddenDeathTournament");
+}
+
+void CompetitionGate::wcUnlockMethodCalled() {
+  GameConstants::wcUnlock(1);
+  prefs::save();
+  GameConstants::mode = GameConstants::GameMode::WORLDCUP;
+  GameModeManager::mode = GameModeManager::GameMode::WORLDCUP;
+  MenuManager::state = MenuState::WORLDCUP_MENU;
+  replaceWith("Menus/wcGroupStage");
+}
+
+void CompetitionGate::enterLeague() {
+  GameConstants::leaguaeUnlock(1);
+  prefs::save();
+  GameConstants::mode = GameConstants::GameMode::LEAGUE;
+  GameModeManager::mode = GameModeManager::GameMode::LEAGUE;
+  replaceWith("Menus/LeaguaeLevelsMenu");
+}
+
+}  // namespace dunmarra

@@ -1,0 +1,182 @@
+#include "frontend/main_menu/main_menu.h"
+
+#include "ads/ads.h"
+#include "frontend/menu_manager.h"
+#include "frontend/store/store_entry.h"
+#include "platform/base/log.h"
+#include "platform/engine.h"
+#include "platform/services/installed_apps.h"
+#include "platform/services/links.h"
+#include "platform/storage/prefs.h"
+#include "platform/storage/settings.h"
+#include "state/controller_script.h"
+#include "state/game_constants.h"
+#include "state/game_mode_manager.h"
+#include "state/sound_effect_manager.h"
+
+namespace dunmarra {
+namespace {
+
+using Mode = GameConstants::GameMode;
+using FineMode = GameModeManager::GameMode;
+
+void chooseSingleMatch(Mode mode, FineMode fineMode, MenuState next) {
+  GameConstants::mode = mode;
+  GameModeManager::mode = fineMode;
+  ControllerScript::isTorunament = false;
+  MenuManager::state = next;
+}
+
+std::string socialLink() {
+  return settings::text("links.socialPage");
+}
+
+std::string videoChannelLink() {
+  return settings::text("links.videoChannel");
+}
+
+}  // namespace
+
+void MainMenuListener::onCreate() {
+  MenuManager::state = MenuState::MAIN_MENU;
+  MenuManager::subState = SubMenuState::MAIN_MENU;
+  GameModeManager::mode = FineMode::NONE;
+  ControllerScript::playedFirstTime();
+  GameConstants::loadMySelectedTeam();
+
+  playerName->setText(GameConstants::getPlayerName());
+  showTimeLeft(challenge_.timeLeft(calendar::now()));
+  rateButton->setActive(!ControllerScript::hasUserRatedApp());
+  socialButton->setActive(!socialLink().empty());
+  videoChannelButton->setActive(!videoChannelLink().empty());
+
+  ads::showBanner();
+  ads::raiseMainMenuVisit();
+  SoundEffectManager::instance().playMenuBackgroundSound();
+}
+
+void MainMenuListener::onLateFrame() {
+  if (const auto left = challenge_.timeLeft(calendar::now()); left != shownTimeLeft_) showTimeLeft(left);
+}
+
+void MainMenuListener::showTimeLeft(std::optional<std::chrono::seconds> left) {
+  shownTimeLeft_ = left;
+  dailyChallengeButton->setAvailable(!left);
+  if (!left) return remainingTime->setKey("New challenge available");
+
+  const std::chrono::hh_mm_ss time(*left);
+  remainingTime->setKey("Time Left: {}:{}:{}",
+                        {std::to_string(time.hours().count()), std::to_string(time.minutes().count()),
+                         std::to_string(time.seconds().count())});
+}
+
+// Modes
+
+void MainMenuListener::quickStartButtonClicked() {
+  chooseSingleMatch(Mode::QUICK_MATCH, FineMode::QUICK_MATCH, MenuState::FIGHT_MENU);
+  replaceWith("SubMenus/VersusMenu3d");
+}
+
+void MainMenuListener::dailyChallenge() {
+  DailyChallenge::accept(calendar::now());
+  remainingTime->setKey("Challenge Accepted...");
+  chooseSingleMatch(Mode::DAILY_CHALLENGE, FineMode::DAILY_CHALLENGE, MenuState::FIGHT_MENU);
+  replaceWith("SubMenus/VersusMenu3d");
+}
+
+void MainMenuListener::careerButtonClicked() {
+  GameConstants::mode = Mode::SUDDEN_DEATH;
+  GameModeManager::mode = FineMode::TOURNAMENT;
+  replaceWith("Menus/CareerMenu");
+}
+
+void MainMenuListener::mapButtonClicked() {
+  chooseSingleMatch(Mode::MAP, FineMode::MAP, MenuState::MAP_MENU);
+  ControllerScript::LoadLevelMenuScene();
+  closeScreen();
+}
+
+void MainMenuListener::tutorialButtonClicked() {
+  GameModeManager::mode = FineMode::TRAINING;
+  if (ControllerScript::team1Name.empty()) return replaceWith("Menus/PlayerCustomizationMenu");
+  ControllerScript::LoadTrainingScene();
+}
+
+// Other screens
+
+void MainMenuListener::storeButtonClicked() {
+  StoreEntry::open();
+}
+
+void MainMenuListener::EditPlayerButtonClicked() {
+  MenuManager::subState = SubMenuState::MAIN_MENU;
+  replaceWith("Menus/PlayerCustomizationMenu");
+}
+
+void MainMenuListener::PlayerGymButtonClicked() {
+  replaceWith("Menus/PlayerGymMenu");
+}
+
+void MainMenuListener::settingsButtonClicked() {
+  if (!scene::findWithTag("settingMenu")) scene::instantiate("SubMenus/SettingsMenu");
+}
+
+void MainMenuListener::languageButtonClicked() {
+  replaceWith("Menus/LanguageSettings");
+}
+
+void MainMenuListener::playerProgressButtonClicked() {
+  replaceWith("Menus/PlayerAchievementsMenu");
+}
+
+void MainMenuListener::OpenPlayerAchievementMenu() {
+  playerProgressButtonClicked();
+  MenuManager::state = MenuState::ACHIEVEMENT_MENU;
+}
+
+// Ways out of the game
+
+void MainMenuListener::RateUsButtonClicked() {
+  ads::promptRateMenu();
+}
+
+void MainMenuListener::moreGamesButtonClicked() {
+  log::debug("moreGamesButtonClicked");
+  MoreGamesButtonClicked();
+}
+
+void MainMenuListener::MoreGamesButtonClicked() {
+  ads::raise(ads::Moment::OnMoreGames);
+}
+
+void MainMenuListener::youtubeChannelButtonClicked() {
+  links::open(videoChannelLink());
+}
+
+void MainMenuListener::exitButton() {
+  engine::requestQuit();
+}
+
+void MainMenuListener::OpenFacebookPage() {
+  const bool openedInApp =
+      checkPackageAppIsPresent("com.facebook.katana") && links::open(settings::text("links.socialApp"));
+  if (!openedInApp) links::open(socialLink());
+}
+
+bool MainMenuListener::checkPackageAppIsPresent(std::string_view name) {
+  return installed_apps::contains(name);
+}
+
+// For development
+
+void MainMenuListener::ResetEverything() {
+  prefs::removeAll();
+  ControllerScript::LoadMainMenuScene();
+}
+
+void MainMenuListener::AdsCoins() {
+  constexpr int kGift = 500;
+  GameConstants::addCoins(kGift);
+}
+
+}  // namespace dunmarra

@@ -62,6 +62,19 @@ std::string_view listIfDue(std::string_view list, int every, int& calls) {
   return every > 0 && ++calls % every == 0 ? list : std::string_view();
 }
 
+bool moreGamesIsAnAd() {
+  return AdConstants::moreGamesPreferenceItem == kFullTimeAd && AdConstants::shouldDisplayAds();
+}
+
+std::string_view moreGamesLink() {
+  switch (AdConstants::moreGamesPreferenceItem) {
+    case kDeveloperPage:
+    case kFullTimeAd: return AdConstants::developerAccountLink;
+    case kPromotedGame: return AdConstants::promotedGameLink;
+    default: return {};
+  }
+}
+
 void showPromoImage() {
   if (!UILoadTexture::instance || !UILoadTexture::instance->isAdLoaded()) return;
   UILoadTexture::instance->showCrossPromoStaticAd();
@@ -237,15 +250,16 @@ Routine AdController::checkInternetFile(std::function<void(bool)> tell) {
 }
 
 void AdController::ShowMoreGames() {
-  const int target = AdConstants::moreGamesPreferenceItem;
-  if (target == kFullTimeAd && AdConstants::shouldDisplayAds()) {
+  if (moreGamesIsAnAd()) {
     AdConstants::currentState = OnGameOver;
     ChangeState();
-  } else if (target == kFullTimeAd || target == kDeveloperPage) {
-    links::open(AdConstants::developerAccountLink);
-  } else if (target == kPromotedGame) {
-    links::open(AdConstants::promotedGameLink);
+  } else {
+    links::open(moreGamesLink());
   }
+}
+
+bool AdController::offersMoreGames() {
+  return AdConstants::adSwitch != 0 && (moreGamesIsAnAd() || !moreGamesLink().empty());
 }
 
 void AdController::ShowBannerAd(int bannerAd) {

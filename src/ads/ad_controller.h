@@ -40,6 +40,7 @@ class AdController : public Component {
   /// When there is none, it also asks the networks for one.
   bool isRewardedVideoAvailable();
   void ShowMoreGames();
+  static bool offersMoreGames();
 
   /// 1 is the banner of network A; 3 and 4 that of network C.
   void ShowBannerAd(int bannerAd);

@@ -31,6 +31,10 @@ void hideBanner() {
   if (AdController::instance) AdController::instance->HideBannerAd(kBannerNetwork);
 }
 
+bool offersMoreGames() {
+  return AdController::instance && AdController::offersMoreGames();
+}
+
 void promptRateMenu() {
   if (AdController::instance) AdController::instance->PromptRateMenu();
 }

@@ -16,6 +16,9 @@ void raiseMainMenuVisit();
 void showBanner();
 void hideBanner();
 
+/// False where the more-games moment would do nothing, so that a screen can leave its button out.
+bool offersMoreGames();
+
 /// Opens the rate dialog, unless the user has rated the game.
 void promptRateMenu();
 

@@ -98,6 +98,7 @@ TEST(AdGate, MoreGamesFollowsThePreference) {
   for (const int preference : {3, 2, 1, 4}) {
     AdConstants::moreGamesPreferenceItem = preference;
     EXPECT_THAT(codesTriedAt({Moment::OnMoreGames}), IsEmpty());
+    EXPECT_EQ(ads::offersMoreGames(), preference != 4);
   }
   EXPECT_THAT(links::opened(), ElementsAre("https://maker", "https://game", "https://maker"));
 }
@@ -196,6 +197,18 @@ TEST(Rewards, OfTwoNetworksThatReportOnlyTheFirstPays) {
   EXPECT_EQ(GameConstants::getCoins(), kStartCoins + 20);
   tap("closeAd");
   EXPECT_EQ(GameConstants::getCoins(), kStartCoins + 20);
+}
+
+TEST(Rewards, AVideoThatFailsToShowPaysNothingAndItsNetworkRecovers) {
+  settings::overlay(R"({"testAds": {"shows": false}})");
+  startWith(R"({"onRewarded": "11"})");
+  ads::raise(Moment::OnRewarded);
+  settings::overlay(R"({"testAds": {"shows": true}})");
+  ads::raise(Moment::OnRewarded);
+  wait(5);
+  EXPECT_EQ(GameConstants::getCoins(), kStartCoins);
+  ads::raise(Moment::OnRewarded);
+  EXPECT_EQ(shownAd(), "Ads/Rewarded B");
 }
 
 TEST(Rewards, WithNoVideoTheDialogOpensAndTheNetworksAreAskedAgain) {

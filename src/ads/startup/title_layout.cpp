@@ -44,7 +44,7 @@ void addProgress(ui::Widget& parent) {
 
 void buildTitleScreen(Object& root) {
   auto& layer = root.add<ui::Layer>(ui::LayerOptions{.depth = ui::Depth::Loading, .modal = true});
-  decoration(layer, "title_backdrop", kWhite).scaling = ui::Scaling::Cover;
+  ui::add<ui::Sprite>(layer, "title_backdrop", kOverParent).scaling = ui::Scaling::Cover;
 
   auto& logo = ui::add<ui::Sprite>(layer, "logo", ui::Layout{.width = 860, .offset = {0, -100}});
   tween::scaleFrom(logo.object(), Vec3{0.85F},

@@ -12,7 +12,9 @@
 #include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
+#include "platform/storage/transaction.h"
 #include "support/harness.h"
+#include "support/power_cuts.h"
 
 namespace dunmarra {
 namespace {
@@ -23,6 +25,41 @@ using testing::HasSubstr;
 
 std::string prefsFile() {
   return paths::dataFolder() + "/prefs.json";
+}
+
+void saveVersion(int version) {
+  const Transaction outer;
+  prefs::setInt("version", version);
+  prefs::save();
+  const Transaction inner;
+  for (const char* name : {"/a", "/z"}) files::writeSafely(paths::dataFolder() + name, std::to_string(version));
+}
+
+std::string versions() {
+  return files::read(paths::dataFolder() + "/a").value_or("-") + files::read(paths::dataFolder() + "/z").value_or("-") +
+         std::to_string(prefs::getInt("version"));
+}
+
+TEST(Transaction, APowerCutLeavesAllOfItOrNone) {
+  saveVersion(1);
+  EXPECT_THAT(test::foundAfterPowerCuts([] { saveVersion(2); }, versions), ElementsAre("111", "222"));
+}
+
+TEST(Transaction, OneThatFailedIsStillReadAndGoesWithTheNextWrite) {
+  const std::string folder = paths::dataFolder() + "/late";
+  paths::setDataFolder(folder);
+  const test::LogCapture log;
+  saveVersion(1);
+  saveVersion(2);
+  EXPECT_EQ(versions(), "222");
+  EXPECT_EQ(log.lines.size(), 1);
+
+  files::prepareFolder(folder);
+  const auto saveSomethingElse = [] {
+    prefs::setInt("other", 1);
+    prefs::save();
+  };
+  EXPECT_THAT(test::foundAfterPowerCuts(saveSomethingElse, versions), ElementsAre("--0", "222"));
 }
 
 TEST(Prefs, KeepValueAndTypeOverARestart) {

@@ -2,6 +2,7 @@
 
 #include "frontend/dialogs/dialog_listeners.h"
 #include "frontend/header/header_menu.h"
+#include "platform/storage/transaction.h"
 #include "state/game_constants.h"
 
 namespace dunmarra::dialogs {
@@ -25,6 +26,7 @@ void openAlert(std::string_view message, std::string coinText, Action onOk) {
 
 Action afterCharging(int price, const char* shortTitle, Action onPaid) {
   return [price, shortTitle, onPaid = std::move(onPaid)] {
+    const Transaction purchase;
     // Nothing is charged for what a screen that has gone can no longer give.
     if (!onPaid.empty() && charge(price, shortTitle)) onPaid();
   };

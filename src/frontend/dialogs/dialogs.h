@@ -20,7 +20,7 @@ void alert(std::string_view message, Action onOk = {});
 /// insufficient-coins dialog under that title and gives false.
 bool charge(int price, std::string_view shortTitle = "InSufficient Coins");
 
-/// Shows the question with the price, and charges that on OK.
+/// Shows the question with the price, and charges that on OK. The charge is saved together with what `onPaid` stores.
 void askToPay(std::string_view question, int price, Action onPaid);
 
 struct EntryOffer {
@@ -30,7 +30,7 @@ struct EntryOffer {
   std::string rewardLine;
 };
 
-/// Shows a competition's terms, and charges the fee on OK.
+/// Shows a competition's terms, and charges the fee on OK in the same way.
 void askEntryFee(const EntryOffer& offer, Action onPaid);
 
 }  // namespace dunmarra::dialogs

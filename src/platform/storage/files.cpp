@@ -3,12 +3,15 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "platform/base/log.h"
+#include "platform/base/paths.h"
 
 namespace dunmarra::files {
 namespace {
@@ -17,6 +20,14 @@ namespace fs = std::filesystem;
 
 // The game saves often, and one line says all that a hundred would.
 std::set<fs::path> failingFolders;
+
+// A group is written into the first folder. Renaming that to the second is the one step that makes all of it count.
+constexpr std::string_view kDraftGroup = "saving.tmp";
+constexpr std::string_view kCompleteGroup = "saving";
+
+int openGroups = 0;
+/// The bytes of the open group, or of one that could not be written, by path.
+std::map<std::string, std::string> held;
 
 std::error_code lastError() {
   return {errno, std::generic_category()};
@@ -59,6 +70,55 @@ void syncFolder(const fs::path& folder) {
   ::close(handle);
 }
 
+std::error_code renameOver(const fs::path& from, const fs::path& to) {
+  return ::rename(from.c_str(), to.c_str()) == 0 ? std::error_code() : lastError();
+}
+
+fs::path dataFolder() {
+  return folderOf(paths::dataFolder() + "/");
+}
+
+/// Moves what is left of a complete group into place. It may be cut short and run again any number of times.
+std::error_code installCompleteGroup() {
+  const fs::path group = dataFolder() / kCompleteGroup;
+  if (!files::exists(group)) return {};
+  std::error_code error;
+  const std::vector<fs::path> members(fs::directory_iterator(group, error), {});
+  for (const fs::path& member : members) {
+    if (!error) error = renameOver(member, dataFolder() / member.filename());
+  }
+  syncFolder(dataFolder());
+  if (!error) fs::remove(group, error);
+  return error;
+}
+
+std::error_code writeCompleteGroup() {
+  const fs::path draft = dataFolder() / kDraftGroup;
+  std::error_code error;
+  fs::remove_all(draft, error);
+  if (!error) fs::create_directory(draft, error);
+  for (const auto& [path, bytes] : held) {
+    if (!error) error = writeAndSync(draft / fs::path(path).filename(), bytes);
+  }
+  syncFolder(draft);
+  if (!error) error = renameOver(draft, dataFolder() / kCompleteGroup);
+  syncFolder(dataFolder());
+  return error;
+}
+
+bool writeHeld() {
+  std::error_code error = installCompleteGroup();
+  if (!error) error = writeCompleteGroup();
+  if (!error) error = installCompleteGroup();
+  if (error) {
+    reportFailure(dataFolder(), error);
+    return false;
+  }
+  held.clear();
+  failingFolders.erase(dataFolder());
+  return true;
+}
+
 }  // namespace
 
 bool prepareFolder(const std::string& folder) {
@@ -71,10 +131,12 @@ bool prepareFolder(const std::string& folder) {
 
 bool exists(const std::string& path) {
   std::error_code ignored;
-  return fs::exists(path, ignored);
+  return held.contains(path) || fs::exists(path, ignored);
 }
 
 std::optional<std::string> read(const std::string& path, size_t maxBytes) {
+  if (const auto found = held.find(path); found != held.end()) return found->second;
+
   std::error_code error;
   const uintmax_t size = fs::file_size(path, error);
   if (error || size > maxBytes) return std::nullopt;
@@ -85,10 +147,16 @@ std::optional<std::string> read(const std::string& path, size_t maxBytes) {
 }
 
 bool writeSafely(const std::string& path, std::string_view bytes) {
-  const std::string temporary = path + ".tmp";
   const fs::path folder = folderOf(path);
+  // After a group has failed, nothing that builds on it may reach the disk without it.
+  if ((openGroups > 0 || !held.empty()) && folder == dataFolder()) {
+    held[path] = bytes;
+    return openGroups > 0 || writeHeld();
+  }
+
+  const std::string temporary = path + ".tmp";
   std::error_code error = writeAndSync(temporary, bytes);
-  if (!error) fs::rename(temporary, path, error);
+  if (!error) error = renameOver(temporary, path);
   if (error) {
     ::unlink(temporary.c_str());
     reportFailure(folder, error);
@@ -99,13 +167,23 @@ bool writeSafely(const std::string& path, std::string_view bytes) {
   return true;
 }
 
+void beginGroup() {
+  ++openGroups;
+}
+
+void endGroup() {
+  if (--openGroups == 0 && !held.empty()) writeHeld();
+}
+
+void finishInterruptedGroup() {
+  if (const std::error_code error = installCompleteGroup()) reportFailure(dataFolder(), error);
+}
+
 void setAside(const std::string& path, std::string_view reason) {
   std::string aside = path + ".damaged";
   for (int number = 2; files::exists(aside); ++number) aside = fmt::format("{}.damaged.{}", path, number);
 
-  std::error_code error;
-  fs::rename(path, aside, error);
-  if (error) {
+  if (const std::error_code error = renameOver(path, aside)) {
     log::warning("{} is damaged ({}) and cannot be set aside ({})", path, reason, error.message());
   } else {
     log::warning("{} is damaged ({}) and was set aside as {}", path, reason, fs::path(aside).filename().string());

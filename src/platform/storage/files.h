@@ -20,4 +20,11 @@ bool writeSafely(const std::string& path, std::string_view bytes);
 /// One that was set aside earlier stays: the later ones are numbered.
 void setAside(const std::string& path, std::string_view reason);
 
+/// For `Transaction`. Between the two, writes to the data folder are held back, and read as if they had been made.
+/// The outermost end writes all of them or none; after a failure they go with the next write.
+void beginGroup();
+void endGroup();
+/// The engine's, at start, before anything is read.
+void finishInterruptedGroup();
+
 }  // namespace dunmarra::files

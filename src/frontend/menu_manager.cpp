@@ -33,6 +33,11 @@ void MenuManager::loadOn(MenuState screen) {
   ControllerScript::LoadMainMenuScene();
 }
 
+void MenuManager::loadMap() {
+  state = MenuState::MAP_MENU;
+  ControllerScript::LoadLevelMenuScene();
+}
+
 void MenuManager::onStart() {
   GameConstants::loadMySelectedTeam();
   if (state == MenuState::MAP_MENU) {

@@ -38,6 +38,8 @@ class MenuManager : public Component {
 
   /// Loads the menu scene, to open on that screen.
   static void loadOn(MenuState screen);
+  /// Loads the career map, which is a scene of its own.
+  static void loadMap();
 
   void onStart() override;
 

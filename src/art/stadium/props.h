@@ -14,6 +14,10 @@ void addBlobShadow(Object& object, float radius);
 /// The ring under the controlled player, in the object's x-z plane, with its arrow along +z, and a pointer over
 /// his head.
 void addSelectionMarker(Object& object);
+/// Three chevrons on the grass ahead of the object, which point along its +z.
+void addGuideArrow(Object& object);
+/// Lights up a rectangle of grass about the object, with those half sizes in x and z.
+void addTargetZone(Object& object, Vec2 halfSize);
 /// Standing on the object's origin, one unit tall.
 void addTrophy(Object& object);
 

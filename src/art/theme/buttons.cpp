@@ -1,6 +1,7 @@
 #include "art/theme/buttons.h"
 
 #include <algorithm>
+#include <array>
 
 namespace dunmarra::theme {
 namespace {
@@ -25,6 +26,12 @@ struct Measures {
 
 constexpr Measures kMain{260, 32};
 constexpr Measures kPlain{160, 26};
+
+/// Clockwise from the top.
+constexpr std::array<std::pair<input::Key, Anchor>, 4> kStickKeys{{{input::Key::Up, Anchor::Top},
+                                                                   {input::Key::Right, Anchor::Right},
+                                                                   {input::Key::Down, Anchor::Bottom},
+                                                                   {input::Key::Left, Anchor::Left}}};
 
 /// Hides the cap inside it while the game is played by touch alone.
 class KeyHint : public ui::Widget {
@@ -131,6 +138,7 @@ ui::VirtualStick& stick(ui::Widget& parent, const ui::Layout& area) {
   auto& widget = ui::add<ui::VirtualStick>(parent, area, kTravel);
   auto& base = icon(widget, "stick_base", kBaseSize);
   widget.base = base;
+  for (const auto& [key, edge] : kStickKeys) keyHint(base, key, {.anchor = edge, .padding = 6});
   widget.knob = icon(widget, "stick_knob", kBaseSize / 2);
   return widget;
 }
@@ -144,7 +152,14 @@ ui::Widget& keyHint(ui::Widget& parent, input::Key key, ui::Layout layout) {
                           .shadowBlur = 1,
                           .shadowOffset = {0, 3}};
   auto& cap = box(hint, capStyle, {.height = 26, .padding = {kSpaceS, 0}});
-  text(cap, "", tinted(sized(kFigure, 17), kNavy)).setText(input::keyLabel(key));
+  const auto arrow = std::ranges::find(kStickKeys, key, &std::pair<input::Key, Anchor>::first);
+  if (arrow == kStickKeys.end()) {
+    text(cap, "", tinted(sized(kFigure, 17), kNavy)).setText(input::keyLabel(key));
+  } else {
+    cap.layout.padding = {kSpaceXS, 0};
+    const auto quarterTurns = static_cast<float>(arrow - kStickKeys.begin());
+    icon(cap, "arrow_up", 18, kNavy).object().setEulerAngles({0, 0, -90 * quarterTurns});
+  }
   hint.cap = cap.object();
   return hint;
 }

@@ -24,5 +24,8 @@ inline constexpr std::string_view kMainCamera = "MainCamera";
 inline constexpr std::string_view kHud = "HUD";
 inline constexpr std::string_view kHudButtons = "HudButtonListener";
 inline constexpr std::string_view kCutScene = "CutScene";
+inline constexpr std::string_view kClock = "HUD_TimerLabel";
+inline constexpr std::string_view kStick = "MobileJoystick";
+inline constexpr std::string_view kHiddenByCutScene = "hide";
 
 }  // namespace dunmarra::tags

@@ -6,49 +6,69 @@
 namespace dunmarra {
 namespace {
 
-// From what is followed
-const Vec3 kNormalOffset{28, 10, 0};
-const Vec3 kFarOffset{25, 6, 0};
-const Vec3 kNearOffset{9, 2, 0};
-const Vec3 kPowerShotOffset{10, 4, 0};
-const Vec3 kRaiseInPlay{0, 4, 0};
+using View = Camera_Script::View;
 
-// Behind and above an athlete
-const Vec2 kCornerView{6.5F, 2.3F};
-const Vec2 kThrowInView{10, 3};
-const Vec2 kKeeperView{15, 7};
+// Along the world's axes
+const View kNormalView{{28, 10, 0}, 27};
+const View kFarView{{25, 6, 0}, 38};
+const View kNearView{{9, 2, 0}, 56};
+const View kPowerShotView{{10, 4, 0}, 40};
+constexpr float kRaiseInPlay = 4;
+/// Wide enough for the stands.
+constexpr float kBreakFieldOfView = 52;
+
+// Along an athlete's own axes
+const View kCornerView{{0, 2.3F, -6.5F}, 50};
+const View kThrowInView{{0, 3, -10}, 42};
+const View kKeeperView{{0, 7, -15}, 48};
+
+/// How much of the world fills the picture's height around a celebrating player.
+constexpr float kCelebrationFrame = 6.5F;
 
 // The share of the way that it moves in a frame
 constexpr float kAfterOwner = 0.7F;
 constexpr float kAfterFreeBall = 0.07F;
 constexpr float kAfterKeeper = 0.75F;
+constexpr float kZoomShare = 0.09F;
 
 }  // namespace
 
 void Camera_Script::onCreate() {
+  camera_ = object().get<Camera>();
   director_ = object().get<Director>();
   coregame_ = object().get<CoreGame>();
-  normalOffset_ = kNormalOffset;
+  chosenView_ = kNormalView;
+}
+
+/// A cut, from wherever a cut-scene has left the camera.
+void Camera_Script::onEnable() {
+  object().setPosition(chosenView_.offset + kUp * (coregame_ ? kRaiseInPlay : 0));
+  object().lookAt({0, 0, 0});
+  camera_->fieldOfView = wantedFieldOfView_ = chosenView_.fieldOfView;
 }
 
 void Camera_Script::changeCamera() {
-  const auto show = [this](Camera_State view, Vec3 offset) {
-    state = view;
-    normalOffset_ = offset;
+  const auto show = [this](Camera_State next, const View& view) {
+    state = next;
+    chosenView_ = view;
   };
   switch (state) {
-    case Camera_State::NORMAL: return show(Camera_State::FAR, kFarOffset);
-    case Camera_State::FAR: return show(Camera_State::NEAR, kNearOffset);
-    case Camera_State::NEAR: return show(Camera_State::NORMAL, kNormalOffset);
+    case Camera_State::NORMAL: return show(Camera_State::FAR, kFarView);
+    case Camera_State::FAR: return show(Camera_State::NEAR, kNearView);
+    case Camera_State::NEAR: return show(Camera_State::NORMAL, kNormalView);
     case Camera_State::BACK_VIEW: return;
   }
 }
 
 void Camera_Script::onLateFrame() {
-  if (!coregame_) return follow(targetOffsetPos());
-  frameMatch(*coregame_);
   const Ball& ball = *director_->ball;
-  if (ball.owner && !ball.carrier()) standBehind(*ball.owner, kKeeperView, kAfterKeeper);
+  if (coregame_) {
+    frameMatch(*coregame_);
+    if (ball.owner && !ball.carrier()) standBehind(*ball.owner, kKeeperView, kAfterKeeper);
+  } else {
+    follow(viewOfFrame(), 0);
+  }
+  camera_->fieldOfView = lerp(camera_->fieldOfView, wantedFieldOfView_, kZoomShare);
 }
 
 void Camera_Script::frameMatch(const CoreGame& game) {
@@ -58,35 +78,44 @@ void Camera_Script::frameMatch(const CoreGame& game) {
     case PREPARE_TO_KICK_OFF:
     case KICK_OFF:
     case GOAL_KICK_RUNNING:
-    case GOAL_KICK_KICKING: return follow(targetOffsetPos() + kRaiseInPlay);
-    case BREAK_TIME: return follow(targetOffsetPos());
+    case GOAL_KICK_KICKING: return follow(viewOfFrame(), kRaiseInPlay);
+    case BREAK_TIME: return follow({viewOfFrame().offset, kBreakFieldOfView}, 0);
     case CORNER_CHASING:
     case CORNER_DOING: return standBehind(*game.candidateToThrowIn, kCornerView, 1);
     case THROW_IN_CHASING:
     case THROW_IN_DOING: return standBehind(*game.candidateToThrowIn, kThrowInView, 1);
-    case GOAL: return object().lookAt((game.scoredbyvisiting ? game.opponents : game.players).front()->position());
+    case GOAL: return zoomOn(*(game.scoredbyvisiting ? game.opponents : game.players).front());
     case START_TIME: return object().lookAt(game.players.front()->position());
     default: return;
   }
 }
 
-Vec3 Camera_Script::targetOffsetPos() const {
+View Camera_Script::viewOfFrame() const {
   const Player* carrier = director_->ball->carrier();
   const bool powerShot = carrier && carrier->isUser() && carrier->animation().isPlaying(clip::kPowerShoot);
-  return powerShot ? kPowerShotOffset : normalOffset_;
+  return powerShot ? kPowerShotView : chosenView_;
 }
 
-void Camera_Script::follow(Vec3 offset) {
+void Camera_Script::follow(const View& view, float raise) {
   const Ball& ball = *director_->ball;
   const Vec3 target = ball.owner ? ball.owner->position() : ball.position();
-  object().setPosition(lerp(object().position(), target + offset, ball.owner ? kAfterOwner : kAfterFreeBall));
+  const Vec3 place = target + view.offset + kUp * raise;
+  object().setPosition(lerp(object().position(), place, ball.owner ? kAfterOwner : kAfterFreeBall));
   object().lookAt(target);
+  wantedFieldOfView_ = view.fieldOfView;
 }
 
-void Camera_Script::standBehind(const Athlete& athlete, Vec2 backAndUp, float share) {
-  const Vec3 place = athlete.object().toWorld({0, backAndUp.y, -backAndUp.x});
-  object().setPosition(lerp(object().position(), place, share));
+void Camera_Script::standBehind(const Athlete& athlete, const View& view, float share) {
+  object().setPosition(lerp(object().position(), athlete.object().toWorld(view.offset), share));
   object().lookAt(director_->ball->position());
+  camera_->fieldOfView = wantedFieldOfView_ = view.fieldOfView;
+}
+
+/// Like a camera in the stand, it stays where it is. His feet are in the middle, which leaves the lower part of the
+/// picture to the banner.
+void Camera_Script::zoomOn(const Athlete& athlete) {
+  object().lookAt(athlete.position());
+  wantedFieldOfView_ = 2 * glm::degrees(std::atan2(kCelebrationFrame / 2, athlete.distanceTo(object().position())));
 }
 
 }  // namespace dunmarra

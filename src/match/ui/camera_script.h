@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match/play/director/core_game.h"
+#include "platform/render/camera.h"
 
 namespace dunmarra {
 
@@ -9,25 +10,36 @@ class Camera_Script : public Component {
  public:
   enum class Camera_State { NORMAL, BACK_VIEW, FAR, NEAR };
 
+  /// Where the camera stands, as seen from what it follows, and its lens.
+  struct View {
+    Vec3 offset{0};
+    float fieldOfView = 0;
+  };
+
   /// Goes on to the next of the three views.
   void changeCamera();
 
   void onCreate() override;
+  void onEnable() override;
   void onLateFrame() override;
 
   /// Outlives the match, although every match starts with the normal view's offset.
   static inline Camera_State state = Camera_State::NORMAL;
 
  private:
-  Vec3 targetOffsetPos() const;
-  void follow(Vec3 offset);
-  void standBehind(const Athlete& athlete, Vec2 backAndUp, float share);
+  View viewOfFrame() const;
   void frameMatch(const CoreGame& game);
+  void follow(const View& view, float raise);
+  void standBehind(const Athlete& athlete, const View& view, float share);
+  void zoomOn(const Athlete& athlete);
 
+  Handle<Camera> camera_;
   Handle<Director> director_;
   /// Empty in training.
   Handle<CoreGame> coregame_;
-  Vec3 normalOffset_{0};
+  View chosenView_;
+  /// What the lens is on its way to.
+  float wantedFieldOfView_ = 0;
 };
 
 }  // namespace dunmarra

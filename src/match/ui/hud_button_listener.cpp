@@ -31,12 +31,19 @@ void HudButtonListener::onCreate() {
   coreGame_ = scene::find<CoreGame>();
 }
 
+void HudButtonListener::onStart() {
+  if (!coreGame_) return;
+  team1flag->setSpriteName(ControllerScript::team1Name);
+  team2flag->setSpriteName(ControllerScript::getTeamNameInt(ControllerScript::team2));
+}
+
 void HudButtonListener::passButtonPressed() {
   sphere_->pressiPhonePassButton = true;
 }
 
 void HudButtonListener::passButtonReleased() {
   sphere_->pressiPhonePassButton = false;
+  passReleased.emit();
 }
 
 void HudButtonListener::kickButtonPressed() {
@@ -54,6 +61,7 @@ void HudButtonListener::sprintButtonPressed() {
 }
 
 void HudButtonListener::sprintButtonReleased() {
+  if (sprintCounter > 0) sprintReleased.emit();
   isSprintButtonPressed = false;
 }
 
@@ -67,6 +75,7 @@ void HudButtonListener::cameraButtonClicked() {
   const auto view = Camera_Script::state;
   if (view == BACK_VIEW) return;
   cameraStateLabel->setNumber(view == NEAR ? 3 : view == FAR ? 2 : 1);
+  if (view == NEAR) nearViewChosen.emit();
   log::debug("{}", view == NEAR ? "NEAR" : view == FAR ? "FAR" : "NORMAL");
 }
 
@@ -75,8 +84,7 @@ void HudButtonListener::pauseButtonClicked() {
   if (coreGame_) {
     scene::instantiate("SubMenus/PauseMenu");
   } else {
-    MenuManager::state = MenuManager::MenuState::MAP_MENU;
-    ControllerScript::LoadLevelMenuScene();
+    MenuManager::loadMap();
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include <sigc++/signal.h>
+
 #include "match/play/director/core_game.h"
 #include "platform/ui/controls.h"
 
@@ -26,6 +28,7 @@ class HudButtonListener : public Component {
   void showNotificationLabelForText(std::string_view text, float seconds);
 
   void onCreate() override;
+  void onStart() override;
   void onFrame() override;
 
   float sprintCounter = 100;
@@ -34,7 +37,15 @@ class HudButtonListener : public Component {
   /// Until the power shot is taken or the ball is lost.
   bool isPowerButtonPressed = false;
 
-  // Set by the layout
+  // For the training
+  sigc::signal<void()> passReleased;
+  /// Only when some of the gauge has been used.
+  sigc::signal<void()> sprintReleased;
+  sigc::signal<void()> nearViewChosen;
+
+  // Set by the layout. The training has no flags, power gauge or notices.
+  Handle<ui::Sprite> team1flag;
+  Handle<ui::Sprite> team2flag;
   Handle<ui::Sprite> sprintBar;
   Handle<ui::Slider> powerSlider;
   Handle<Object> powerButton;

@@ -55,6 +55,14 @@ Image paintMarker() {
                         256, 256);
 }
 
+Image paintChevrons() {
+  return Image::fromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-32 -32 64 64">
+    <g fill="#FFE92E" stroke="#0B1830" stroke-opacity="0.5" stroke-width="1.5" stroke-linejoin="round">
+    <path d="M0 -30L28 -14V-3L0 -19L-28 -3V-14Z"/><path d="M0 -13L28 3V14L0 -2L-28 14V3Z" opacity="0.8"/>
+    <path d="M0 4L28 20V31L0 15L-28 31V20Z" opacity="0.55"/></g></svg>)",
+                        256, 256);
+}
+
 void addMark(Object& object, std::string name, float radius, const MaterialRef& material) {
   Object& mark = object.addChild(std::move(name));
   mark.setLocalScale({radius, 1, radius});
@@ -75,6 +83,22 @@ void addSelectionMarker(Object& object) {
   addMark(
       object, "Ring", kReach,
       makeMaterial({.shader = "sharp", .texture = sharedTexture<paintMarker>(), .blend = Blend::Alpha, .order = -6}));
+}
+
+void addGuideArrow(Object& object) {
+  constexpr float kHalfLength = 1.3F;
+  constexpr float kGap = 1.6F;
+  addMark(
+      object, "Chevrons", kHalfLength,
+      makeMaterial({.shader = "sharp", .texture = sharedTexture<paintChevrons>(), .blend = Blend::Alpha, .order = -6}));
+  object.children().back()->setLocalPosition({0, 0, kGap + kHalfLength});
+}
+
+void addTargetZone(Object& object, Vec2 halfSize) {
+  addMark(
+      object, "Zone", 1,
+      makeMaterial({.shader = "unlit", .color = kMarkerYellow.withAlpha(0.3F), .blend = Blend::Alpha, .order = -8}));
+  object.children().back()->setLocalScale({halfSize.x, 1, halfSize.y});
 }
 
 }  // namespace dunmarra::art

@@ -53,6 +53,8 @@ class CoreGame : public Director {
   void SetupGameAfterHalf();
   /// Ends the match on the present score.
   void gamefinished();
+  /// Copies the score into `GameStatsScript`.
+  void publishScore() const;
 
   void onCreate() override;
   void onStart() override;
@@ -153,7 +155,6 @@ class CoreGame : public Director {
   void displayMatchEndMenu();
   void startBreak(std::string_view notice);
   void walkPlayers(Player::Player_State walk);
-  void publishScore() const;
 
   /// No state runs until this has fallen below 0.
   float timeToChangeState_ = 0;

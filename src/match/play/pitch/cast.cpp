@@ -84,13 +84,18 @@ Ball& buildBall(Director& director) {
   return ball;
 }
 
+art::Figure figureOf(Side side, int index) {
+  const bool user = side == Side::User;
+  return {.kit = user ? art::ownKit() : art::opponentKit(),
+          .shirtNumber = shirtNumberAt(index),
+          .look = user ? index : kOutfieldPlayers + index};
+}
+
 Player& buildPlayer(Side side, int index) {
   const bool user = side == Side::User;
   Object& object = createTagged(fmt::format("{}_{}", user ? "MyPlayer" : "Opponent", index),
                                 user ? tags::kOwnPlayer : tags::kOpponentPlayer);
-  art::addFootballer(object, {.kit = user ? art::ownKit() : art::opponentKit(),
-                              .shirtNumber = shirtNumberAt(index),
-                              .look = user ? index : kOutfieldPlayers + index});
+  art::addFootballer(object, figureOf(side, index));
   object.add<CapsuleCollider>(kPlayerRadius, kPlayerHeight, Axis::Y, kPlayerSurface);
   object.add<Rigidbody>(kPlayerBody);
   object.add<AudioSource>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/footballer/footballer.h"
 #include "match/play/actors/ball.h"
 #include "match/play/director/director.h"
 #include "match/play/pitch/ground.h"
@@ -12,6 +13,8 @@ namespace dunmarra {
 Object& buildMainCamera();
 /// With its shadow and the selection marker. Also gives the director his centre spot.
 Ball& buildBall(Director& director);
+/// How the player at that place in a squad looks.
+art::Figure figureOf(Side side, int index);
 /// The player at that place in a squad, named "MyPlayer_0" or "Opponent_0" and so on.
 Player& buildPlayer(Side side, int index);
 /// At home in the goal of that end.

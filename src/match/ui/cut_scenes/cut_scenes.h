@@ -1,0 +1,13 @@
+#pragma once
+
+#include "match/play/director/core_game.h"
+
+namespace dunmarra {
+
+/// "newscene": the flight into the stadium, and the teams' walk out of the tunnel.
+void buildIntroScene();
+
+/// The two teams lined up before the kick-off. The director starts it.
+void buildOpeningCutScene(CoreGame& game);
+
+}  // namespace dunmarra

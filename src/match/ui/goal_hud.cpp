@@ -1,0 +1,35 @@
+#include "match/ui/goal_hud.h"
+
+#include "ads/ads.h"
+#include "platform/scene/scene.h"
+#include "state/controller_script.h"
+
+namespace dunmarra {
+namespace {
+
+constexpr float kDialTurnsPerSecond = 1.5F;
+
+}  // namespace
+
+void GoalHud::onEnable() {
+  countryNameLabel->setText(teamName);
+  totalGoalsLabel->setText(totalGoals);
+  countryFlag->setSpriteName(flag);
+  ads::showBanner();
+  if (flag == ControllerScript::team1Name) goalEffect();
+}
+
+void GoalHud::onFrame() {
+  ball->setFillAmount(ball->fillAmount() + kDialTurnsPerSecond * clock::frameTime());
+}
+
+void GoalHud::onDisable() {
+  ball->setFillAmount(0);
+  ads::hideBanner();
+}
+
+void GoalHud::goalEffect() {
+  scene::instantiate("Effects/Rain Effect", &object());
+}
+
+}  // namespace dunmarra

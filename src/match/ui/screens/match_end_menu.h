@@ -1,0 +1,31 @@
+#pragma once
+
+#include "match/ui/screens/result_page.h"
+
+namespace dunmarra {
+
+/// The end of a quick match, a daily challenge or a level of the career map. It pays and counts once, as it opens.
+class MatchEndMenuScript : public Component {
+ public:
+  /// Back to where the match was chosen.
+  void ResumeButtonClicked();
+  void EndMatchButtonClicked();
+  /// The same match again, for nothing.
+  void RestartButtonClicked();
+  void MoreGamesButtonCLicked();
+  void WatchVideo();
+
+  void onStart() override;
+
+  // Set by the layout
+  Handle<MatchResult> result;
+  /// Shown for a level of the career map.
+  Handle<theme::Stars> stars;
+
+ private:
+  void reward(std::string_view verdict, int coins);
+};
+
+void buildMatchEndMenu(Object& root);
+
+}  // namespace dunmarra

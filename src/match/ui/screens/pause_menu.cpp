@@ -1,0 +1,86 @@
+#include "match/ui/screens/pause_menu.h"
+
+#include "ads/ads.h"
+#include "frontend/menu_manager.h"
+#include "match/play/director/core_game.h"
+#include "match/play/tags.h"
+#include "platform/scene/scene.h"
+#include "state/controller_script.h"
+#include "state/game_constants.h"
+#include "state/sound_effect_manager.h"
+
+namespace dunmarra {
+namespace {
+
+/// Empty for the tutorial match, which has none.
+std::string_view matchEndScreen(GameConstants::GameMode mode) {
+  using enum GameConstants::GameMode;
+  switch (mode) {
+    case QUICK_MATCH:
+    case DAILY_CHALLENGE:
+    case MAP: return "SubMenus/QuickMatchEndMenuManager";
+    case SUDDEN_DEATH: return "SubMenus/KOMatchEndMenuManager";
+    case WORLDCUP: return "SubMenus/WCMatchEndMenuManager";
+    case LEAGUE: return "SubMenus/MatchEndMenu_Leaguae";
+    case TUTORIAL: break;
+  }
+  return {};
+}
+
+/// Only the final whistle stops the last minutes' loop, and this match will never hear it.
+void silenceAbandonedMatch() {
+  SoundEffectManager::instance().stopFinalTimeSound();
+}
+
+}  // namespace
+
+void PauseMenuListener::onStart() {
+  clock::setTimeScale(0);
+  ads::raise(ads::Moment::OnPause);
+  hud_ = scene::findWithTag(tags::kHud);
+  if (hud_) hud_->setActive(false);
+  SoundEffectManager::instance().stopMatchBackgroundSound();
+  SoundEffectManager::instance().playMenuBackgroundSound();
+
+  const CoreGame* game = scene::find<CoreGame>();
+  score->showScore(game ? game->score_local : 0, game ? game->score_visiting : 0);
+}
+
+void PauseMenuListener::ResumeButtonClicked() {
+  clock::setTimeScale(1);
+  SoundEffectManager::instance().stopMenuBackgroundSound();
+  SoundEffectManager::instance().playMatchBackgroundSound();
+  log::debug(" resume button clicked : {}", clock::timeScale());
+  if (hud_) hud_->setActive(true);
+  closeScreen();
+}
+
+void PauseMenuListener::RestartButtonClicked() {
+  silenceAbandonedMatch();
+  ControllerScript::LoadGamePlayScene();
+}
+
+void PauseMenuListener::EndMatchButtonClicked() {
+  silenceAbandonedMatch();
+  GameConstants::winner = GameConstants::Winner::AI;
+  // Or the end screen would show the score of half time.
+  if (const CoreGame* game = scene::find<CoreGame>()) game->publishScore();
+
+  const std::string_view screen = matchEndScreen(GameConstants::mode);
+  if (screen.empty()) {
+    MenuManager::loadOn(MenuState::MAIN_MENU);
+  } else {
+    scene::instantiate(screen);
+  }
+  closeScreen();
+}
+
+void PauseMenuListener::MoreGamesButtonCLicked() {
+  ads::raise(ads::Moment::OnMoreGames);
+}
+
+void PauseMenuListener::WatchVideo() {
+  ads::raise(ads::Moment::OnRewarded);
+}
+
+}  // namespace dunmarra

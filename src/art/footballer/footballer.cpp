@@ -14,8 +14,8 @@ namespace {
 
 constexpr float kShadowRadius = 0.55F;
 // Seven colours over six cuts, so that no two of a match look the same.
-constexpr Color kHairColours[] = {rgb(0x5B3A24), rgb(0x2A2422), rgb(0x33251E), rgb(0xD2A455),
-                                  rgb(0x26242A), rgb(0x6E4526), rgb(0x9C4C22)};
+constexpr Color kHairColours[] = {rgb(0x6A4228), rgb(0x342C28), rgb(0x402E24), rgb(0xC89A50),
+                                  rgb(0x302E36), rgb(0x7A502E), rgb(0x2C2624)};
 
 /// All that a mesh depends on.
 struct Build {
@@ -50,7 +50,7 @@ MaterialRef hairMaterial(Haircut cut, Color colour) {
   static const auto strands = std::make_shared<Texture>(paintStraightHair, TextureOptions{.repeat = true});
   static const auto curls = std::make_shared<Texture>(paintCurlyHair, TextureOptions{.repeat = true});
   const bool curly = cut == Haircut::Curls || cut == Haircut::Cropped;
-  return makeMaterial({.texture = curly ? curls : strands, .color = colour, .gloss = curly ? 0 : 0.2F});
+  return figureMaterial(curly ? curls : strands, curly ? 0 : 0.22F, colour);
 }
 
 void addBody(Object& object, const Figure& figure, bool keeper) {

@@ -63,10 +63,13 @@ TextureRef shoePicture(int number) {
   return kShoePictures.get(number);
 }
 
+MaterialRef figureMaterial(TextureRef texture, float gloss, Color tint) {
+  return makeMaterial({.shader = "figure", .texture = std::move(texture), .color = tint, .gloss = gloss});
+}
+
 Kit makeKit(int shirt, int skin, int shoes) {
-  return {makeMaterial({.texture = shirtTexture(shirt), .gloss = 0.05F}),
-          makeMaterial({.texture = skinTexture(skin), .gloss = 0.12F}),
-          makeMaterial({.texture = shoeTexture(shoes), .gloss = 0.6F})};
+  return {figureMaterial(shirtTexture(shirt), 0.04F), figureMaterial(skinTexture(skin), 0.12F),
+          figureMaterial(shoeTexture(shoes), 0.6F)};
 }
 
 const Kit& ownKit() {

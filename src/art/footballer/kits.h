@@ -21,6 +21,9 @@ TextureRef shirtPicture(int number);
 TextureRef skinPicture(int number);
 TextureRef shoePicture(int number);
 
+/// Lit like the rest of a figure, for whatever he wears.
+MaterialRef figureMaterial(TextureRef texture, float gloss = 0, Color tint = kWhite);
+
 /// The materials that a team shares. A screen dresses all its wearers by setting their textures; shorts and socks
 /// follow the shirt.
 struct Kit {

@@ -18,7 +18,8 @@ Skeleton buildSkeleton() {
     };
     const Quat arm = meshArmRotation(Side::Right);
     add("Clavicle", kChest, {0.04F, 0.19F, 0});
-    add("UpperArm", kClavicle, {0.155F, -0.02F, 0});
+    add("Shoulder", kClavicle, {0.155F, -0.02F, 0});
+    add("UpperArm", kShoulder, {0, 0, 0});
     add("Forearm", kUpperArm, arm * Vec3(0, -0.285F, 0));
     add("Wrist", kForearm, arm * Vec3(0, -0.25F, 0));
     add("Fingers", kWrist, arm * Vec3(0, -0.095F, 0));

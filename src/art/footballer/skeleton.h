@@ -24,6 +24,8 @@ enum Joint : uint8_t {
   kNeck,
   kHead,
   kClavicle,
+  /// Turns part of the way with the upper arm, which keeps a raised or twisted shoulder round.
+  kShoulder,
   kUpperArm,
   kForearm,
   kWrist,

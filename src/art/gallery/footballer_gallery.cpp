@@ -76,16 +76,29 @@ void buildSides(Detail detail) {
 }
 
 void buildFace() {
-  setUpStudio({0, 1.6F, 0}, 1, 8);
+  setUpStudio({0, 1.45F, 0}, 1, 8);
   buildTurnaround(Detail::CloseUp, 0.45F);
 }
 
 void buildFaces() {
-  setUpStudio({0, 1.5F, 0}, 1.5F, 8);
+  setUpStudio({0, 1.3F, 0}, 1.5F, 8);
   for (int i = 0; i < kHaircutCount; ++i) {
     constexpr int kSkins[] = {1, 5, 6, 2, 4, 3};
     placeFootballer({spread(i, kHaircutCount, 0.43F), 0, 0}, 205,
                     {.kit = makeKit(i + 1, kSkins[i], 1), .look = i, .detail = Detail::CloseUp});
+  }
+}
+
+/// What the menus show, each at its most telling moment.
+void buildRests() {
+  setUpStudio({0, 1.05F, 0}, 2.3F, 10);
+  addFloor(0, 1);
+  constexpr std::pair<const char*, float> kRests[] = {
+      {"rest2", 0.3F}, {"rest5", 0.4F}, {"rest7", 0.4F}, {"rest6", 0.7F}};
+  for (int i = 0; i < 4; ++i) {
+    Object& figure =
+        placeFootballer({spread(i, 4, 1), 0, 0}, 195, {makeKit(i * 3 + 1, i + 1, i + 1), 10, i, Detail::CloseUp});
+    freeze(*figure.get<Animation>(), kRests[i].first, kRests[i].second);
   }
 }
 
@@ -119,6 +132,13 @@ void buildShop() {
   for (int i = 0; i < kShoeCount; ++i) show(3, i, shoePicture(i + 1));
 }
 
+void addPerformer(Object& object, std::string_view clip) {
+  if (!clip.starts_with("keeper")) return addFootballer(object, {.kit = ownKit(), .detail = Detail::CloseUp});
+  addKeeper(object, KeeperColours::Own, Detail::CloseUp);
+  object.get<Animator>()->setEnabled(false);
+  object.add<Animation>(footballerClips());
+}
+
 void addBallTo(Object& figure, std::string_view clip) {
   if (clip.ends_with("throw") || clip.starts_with("keeper_catch")) {
     Object& ball = figure.addChild("Ball");
@@ -134,13 +154,12 @@ void addBallTo(Object& figure, std::string_view clip) {
 /// Eight poses from the side, and under them the same from the front. It fills a picture of 5 by 2.
 void buildStrip(const Clip& clip) {
   constexpr int kPoses = 8;
-  const bool keeper = clip.name.starts_with("keeper");
-  const Figure figure{.kit = keeper ? keeperKit(KeeperColours::Own) : ownKit(), .detail = Detail::CloseUp};
   setUpStudio({0.2F, 2.3F, 0}, 5.2F, 40);
   for (const auto& [y, yaw] : {std::pair(2.5F, 90.0F), std::pair(0.0F, kFacingCamera)}) {
     addFloor(y, 0.9F);
     for (int i = 0; i < kPoses; ++i) {
-      Object& object = placeFootballer({spread(i, kPoses, 1.6F), y, 0}, yaw, figure);
+      Object& object = place({spread(i, kPoses, 1.6F), y, 0}, yaw);
+      addPerformer(object, clip.name);
       const float share = clip.loops ? static_cast<float>(i) / kPoses : static_cast<float>(i + 1) / (kPoses + 1);
       freeze(*object.get<Animation>(), clip.name, share);
       addBallTo(object, clip.name);
@@ -155,6 +174,7 @@ void registerFootballerGallery() {
   scene::registerScene("Gallery/Footballer/Far", [] { buildSides(Detail::Pitch); });
   scene::registerScene("Gallery/Footballer/Face", buildFace);
   scene::registerScene("Gallery/Footballer/Faces", buildFaces);
+  scene::registerScene("Gallery/Footballer/Rests", buildRests);
   scene::registerScene("Gallery/Footballer/Kits", [] { buildKits(195); });
   scene::registerScene("Gallery/Footballer/Backs", [] { buildKits(0); });
   scene::registerScene("Gallery/Footballer/Shop", buildShop);

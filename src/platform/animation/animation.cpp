@@ -44,6 +44,7 @@ void Animation::raiseEvents() {
 
 void Animation::play(std::string_view clip) {
   crossFade(clip, kCutSeconds);
+  if (!isPlaying(clip)) return;
   for (Mixer::Track& track : rig_->changeMixer().tracks()) {
     if (track.clip->name != clip) track.playing = false;
   }

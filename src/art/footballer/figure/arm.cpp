@@ -6,7 +6,7 @@ namespace dunmarra::art {
 namespace {
 
 constexpr float kCuff = -0.175F;
-constexpr float kSleeveTop = 0.09F;
+constexpr float kSleeveTop = 0.135F;
 constexpr float kElbow = -0.285F;
 constexpr float kWristY = -0.535F;
 constexpr float kKnuckles = -0.63F;
@@ -15,10 +15,10 @@ constexpr float kMiddleJoints = -0.672F;
 const Curve kSleeve{{
     {kCuff, {-0.054F, 0.056F, -0.06F, 0.062F}},
     {-0.11F, {-0.06F, 0.06F, -0.066F, 0.066F}},
-    {-0.045F, {-0.066F, 0.066F, -0.073F, 0.072F}},
-    {0.0F, {-0.07F, 0.063F, -0.076F, 0.074F}},
-    {0.045F, {-0.07F, 0.062F, -0.078F, 0.074F}},
-    {kSleeveTop, {-0.06F, 0.058F, -0.066F, 0.05F}},
+    {-0.055F, {-0.066F, 0.064F, -0.072F, 0.07F}},
+    {0.0F, {-0.07F, 0.059F, -0.078F, 0.074F}},
+    {0.06F, {-0.07F, 0.052F, -0.084F, 0.074F}},
+    {kSleeveTop, {-0.05F, 0.044F, -0.056F, 0.044F}},
 }};
 
 // On to the fingertips, for the far figure's mitten.
@@ -30,11 +30,11 @@ const Curve kLimb{{
     {kWristY, {-0.021F, 0.021F, -0.029F, 0.029F}},
     {-0.49F, {-0.024F, 0.024F, -0.031F, 0.031F}},
     {-0.42F, {-0.033F, 0.034F, -0.038F, 0.039F}},
-    {-0.345F, {-0.041F, 0.044F, -0.045F, 0.047F}},
+    {-0.35F, {-0.043F, 0.047F, -0.046F, 0.049F}},
     {kElbow, {-0.038F, 0.039F, -0.045F, 0.038F}},
-    {-0.245F, {-0.039F, 0.04F, -0.044F, 0.044F}},
-    {-0.19F, {-0.044F, 0.046F, -0.051F, 0.054F}},
-    {-0.13F, {-0.046F, 0.047F, -0.054F, 0.054F}},
+    {-0.25F, {-0.04F, 0.041F, -0.045F, 0.044F}},
+    {-0.2F, {-0.046F, 0.049F, -0.053F, 0.056F}},
+    {-0.13F, {-0.048F, 0.05F, -0.056F, 0.056F}},
 }};
 
 Vec3 onFigure(Vec3 point) {
@@ -45,11 +45,17 @@ Vec3 onFigure(Vec3 point) {
 
 /// Above the joint the sleeve turns in over the shoulder and sinks into the shirt, like a raglan sleeve.
 Vertex sleeveVertex(float y, float degrees) {
-  const Quat turn = angleAxis(42 * ramp(y, -0.07F, 0.07F), kForward);
-  const Vec3 middle = (y > 0 ? angleAxis(38, kForward) : kNoRotation) * kUp * y;
+  const Quat turn = angleAxis(28 * ramp(y, -0.07F, 0.05F), kForward);
+  const Vec3 middle = (y > 0 ? angleAxis(25, kForward) : kNoRotation) * kUp * y;
   Vertex vertex{.position = onFigure(middle + turn * sectionPoint(kSleeve.at(y), 0, degrees)),
                 .uv = atlas::uv(atlas::kSleeve, (degrees + 90) / 360, (kSleeveTop - y) / (kSleeveTop - kCuff))};
-  bind(vertex, kClavicle, kUpperArm, ramp(y, 0.06F, -0.06F));
+  // The armpit stays with the chest for longer, so that it stretches under a raised arm.
+  const float held = y + 0.055F * ramp(std::sin(glm::radians(degrees)), 0.3F, -1) * ramp(y, kCuff, -0.08F);
+  if (held > -0.03F) {
+    bind(vertex, kClavicle, kShoulder, ramp(held, 0.085F, -0.04F));
+  } else {
+    bind(vertex, kShoulder, kUpperArm, ramp(held, -0.02F, -0.15F));
+  }
   return vertex;
 }
 
@@ -119,15 +125,15 @@ void addHand(Sculptor& sculptor, const Stops& around, float padding) {
 
 void sculptArm(Sculptor& sculptor, bool keeper) {
   const Stops aroundSleeve = evenly(-90, 270, sculptor.pick(14, 6));
-  sculptor.add(
-      kShirtSlot,
-      sculptor.pick<Stops>({kCuff, -0.12F, -0.07F, -0.035F, 0, 0.04F, kSleeveTop}, {kCuff, -0.03F, kSleeveTop}),
-      aroundSleeve, sleeveVertex);
+  sculptor.add(kShirtSlot,
+               sculptor.pick<Stops>({kCuff, -0.11F, -0.06F, -0.028F, 0, 0.03F, 0.07F, kSleeveTop},
+                                    {kCuff, -0.06F, 0.01F, kSleeveTop}),
+               aroundSleeve, sleeveVertex);
   sculptor.addOpening(kShirtSlot, kCuff, aroundSleeve, sleeveVertex, onFigure({0, kCuff + 0.02F, 0}));
 
   // From afar thin limbs vanish, so the far figure's are a little stouter.
-  const float stoutness = sculptor.pick(0.0F, 0.005F);
-  const Stops around = evenly(-180, 180, sculptor.pick(10, 5));
+  const float stoutness = sculptor.pick(0.0F, 0.007F);
+  const Stops around = evenly(-180, 180, sculptor.pick(12, 6));
   const Stops rows = sculptor.pick<Stops>({-0.5F, -0.42F, -0.35F, -0.315F, kElbow, -0.25F, -0.2F, -0.15F},
                                           {-0.5F, -0.33F, -0.26F, -0.15F});
   sculptor.add(keeper ? kShirtSlot : kArmSlot, rows, around, [&](float y, float degrees) {

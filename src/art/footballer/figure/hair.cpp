@@ -31,17 +31,18 @@ struct Style {
 Style styleOf(Haircut cut) {
   switch (cut) {
     case Haircut::Quiff:
-      return {.top = 17,
-              .sides = 6,
-              .quiff = 12,
-              .locks = {{72, -38, {26, 44, -4}, 18, 22},
-                        {70, -18, {30, 54, 6}, 22, 24},
-                        {70, 3, {34, 54, 4}, 22, 24},
-                        {72, 24, {30, 44, -8}, 18, 22},
-                        {98, -30, {34, 36, -34}, 14, 26},
-                        {98, 30, {26, 30, -40}, 14, 26}}};
+      return {.top = 15,
+              .sides = 5,
+              .quiff = 16,
+              .locks = {{76, 40, {-30, 64, -14}, 18, 26},
+                        {73, 18, {-42, 66, -2}, 22, 28},
+                        {72, -5, {-50, 56, 0}, 22, 28},
+                        {73, -28, {-40, 38, -16}, 18, 24},
+                        {96, 50, {-36, 42, -62}, 20, 30},
+                        {101, -10, {-34, 30, -66}, 22, 32},
+                        {110, 90, {-24, 10, -74}, 18, 32}}};
     case Haircut::Cropped: return {.top = 6, .sides = 3};
-    case Haircut::Curls: return {.top = 30, .sides = 17, .curls = 4, .fringe = 3};
+    case Haircut::Curls: return {.top = 30, .sides = 15, .curls = 2.5F, .fringe = 3};
     case Haircut::Fringe:
       return {.top = 17,
               .sides = 12,
@@ -66,15 +67,16 @@ Style styleOf(Haircut cut) {
 
 // The height of the hairline by the angle from the nose: forehead, temple, sideburn, over the ear, nape.
 const Curve kHairline{{{0, {64, 0, 0, 0}},
-                       {38, {64, 0, 0, 0}},
-                       {50, {50, 0, 0, 0}},
-                       {60, {26, 0, 0, 0}},
-                       {70, {-16, 0, 0, 0}},
-                       {79, {-18, 0, 0, 0}},
-                       {85, {12, 0, 0, 0}},
-                       {102, {12, 0, 0, 0}},
-                       {116, {-32, 0, 0, 0}},
-                       {140, {-58, 0, 0, 0}},
+                       {38, {65, 0, 0, 0}},
+                       {51, {58, 0, 0, 0}},
+                       {60, {30, 0, 0, 0}},
+                       {70, {12, 0, 0, 0}},
+                       {76, {-16, 0, 0, 0}},
+                       {84, {-14, 0, 0, 0}},
+                       {92, {6, 0, 0, 0}},
+                       {106, {0, 0, 0, 0}},
+                       {130, {-46, 0, 0, 0}},
+                       {155, {-60, 0, 0, 0}},
                        {180, {-64, 0, 0, 0}}}};
 
 Vec3 outwardsAt(Vec3 scalp) {
@@ -84,7 +86,7 @@ Vec3 outwardsAt(Vec3 scalp) {
 float thicknessAt(const Style& style, Vec3 scalp) {
   const float onTop = ramp(scalp.y, 30, 85);
   const float curl = std::sin(scalp.x / 8 + 1) * std::sin(scalp.y / 8) + std::sin(scalp.z / 8);
-  return glm::mix(style.sides * (0.4F + 0.6F * ramp(scalp.y, -40, 25)), style.top, onTop) +
+  return glm::mix(glm::mix(4.0F, style.sides, ramp(scalp.y, -40, 25)), style.top, onTop) +
          style.quiff * onTop * ramp(scalp.z, -10, 70) + style.crest * ramp(scalp.y, -10, 70) * bell(scalp.x, 0, 28) +
          style.curls * curl * ramp(scalp.y, -20, 40);
 }
@@ -92,17 +94,17 @@ float thicknessAt(const Style& style, Vec3 scalp) {
 /// Rows run from the hairline at 0 to the crown at 1.
 void addCap(Sculptor& sculptor, const Style& style) {
   const Stops columns = bothWays(
-      sculptor.pick<Stops>({0, 13, 26, 38, 50, 60, 70, 79, 85, 102, 116, 135, 157, 180}, {0, 50, 90, 135, 180}));
-  const Stops rows = sculptor.pick<Stops>({0, 0.04F, 0.16F, 0.3F, 0.45F, 0.62F, 0.8F, 1}, {0, 0.2F, 0.55F, 1});
+      sculptor.pick<Stops>({0, 18, 38, 51, 60, 70, 76, 84, 92, 106, 118, 130, 155, 180}, {0, 50, 90, 135, 180}));
+  const Stops rows = sculptor.pick<Stops>({0, 0.04F, 0.13F, 0.24F, 0.36F, 0.5F, 0.65F, 0.82F, 1}, {0, 0.2F, 0.55F, 1});
   // The far figure's few facets would cut corners through the scalp.
   const float clearance = sculptor.pick(0.0F, 7.0F);
   sculptor.add(kHairSlot, rows, columns, [&](float row, float degrees) {
     const float side = std::abs(std::remainder(degrees, 360.0F));
     const float hairline = kHairline.at(side).x - style.fringe * (ramp(side, 62, 40) + ramp(side, 105, 140));
     const Vec3 scalp = skull::point(glm::mix(hairline, skull::kCrown, std::sin(row * kPi / 2)), degrees);
-    const float body = 0.55F * ramp(row, 0, 0.04F) + 0.45F * ramp(row, 0, 0.2F);
+    const float body = 0.65F * ramp(row, 0, 0.04F) + 0.35F * ramp(row, 0, 0.2F);
     Vertex vertex =
-        skull::vertexAt(scalp + outwardsAt(scalp) * ((thicknessAt(style, scalp) + 2) * body - 1 + clearance));
+        skull::vertexAt(scalp + outwardsAt(scalp) * ((thicknessAt(style, scalp) + 2) * body - 0.3F + clearance));
     vertex.uv = {degrees / 120, row};
     vertex.color = mix({0.68F, 0.66F, 0.66F}, kWhite, ramp(scalp.y, 10, 100));
     return vertex;
@@ -112,12 +114,12 @@ void addCap(Sculptor& sculptor, const Style& style) {
 void addLock(Sculptor& sculptor, const Lock& lock) {
   const Vec3 root = skull::point(lock.y, lock.degrees);
   const Vec3 outwards = outwardsAt(root);
-  const auto spine = [&](float t) { return root + lock.sweep * t + outwards * (lock.arch * 4 * t * (1 - t)); };
+  const auto spine = [&](float t) { return root + lock.sweep * t + outwards * (lock.arch * 4 * t * (1 - t) - 4); };
   const Vec3 across = normalized(glm::cross(lock.sweep, outwards + kForward * 0.2F));
-  sculptor.add(kHairSlot, {0, 0.3F, 0.65F, 1}, evenly(-180, 180, 5), [&](float t, float degrees) {
+  sculptor.add(kHairSlot, {0, 0.2F, 0.48F, 0.76F, 1}, evenly(-180, 180, 6), [&](float t, float degrees) {
     const Vec3 along = normalized(spine(t + 0.05F) - spine(t - 0.05F));
-    const float radius = lock.width * (1.02F - t * t);
-    const Vec3 ring = sectionPoint(Vec4(-1, 1, -0.65F, 0.65F) * radius, 0, degrees);
+    const float radius = lock.width * (1.02F - t * t) * (0.55F + 0.45F * ramp(t, -0.1F, 0.3F));
+    const Vec3 ring = sectionPoint(Vec4(-1, 1, -0.55F, 0.55F) * radius, 0, degrees);
     Vertex vertex = skull::vertexAt(spine(t) + across * ring.x + glm::cross(across, along) * ring.z);
     vertex.uv = {degrees / 900, t};
     vertex.color = mix({0.75F, 0.73F, 0.73F}, kWhite, ramp(t, 0, 0.6F));

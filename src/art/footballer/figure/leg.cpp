@@ -78,8 +78,8 @@ Vertex limbVertex(float y, float degrees, float padding) {
 }
 
 void addThighAndSock(Sculptor& sculptor) {
-  const float stoutness = sculptor.pick(0.0F, 0.005F);
-  const Stops around = evenly(-180, 180, sculptor.pick(12, 6));
+  const float stoutness = sculptor.pick(0.0F, 0.008F);
+  const Stops around = evenly(-180, 180, sculptor.pick(14, 6));
   const Stops bare = sculptor.pick<Stops>({0.435F, 0.475F, kKnee, 0.55F, 0.605F, 0.68F}, {0.435F, 0.52F, 0.68F});
   sculptor.add(kSkinSlot, bare, around, [&](float y, float degrees) {
     Vertex vertex = limbVertex(y, degrees, stoutness);
@@ -120,7 +120,7 @@ void sculptLeg(Sculptor& sculptor) {
   const Stops around = evenly(-90, 270, sculptor.pick(16, 7));
   sculptor.add(
       kShortsSlot,
-      sculptor.pick<Stops>({kShortsHem, 0.73F, 0.79F, 0.84F, 0.89F, 0.94F, kWaist}, {kShortsHem, 0.84F, kWaist}),
+      sculptor.pick<Stops>({kShortsHem, 0.73F, 0.79F, 0.84F, 0.89F, 0.94F, kWaist}, {kShortsHem, 0.8F, 0.9F, kWaist}),
       around, shortsVertex);
   sculptor.addOpening(kShortsSlot, kShortsHem, around, shortsVertex, onLeg({0, kShortsHem + 0.03F, 0}));
   addThighAndSock(sculptor);

@@ -6,20 +6,20 @@
 namespace dunmarra::art {
 namespace {
 
-constexpr float kHem = 0.955F;
+constexpr float kHem = 0.945F;
 constexpr float kNeckline = 1.518F;
 
 const Curve kTrunk{{
-    {kHem, {-0.178F, 0.178F, -0.128F, 0.116F}},
-    {1.02F, {-0.168F, 0.168F, -0.116F, 0.113F}},
-    {1.1F, {-0.157F, 0.157F, -0.106F, 0.11F}},
-    {1.19F, {-0.165F, 0.165F, -0.113F, 0.116F}},
+    {kHem, {-0.179F, 0.179F, -0.13F, 0.114F}},
+    {1.02F, {-0.164F, 0.164F, -0.116F, 0.113F}},
+    {1.1F, {-0.153F, 0.153F, -0.104F, 0.108F}},
+    {1.19F, {-0.162F, 0.162F, -0.113F, 0.116F}},
     {1.28F, {-0.182F, 0.182F, -0.128F, 0.129F}},
     {1.35F, {-0.192F, 0.192F, -0.132F, 0.126F}},
-    {1.41F, {-0.194F, 0.194F, -0.125F, 0.104F}},
-    {1.455F, {-0.178F, 0.178F, -0.11F, 0.077F}},
-    {1.49F, {-0.125F, 0.125F, -0.094F, 0.06F}},
-    {kNeckline, {-0.068F, 0.068F, -0.08F, 0.056F}},
+    {1.41F, {-0.19F, 0.19F, -0.125F, 0.106F}},
+    {1.455F, {-0.168F, 0.168F, -0.11F, 0.082F}},
+    {1.49F, {-0.12F, 0.12F, -0.094F, 0.066F}},
+    {kNeckline, {-0.072F, 0.072F, -0.08F, 0.06F}},
 }};
 
 void bindToTrunk(Vertex& vertex) {
@@ -38,6 +38,8 @@ Vertex trunkVertex(float y, float degrees) {
   Vertex vertex{.position = sectionPoint(kTrunk.at(y), y, degrees, 2.55F - 0.55F * ramp(y, 1.38F, kNeckline))};
   const float throat = ramp(std::cos(glm::radians(degrees)), -0.3F, 1.1F);
   vertex.position.y -= 0.04F * throat * ramp(y, 1.38F, kNeckline + 0.02F);
+  // The hem rides up a little over the hips.
+  vertex.position.y += 0.014F * ramp(y, 1.05F, kHem) * ramp(std::abs(vertex.position.x), 0.03F, 0.19F);
   bindToTrunk(vertex);
   return vertex;
 }
@@ -60,16 +62,16 @@ void addPanel(Sculptor& sculptor, const Rect& panel, float middleDegrees) {
 
 void addCollar(Sculptor& sculptor) {
   // Outwards from the neckline and upwards: a rolled band that lies on the shoulders and tucks into the neck.
-  const Curve band{{{0, {0.02F, -0.011F, 0, 0}},
-                    {1, {0.014F, 0.002F, 0, 0}},
-                    {2, {0.001F, 0.011F, 0, 0}},
-                    {3, {-0.016F, 0.002F, 0, 0}}}};
+  const Curve band{{{0, {0.024F, -0.016F, 0, 0}},
+                    {1, {0.015F, -0.001F, 0, 0}},
+                    {2, {0.001F, 0.008F, 0, 0}},
+                    {3, {-0.018F, 0.001F, 0, 0}}}};
   sculptor.add(kShirtSlot, sculptor.pick<Stops>({0, 1, 2, 3}, {0, 2.5F}), evenly(-180, 180, sculptor.pick(18, 8)),
                [&](float row, float degrees) {
                  Vertex vertex = trunkVertex(kNeckline, degrees);
                  const Vec4 offset = band.at(row);
                  const Vec3 outwards = angleAxis(degrees, kUp) * kForward;
-                 const float chestSlope = 1 - 0.45F * std::abs(outwards.z);
+                 const float chestSlope = 1 - 0.3F * std::abs(outwards.z);
                  vertex.position += outwards * (offset.x * (offset.x > 0 ? chestSlope : 1)) + kUp * offset.y;
                  vertex.uv = atlas::uv(atlas::kCollar, 0.5F, 0.85F - row * 0.23F);
                  return vertex;

@@ -159,17 +159,31 @@ class Poser {
     if (reach.w > 0 || hand.w > 0) {
       const float upper = glm::length(offsetOf(kForearm));
       const float lower = glm::length(offsetOf(kWrist));
-      const Vec3 shoulder = positionOf(onSide(kUpperArm, side));
+      const Vec3 shoulder = positionOf(onSide(kShoulder, side));
       Vec3 wrist = shoulder - arm.upper * kUp * upper - arm.lower * kUp * lower;
       wrist = lerp(wrist, outwards(reach, side), reach.w);
       wrist = lerp(wrist, Vec3(ball) - holding * offsetOf(onSide(kGrip, side)), hand.w);
       arm = solveLimb(wrist - shoulder, upper, lower, arm.upper * kRight, -1);
     }
-    set(onSide(kUpperArm, side), arm.upper * fromMesh);
+    poseShoulder(side, arm.upper * fromMesh);
     // The forearm takes part of the hand's roll, or the wrist would be wrung thin.
     set(onSide(kForearm, side), arm.lower * angleAxis(-hand.x * sign * 0.45F, kUp) * fromMesh);
     const Quat free = arm.lower * angleAxis(-hand.x * sign, kUp) * angleAxis(-hand.y * sign, kForward) * fromMesh;
     poseHand(side, slerp(free, holding, hand.w), hand.z);
+  }
+
+  /// The shoulder takes most of the upper arm's swing, but only half of its twist.
+  void poseShoulder(Side side, const Quat& upperArm) {
+    const Quat clavicle = rotations_[onSide(kClavicle, side)];
+    const Quat turn = glm::conjugate(clavicle) * upperArm;
+    const Vec3 axis = meshArmRotation(side) * kUp * signOf(side);
+    // An arm turns further outwards than inwards, so the angle wraps round where no arm gets to.
+    constexpr float kMiddleTwist = 60;
+    const float wound = 2 * glm::degrees(std::atan2(glm::dot(Vec3(turn.x, turn.y, turn.z), axis), turn.w));
+    const float twist = kMiddleTwist + std::remainder(wound - kMiddleTwist, 360.0F);
+    const Quat swing = turn * angleAxis(-twist, axis);
+    set(onSide(kShoulder, side), clavicle * slerp(kNoRotation, swing, 0.85F) * angleAxis(twist / 2, axis));
+    set(onSide(kUpperArm, side), upperArm);
   }
 
   void poseHand(Side side, const Quat& wrist, float curl) {

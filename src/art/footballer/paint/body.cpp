@@ -12,7 +12,7 @@ struct Complexion {
   uint32_t iris;
 };
 
-constexpr Complexion kComplexions[kSkinCount] = {{0xE2A87E, 0x5C3A1E}, {0xF4C8A8, 0x3A78A8}, {0xD9A56C, 0x4A5A2A},
+constexpr Complexion kComplexions[kSkinCount] = {{0xE2A87E, 0x5C3A1E}, {0xEEBC9C, 0x3A78A8}, {0xD9A56C, 0x4A5A2A},
                                                  {0xB87A4E, 0x4A2A16}, {0x915838, 0x3A2012}, {0x6A402A, 0x2E1A10}};
 
 struct BootColours {
@@ -91,7 +91,7 @@ Image paintShoePicture(int number) {
 }
 
 Image paintStraightHair() {
-  return paintMottle(32, 2, 0.3F);
+  return paintMottle(64, 2, 0.26F);
 }
 
 Image paintCurlyHair() {

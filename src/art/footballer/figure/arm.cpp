@@ -23,10 +23,10 @@ const Curve kSleeve{{
 
 // On to the fingertips, for the far figure's mitten.
 const Curve kLimb{{
-    {-0.715F, {-0.004F, 0.004F, -0.02F, 0.026F}},
-    {-0.64F, {-0.009F, 0.009F, -0.04F, 0.04F}},
-    {-0.622F, {-0.015F, 0.016F, -0.045F, 0.045F}},
-    {-0.575F, {-0.022F, 0.019F, -0.042F, 0.043F}},
+    {-0.68F, {-0.002F, 0.002F, -0.01F, 0.014F}},
+    {-0.64F, {-0.008F, 0.008F, -0.034F, 0.034F}},
+    {-0.622F, {-0.014F, 0.015F, -0.04F, 0.04F}},
+    {-0.575F, {-0.022F, 0.019F, -0.037F, 0.038F}},
     {kWristY, {-0.021F, 0.021F, -0.029F, 0.029F}},
     {-0.49F, {-0.024F, 0.024F, -0.031F, 0.031F}},
     {-0.42F, {-0.033F, 0.034F, -0.038F, 0.039F}},
@@ -84,6 +84,14 @@ struct Digit {
   bool thumb = false;
 };
 
+const Digit kDigits[] = {
+    {{0.001F, -0.618F, 0.028F}, {0, -0.702F, 0.031F}, 0.013F, 0.0098F},
+    {{0.002F, -0.618F, 0.0095F}, {-0.002F, -0.71F, 0.0105F}, 0.013F, 0.01F},
+    {{0.002F, -0.618F, -0.0095F}, {-0.005F, -0.704F, -0.01F}, 0.013F, 0.0098F},
+    {{0.001F, -0.618F, -0.028F}, {-0.008F, -0.689F, -0.03F}, 0.012F, 0.009F},
+    {{-0.005F, -0.555F, 0.016F}, {-0.032F, -0.638F, 0.052F}, 0.021F, 0.011F, true},
+};
+
 void addDigit(Sculptor& sculptor, const Digit& digit, float padding) {
   const Quat turn = lookRotation(digit.root - digit.tip, kRight) * angleAxis(90, kRight);
   sculptor.add(kHandSlot, {0, 0.09F, 0.5F, 1}, evenly(-180, 180, 5), [&](float row, float degrees) {
@@ -103,7 +111,7 @@ void addDigit(Sculptor& sculptor, const Digit& digit, float padding) {
 }
 
 void addHand(Sculptor& sculptor, const Stops& around, float padding) {
-  const Stops rows = sculptor.pick<Stops>({-0.642F, -0.622F, -0.575F, kWristY, -0.5F}, {-0.715F, -0.62F, -0.5F});
+  const Stops rows = sculptor.pick<Stops>({-0.642F, -0.622F, -0.575F, kWristY, -0.5F}, {-0.68F, -0.61F, -0.5F});
   const auto palm = [&](float y, float degrees) {
     Vertex vertex = limbVertex(y, degrees, padding);
     vertex.uv = handUv(y, degrees);
@@ -112,11 +120,7 @@ void addHand(Sculptor& sculptor, const Stops& around, float padding) {
   sculptor.add(kHandSlot, rows, around, palm);
   if (!sculptor.closeUp()) return;
   sculptor.addOpening(kHandSlot, rows.front(), around, palm, onFigure({0, -0.645F, 0}));
-  for (const Digit& digit : {Digit{{0.001F, -0.618F, 0.032F}, {0, -0.712F, 0.036F}, 0.0145F, 0.0105F},
-                             Digit{{0.002F, -0.618F, 0.011F}, {0, -0.721F, 0.012F}, 0.0145F, 0.011F},
-                             Digit{{0.002F, -0.618F, -0.011F}, {0, -0.715F, -0.012F}, 0.0145F, 0.0105F},
-                             Digit{{0.001F, -0.618F, -0.032F}, {0, -0.698F, -0.035F}, 0.0135F, 0.0095F},
-                             Digit{{-0.004F, -0.555F, 0.018F}, {-0.03F, -0.645F, 0.066F}, 0.023F, 0.0115F, true}}) {
+  for (const Digit& digit : kDigits) {
     addDigit(sculptor, digit, padding * 0.6F);
   }
 }
@@ -131,19 +135,17 @@ void sculptArm(Sculptor& sculptor, bool keeper) {
                aroundSleeve, sleeveVertex);
   sculptor.addOpening(kShirtSlot, kCuff, aroundSleeve, sleeveVertex, onFigure({0, kCuff + 0.02F, 0}));
 
-  // From afar thin limbs vanish, so the far figure's are a little stouter.
-  const float stoutness = sculptor.pick(0.0F, 0.007F);
   const Stops around = evenly(-180, 180, sculptor.pick(12, 6));
   const Stops rows = sculptor.pick<Stops>({-0.5F, -0.42F, -0.35F, -0.315F, kElbow, -0.25F, -0.2F, -0.15F},
                                           {-0.5F, -0.33F, -0.26F, -0.15F});
   sculptor.add(keeper ? kShirtSlot : kArmSlot, rows, around, [&](float y, float degrees) {
-    Vertex vertex = limbVertex(y, degrees, stoutness);
+    Vertex vertex = limbVertex(y, degrees, 0);
     vertex.uv = keeper ? atlas::uv(atlas::kSleeve, 0.05F, 0.5F)
                        : atlas::uv(atlas::kArm, (degrees + 180) / 360, (-0.15F - y) / 0.35F);
     vertex.color = shade(0.4F * ramp(y, -0.22F, -0.15F));
     return vertex;
   });
-  addHand(sculptor, around, stoutness + (keeper ? 0.007F : 0));
+  addHand(sculptor, around, keeper ? 0.008F : 0);
 }
 
 }  // namespace dunmarra::art

@@ -97,7 +97,7 @@ void addCap(Sculptor& sculptor, const Style& style) {
       sculptor.pick<Stops>({0, 18, 38, 51, 60, 70, 76, 84, 92, 106, 118, 130, 155, 180}, {0, 50, 90, 135, 180}));
   const Stops rows = sculptor.pick<Stops>({0, 0.04F, 0.13F, 0.24F, 0.36F, 0.5F, 0.65F, 0.82F, 1}, {0, 0.2F, 0.55F, 1});
   // The far figure's few facets would cut corners through the scalp.
-  const float clearance = sculptor.pick(0.0F, 7.0F);
+  const float clearance = sculptor.pick(0.0F, 9.0F);
   sculptor.add(kHairSlot, rows, columns, [&](float row, float degrees) {
     const float side = std::abs(std::remainder(degrees, 360.0F));
     const float hairline = kHairline.at(side).x - style.fringe * (ramp(side, 62, 40) + ramp(side, 105, 140));

@@ -124,7 +124,7 @@ void sculptHead(Sculptor& sculptor) {
       sculptor.pick<Stops>({skull::kChin, -115, -105, -89, -76, -62, -50, -44, -36, -27, -13, 1, 14, 27, 50, 78},
                            {skull::kChin, -104, -66, -34, 4, 45, 80});
   const Stops columns = bothWays(
-      sculptor.pick<Stops>({0, 5.5F, 11, 18, 27, 38, 51, 66, 84, 106, 130, 155, 180}, {0, 20, 50, 90, 135, 180}));
+      sculptor.pick<Stops>({0, 5.5F, 11, 18, 27, 38, 51, 66, 84, 106, 130, 155, 180}, {0, 22, 52, 90, 135, 180}));
   sculptor.add(kSkinSlot, rows, columns, [](float y, float degrees) {
     const Vec3 point = skull::point(y, degrees);
     Vertex vertex = skull::vertexAt(point);

@@ -78,11 +78,10 @@ Vertex limbVertex(float y, float degrees, float padding) {
 }
 
 void addThighAndSock(Sculptor& sculptor) {
-  const float stoutness = sculptor.pick(0.0F, 0.008F);
   const Stops around = evenly(-180, 180, sculptor.pick(14, 6));
   const Stops bare = sculptor.pick<Stops>({0.435F, 0.475F, kKnee, 0.55F, 0.605F, 0.68F}, {0.435F, 0.52F, 0.68F});
   sculptor.add(kSkinSlot, bare, around, [&](float y, float degrees) {
-    Vertex vertex = limbVertex(y, degrees, stoutness);
+    Vertex vertex = limbVertex(y, degrees, 0);
     vertex.uv = atlas::uv(atlas::kBareSkin, 0.5F, 0.5F);
     vertex.color = shade(0.5F * ramp(y, 0.57F, 0.68F));
     return vertex;
@@ -92,7 +91,7 @@ void addThighAndSock(Sculptor& sculptor) {
                                              {kSockBottom, 0.17F, 0.35F, kSockTop});
   sculptor.add(kShirtSlot, covered, around, [&](float y, float degrees) {
     const float fold = 0.005F * ramp(y, 0.35F, 0.4F) * ramp(y, kSockTop, 0.438F);
-    Vertex vertex = limbVertex(y, degrees, stoutness + fold + 0.0005F);
+    Vertex vertex = limbVertex(y, degrees, fold + 0.0005F);
     vertex.uv = atlas::uv(atlas::kSock, 0.1F + std::abs(degrees) / 225, (kSockTop - y) / (kSockTop - kSockBottom));
     return vertex;
   });

@@ -3,6 +3,10 @@
 namespace dunmarra::art {
 namespace {
 
+// From the match camera a figure of true proportions is a stick, so the far figure is padded all over: by this much
+// for each `MaterialSlot`, and most where the team's colours are.
+constexpr float kFarPadding[] = {0.02F, 0.013F, 0.016F, 0.018F, 0.014F, 0.009F, 0.009F};
+
 /// Half the way to the nearer neighbour: a normal then stands for the ground that its vertex covers.
 float stepAround(const Stops& stops, size_t index) {
   const size_t gap = std::min(index, stops.size() - 2);
@@ -65,6 +69,8 @@ void Sculptor::add(MaterialSlot material, const Stops& rows, const Stops& column
       Vertex& vertex = points.emplace_back(surface(rows[r], columns[c]));
       const Vec3 normal = glm::cross(across, along);
       if (normal != Vec3(0)) vertex.normal = glm::normalize(normal);
+      if (!closeUp()) vertex.position += vertex.normal * kFarPadding[material];
+      vertex.position.y = std::max(vertex.position.y, 0.0F);
       vertex.material = material;
     }
   }
@@ -72,6 +78,7 @@ void Sculptor::add(MaterialSlot material, const Stops& rows, const Stops& column
 }
 
 void Sculptor::addOpening(MaterialSlot material, float row, const Stops& columns, const Surface& surface, Vec3 inside) {
+  if (!closeUp()) return;
   const auto first = static_cast<uint32_t>(mesh_.vertices.size());
   for (const float column : columns) {
     Vertex& rim = mesh_.vertices.emplace_back(surface(row, column));

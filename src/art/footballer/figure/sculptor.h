@@ -47,7 +47,7 @@ class Sculptor {
 
   /// The surface faces outwards when its rows rise and its columns are the angles of `sectionPoint`.
   void add(MaterialSlot material, const Stops& rows, const Stops& columns, const Surface& surface);
-  /// Closes one row of a tube with a dark funnel towards `inside`, which gives cloth an edge.
+  /// Closes one row of a tube with a dark funnel towards `inside`, which gives cloth an edge in a close-up.
   void addOpening(MaterialSlot material, float row, const Stops& columns, const Surface& surface, Vec3 inside);
   /// Runs `buildRight`, and adds the mirror image of what it made for the left side's joints.
   void addPair(const std::function<void(Sculptor&)>& buildRight);

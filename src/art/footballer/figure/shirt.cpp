@@ -66,7 +66,7 @@ void addCollar(Sculptor& sculptor) {
                     {1, {0.015F, -0.001F, 0, 0}},
                     {2, {0.001F, 0.008F, 0, 0}},
                     {3, {-0.018F, 0.001F, 0, 0}}}};
-  sculptor.add(kShirtSlot, sculptor.pick<Stops>({0, 1, 2, 3}, {0, 2.5F}), evenly(-180, 180, sculptor.pick(18, 8)),
+  sculptor.add(kShirtSlot, sculptor.pick<Stops>({0, 1, 2, 3}, {0, 1.6F, 3}), evenly(-180, 180, sculptor.pick(18, 8)),
                [&](float row, float degrees) {
                  Vertex vertex = trunkVertex(kNeckline, degrees);
                  const Vec4 offset = band.at(row);
@@ -105,7 +105,7 @@ void addNumber(Sculptor& sculptor, int number) {
 void sculptShirt(Sculptor& sculptor, int number) {
   addPanel(sculptor, atlas::kShirtFront, 0);
   addPanel(sculptor, atlas::kShirtBack, 180);
-  if (sculptor.closeUp()) sculptor.addOpening(kShirtSlot, kHem, evenly(-180, 180, 24), trunkVertex, {0, 1, 0});
+  sculptor.addOpening(kShirtSlot, kHem, evenly(-180, 180, 24), trunkVertex, {0, 1, 0});
   addCollar(sculptor);
   addNumber(sculptor, number);
 }

@@ -78,8 +78,8 @@ void applyGait(Motion& motion, float pace, float cycleSeconds) {
   const float rightLegAhead = cycleSeconds * gait.pick(0.0F, -0.16F, -0.2F);
   swingTrunk(motion, gait, rightLegAhead);
 
-  const Vec4 armBack = gait.pick<Vec4>({-20, 8, 5, 12}, {-48, 14, 8, 72}, {-60, 13, 5, 68});
-  const Vec4 armAhead = gait.pick<Vec4>({17, 6, 10, 34}, {38, 9, 24, 104}, {62, 8, 18, 104});
+  const Vec4 armBack = gait.pick<Vec4>({-20, 10, 5, 14}, {-50, 17, 8, 84}, {-62, 15, 5, 78});
+  const Vec4 armAhead = gait.pick<Vec4>({17, 9, 10, 36}, {38, 13, 22, 104}, {62, 8, 18, 104});
   for (const Side side : kSides) {
     const float delay = side == Side::Right ? 0 : cycleSeconds / 2;
     motion.curves(Control::Foot, side) = footCurve(gait);

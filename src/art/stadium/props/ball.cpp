@@ -87,10 +87,13 @@ class Magnifier : public Component {
     constexpr float kTrueSizeDistance = 5;
     constexpr float kGrowthPerUnit = 0.031F;
     constexpr float kLargest = 2;
+    constexpr float kLongLensDegrees = 25;
     const Camera* camera = Camera::main();
     if (!camera) return;
     const Vec3 centre = object().parent()->position();
-    const float distance = glm::distance(centre, camera->object().position());
+    // A very long lens brings it near.
+    const float zoom = std::min(camera->fieldOfView / kLongLensDegrees, 1.0F);
+    const float distance = glm::distance(centre, camera->object().position()) * zoom;
     const float scale = std::clamp(1 + (distance - kTrueSizeDistance) * kGrowthPerUnit, 1.0F, kLargest);
     object().setLocalScale(Vec3{scale});
     object().setPosition(centre + kUp * (kBallRadius * (scale - 1)));

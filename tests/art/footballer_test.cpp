@@ -196,6 +196,19 @@ TEST(Kits, AnyTwoShirtsCanBeToldApartFromAfar) {
   }
 }
 
+TEST(Kits, EverySkinBootAndShopPictureIsPaintedInColoursOfItsOwn) {
+  const std::pair<TextureRef (*)(int), int> series[] = {{skinTexture, kSkinCount},
+                                                        {shoeTexture, kShoeCount},
+                                                        {shirtPicture, kShirtCount},
+                                                        {skinPicture, kSkinCount},
+                                                        {shoePicture, kShoeCount}};
+  for (const auto& [texture, count] : series) {
+    for (int number = 2; number <= count; ++number) {
+      EXPECT_FALSE(texture(number)->image().rgba == texture(number - 1)->image().rgba) << texture(number)->path();
+    }
+  }
+}
+
 TEST(Kits, AStoredNumberOutOfRangeGivesTheFirst) {
   EXPECT_EQ(shirtTexture(13), textures::get("Textures/Leagues/Shirts/Shirt_1"));
   EXPECT_EQ(skinTexture(0), textures::get("Textures/Skins/Skin_1"));

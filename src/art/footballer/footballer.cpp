@@ -13,7 +13,7 @@ namespace dunmarra::art {
 namespace {
 
 constexpr float kShadowRadius = 0.55F;
-// Seven colours over six cuts, so that no two of a match look the same.
+// Seven colours over six cuts, so that looks repeat only after 42.
 constexpr Color kHairColours[] = {rgb(0x6A4228), rgb(0x342C28), rgb(0x402E24), rgb(0xC89A50),
                                   rgb(0x302E36), rgb(0x7A502E), rgb(0x2C2624)};
 

@@ -31,16 +31,16 @@ struct Style {
 Style styleOf(Haircut cut) {
   switch (cut) {
     case Haircut::Quiff:
-      return {.top = 15,
-              .sides = 5,
-              .quiff = 16,
-              .locks = {{76, 40, {-30, 64, -14}, 18, 26},
-                        {73, 18, {-42, 66, -2}, 22, 28},
-                        {72, -5, {-50, 56, 0}, 22, 28},
-                        {73, -28, {-40, 38, -16}, 18, 24},
-                        {96, 50, {-36, 42, -62}, 20, 30},
-                        {101, -10, {-34, 30, -66}, 22, 32},
-                        {110, 90, {-24, 10, -74}, 18, 32}}};
+      return {.top = 16,
+              .sides = 6,
+              .quiff = 15,
+              .locks = {{78, 52, {-18, 60, -8}, 17, 24},
+                        {76, 26, {-36, 68, 12}, 19, 26},
+                        {75, 0, {-48, 62, 16}, 19, 27},
+                        {76, -26, {-46, 44, 2}, 17, 24},
+                        {94, 50, {-8, 26, -72}, 22, 30},
+                        {96, -40, {-16, 20, -76}, 22, 30},
+                        {99, 0, {-14, 32, -84}, 26, 34}}};
     case Haircut::Cropped: return {.top = 6, .sides = 3};
     case Haircut::Curls: return {.top = 30, .sides = 15, .curls = 2.5F, .fringe = 3};
     case Haircut::Fringe:
@@ -118,7 +118,7 @@ void addLock(Sculptor& sculptor, const Lock& lock) {
   const Vec3 across = normalized(glm::cross(lock.sweep, outwards + kForward * 0.2F));
   sculptor.add(kHairSlot, {0, 0.2F, 0.48F, 0.76F, 1}, evenly(-180, 180, 6), [&](float t, float degrees) {
     const Vec3 along = normalized(spine(t + 0.05F) - spine(t - 0.05F));
-    const float radius = lock.width * (1.02F - t * t) * (0.55F + 0.45F * ramp(t, -0.1F, 0.3F));
+    const float radius = lock.width * (1.02F - t * std::sqrt(t)) * (0.55F + 0.45F * ramp(t, -0.1F, 0.3F));
     const Vec3 ring = sectionPoint(Vec4(-1, 1, -0.55F, 0.55F) * radius, 0, degrees);
     Vertex vertex = skull::vertexAt(spine(t) + across * ring.x + glm::cross(across, along) * ring.z);
     vertex.uv = {degrees / 900, t};

@@ -129,6 +129,8 @@ void sculptHead(Sculptor& sculptor) {
     const Vec3 point = skull::point(y, degrees);
     Vertex vertex = skull::vertexAt(point);
     vertex.uv = faceUv(point, degrees);
+    // Marks the line of the jaw, from the chin up to the ear.
+    vertex.color = shade(0.2F * ramp(y - 0.7F * (70 - point.z), -108, -132));
     return vertex;
   });
   addNeck(sculptor);

@@ -39,7 +39,7 @@ const Curve kLimb{{
 
 // From heel to toe: inner edge, outer edge, top and sole.
 const Curve kBoot{{
-    {kHeel, {-0.002F, 0.002F, 0.05F, 0.035F}},
+    {kHeel, {-0.002F, 0.002F, 0.05F, 0.008F}},
     {-0.064F, {-0.023F, 0.023F, 0.1F, 0.004F}},
     {-0.04F, {-0.037F, 0.037F, 0.108F, 0}},
     {0.0F, {-0.04F, 0.04F, 0.098F, 0}},

@@ -1,10 +1,16 @@
 #include "frontend/catalog.h"
 
+#include "frontend/achievements/statistics_menu.h"
 #include "frontend/dialogs/dialog_listeners.h"
 #include "frontend/first_run/build_team_menu.h"
 #include "frontend/header/header_menu.h"
 #include "frontend/main_menu/main_menu.h"
 #include "frontend/menu_manager.h"
+#include "frontend/profile/profile_menu.h"
+#include "frontend/settings/language_menu.h"
+#include "frontend/settings/settings_menu.h"
+#include "frontend/store/earn_coins_menu.h"
+#include "frontend/store/store_menu.h"
 #include "platform/scene/scene.h"
 
 namespace dunmarra {
@@ -15,6 +21,14 @@ void registerFrontend() {
   scene::registerTemplate("SubMenus/Header", buildHeader);
   scene::registerTemplate("Menus/BuildTeamMenu", buildBuildTeamMenu);
   scene::registerTemplate("Menus/MainMenu", buildMainMenu);
+  scene::registerTemplate("Menus/PlayerAchievementsMenu", buildStatisticsMenu);
+  scene::registerTemplate("Menus/PlayerProfileMenu", buildProfileMenu);
+  scene::registerTemplate("SubMenus/SettingsMenu", buildSettingsMenu);
+  scene::registerTemplate("Menus/LanguageSettings", buildLanguageMenu);
+
+  scene::registerTemplate("Menus/StoreMenu", buildStoreMenu);
+  scene::registerTemplate("Menus/EarnCoinsMenu", buildEarnCoinsMenu);
+  scene::registerTemplate(std::string(purchases::TestSheet::kPath), buildPurchaseSheet);
 
   scene::registerTemplate("SubMenus/AlertDialog", buildAlertDialog);
   scene::registerTemplate("SubMenus/InsufficientAmoutDialog", buildInsufficientAmountDialog);

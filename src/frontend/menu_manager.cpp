@@ -1,6 +1,7 @@
 #include "frontend/menu_manager.h"
 
 #include "platform/scene/scene.h"
+#include "platform/ui/widget.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
 
@@ -36,6 +37,13 @@ void MenuManager::loadOn(MenuState screen) {
 void MenuManager::loadMap() {
   state = MenuState::MAP_MENU;
   ControllerScript::LoadLevelMenuScene();
+}
+
+void MenuManager::openAlone(std::string_view templatePath) {
+  for (const auto& layer : scene::findAll<ui::Layer>()) {
+    if (layer->depth() == ui::Depth::Page) layer->object().root().destroy();
+  }
+  scene::instantiate(templatePath);
 }
 
 void MenuManager::onStart() {

@@ -38,6 +38,8 @@ class MenuManager : public Component {
 
   /// Loads the menu scene, to open on that screen.
   static void loadOn(MenuState screen);
+  /// Opens that screen in place of every open page: for a screen that the header has opened over any other.
+  static void openAlone(std::string_view templatePath);
   /// Loads the career map, which is a scene of its own.
   static void loadMap();
 

@@ -78,6 +78,11 @@ Samples click() {
   return wood;
 }
 
+/// Over within a frame, so that one after another makes a soft ratchet.
+Samples ratchet() {
+  return shaped(tone(0.016F, 1500, {1, 0.3F}), struck(0.0005F, 0.003F));
+}
+
 }  // namespace
 
 std::vector<SoundRecipe> effectRecipes() {
@@ -93,6 +98,7 @@ std::vector<SoundRecipe> effectRecipes() {
       {"whislteSound", whistle, 0.8F, 0.35F},
       {"metalSound", post, 1.0F, 0.65F},
       {"eventSound", click, 0.09F, 0.35F},
+      {"progressIncreaseSound", ratchet, 0.016F, 0.15F},
   };
 }
 

@@ -95,9 +95,8 @@ void HeaderMenuListener::moreGamesButtonClicked() {
 }
 
 void HeaderMenuListener::EarnCoinsMenu() {
-  openOnce("Menus/EarnCoinsMenu");
+  MenuManager::openAlone("Menus/EarnCoinsMenu");
   MenuManager::state = MenuState::EARN_COINS_MENU;
-  closeScreenTagged("MainMenu");
 }
 
 void HeaderMenuListener::settingsButtonClicked() {

@@ -13,8 +13,11 @@ const ui::Layout kShare{.width = kFill, .height = kFill, .gap = kTileGap};
 void addPlayer(ui::Widget& parent, MainMenuListener& menu) {
   auto& column = ui::column(parent, {.width = kFill, .height = kFill, .gap = kTileGap});
   ownPlayerView(column, {.width = kFill, .height = kFill});
-  auto& plate = panel(column, {.width = kFill, .padding = {kSpaceM, kSpaceS}});
-  menu.playerName = text(plate, "", sized(kFigure, 30), {.width = kFill});
+  auto& plate =
+      panel(column, {.width = kFill, .height = kTouchSize, .flow = ui::Flow::Row, .gap = kSpaceS, .padding = {12, 0}});
+  plate.object().add<ui::Button>(ui::ButtonOptions{.tap = HANDLER(menu, profileButtonClicked)});
+  menu.playerName = text(plate, "Your name", wrapping(sized(kFigure, 28)), {.width = kFill, .height = kFill});
+  icon(plate, "edit", 24, kMuted);
 
   auto& tools = ui::row(column, {.width = kFill, .gap = kSpaceS});
   iconButton(tools, "stats", HANDLER(menu, OpenPlayerAchievementMenu), {.width = kFill});

@@ -2,6 +2,7 @@
 
 #include "ads/ads.h"
 #include "frontend/menu_manager.h"
+#include "frontend/profile/profile_menu.h"
 #include "frontend/store/store_entry.h"
 #include "platform/base/log.h"
 #include "platform/engine.h"
@@ -44,7 +45,7 @@ void MainMenuListener::onCreate() {
   ControllerScript::playedFirstTime();
   GameConstants::loadMySelectedTeam();
 
-  playerName->setText(GameConstants::getPlayerName());
+  if (const std::string name = UserProfileData::givenName(); !name.empty()) playerName->setText(name);
   showTimeLeft(challenge_.timeLeft(calendar::now()));
   rateButton->setActive(!ControllerScript::hasUserRatedApp());
   socialButton->setActive(!socialLink().empty());
@@ -119,6 +120,10 @@ void MainMenuListener::PlayerGymButtonClicked() {
 
 void MainMenuListener::settingsButtonClicked() {
   if (!scene::findWithTag("settingMenu")) scene::instantiate("SubMenus/SettingsMenu");
+}
+
+void MainMenuListener::profileButtonClicked() {
+  scene::instantiate("Menus/PlayerProfileMenu");
 }
 
 void MainMenuListener::languageButtonClicked() {

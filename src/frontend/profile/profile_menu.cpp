@@ -1,0 +1,144 @@
+#include "frontend/profile/profile_menu.h"
+
+#include <utility>
+
+#include "frontend/header/header_menu.h"
+#include "frontend/menu_manager.h"
+#include "platform/base/log.h"
+#include "platform/scene/tween.h"
+#include "platform/ui/text.h"
+#include "state/controller_script.h"
+#include "state/game_constants.h"
+#include "state/stored.h"
+
+namespace dunmarra {
+namespace {
+
+// The arrows step through these team numbers.
+constexpr int kFirstClub = 1;
+constexpr int kLastClub = std::ssize(kTeamCodes) - 1;
+
+/// Long enough to read "updated".
+constexpr float kLeaveSeconds = 2;
+
+void storeOwnTeamCode(std::string_view code) {
+  ControllerScript::team1Name = code;
+  GameConstants::saveMySelectedTeam();
+}
+
+}  // namespace
+
+std::string UserProfileData::givenName() {
+  const std::string name = prefs::getString(stored::kPlayerName.key);
+  return name == stored::kPlayerName.fallback ? "" : std::string(ui::text::firstLetters(name, kMostNameLetters));
+}
+
+void UserProfileData::onCreate() {
+  GameConstants::loadMySelectedTeam();
+  indexOfTeam1_ = ControllerScript::team1;
+  if (ControllerScript::team1Name.empty()) storeOwnTeamCode(kTeamCodes.front());
+  showClub(ControllerScript::team1Name);
+
+  if (GameConstants::getPlayerName().empty()) closeBtn->destroy();
+  nameLabel->setText(givenName());
+  ageLabel->setText(GameConstants::getPlayerAge());
+  country_ = GameConstants::getPlayerCountry();
+  countryLabel->setText(country_);
+}
+
+// The club
+
+void UserProfileData::downArrowClicked() {
+  pickClub(indexOfTeam1_ >= kLastClub ? kFirstClub : indexOfTeam1_ + 1, false);
+}
+
+void UserProfileData::upArrowClicked() {
+  const int number = indexOfTeam1_ <= kFirstClub ? kLastClub : indexOfTeam1_ - 1;
+  log::debug("///////// index of team is . {} {}", team1Logo->spriteName(), number);
+  pickClub(number, true);
+}
+
+void UserProfileData::pickClub(int number, bool bounce) {
+  if (confirmedClub_.empty()) confirmedClub_ = ControllerScript::team1Name;
+  indexOfTeam1_ = number;
+  storeOwnTeamCode(ControllerScript::getTeamNameInt(number));
+  showClub(ControllerScript::team1Name);
+
+  Object& crest = team1Logo->object();
+  crest.setLocalScale(Vec3{0});
+  tween::scaleTo(crest, Vec3{1}, {.seconds = 0.05F, .ease = bounce ? tween::Ease::OutBounce : tween::Ease::OutExpo});
+}
+
+void UserProfileData::showClub(std::string_view code) {
+  team1Logo->setSpriteName(code);
+  clubLabel->setText(code);
+}
+
+// The saved competitions still hold the earlier club, and only OK starts them afresh.
+void UserProfileData::dropUnconfirmedClub() {
+  if (confirmedClub_.empty()) return;
+  storeOwnTeamCode(std::exchange(confirmedClub_, {}));
+  HeaderMenuListener::refresh();
+}
+
+// Leaving
+
+void UserProfileData::okBtnClicked() {
+  GameConstants::loadMySelectedTeam();
+  log::debug("////////// {}: {}", indexOfTeam1_, ControllerScript::team1Name);
+  if (ControllerScript::team1Name.empty()) return status->setKey("select country ");
+
+  storeProfile();
+  status->setKey("updated");
+  HeaderMenuListener::refresh();
+  moveOn();
+}
+
+void UserProfileData::storeProfile() {
+  const std::string& club = team1Logo->spriteName();
+  const std::string earlierClub = std::exchange(confirmedClub_, {});
+  const bool newClub = indexOfTeam1_ != ControllerScript::team1 || (!earlierClub.empty() && earlierClub != club);
+  const bool newName = nameLabel->text() != givenName();
+  if (newClub || newName) GameConstants::resetTournaments();
+
+  if (newName) stored::kPlayerName.set(nameLabel->text());
+  stored::kPlayerAge.set(ageLabel->text());
+  stored::kPlayerCountry.set(country_);
+  stored::kClubName.set(club);
+  ControllerScript::team1 = indexOfTeam1_;
+  storeOwnTeamCode(club);
+  prefs::save();
+}
+
+void UserProfileData::moveOn() {
+  if (!GameConstants::isItemUnlocked("Tutorial") || MenuManager::state == MenuState::PLAYER_CUSTOM_MENU) {
+    backButtonClicked();
+  } else if (MenuManager::state == MenuState::MAIN_MENU) {
+    MenuManager::openAlone("Menus/MainMenu");
+  } else {
+    callAfter(kLeaveSeconds, &UserProfileData::backButtonClicked);
+  }
+}
+
+void UserProfileData::backButtonClicked() {
+  dropUnconfirmedClub();
+  GameConstants::loadMySelectedTeam();
+  if (ControllerScript::team1Name.empty()) return status->setKey("select country");
+  MenuManager::openAlone("Menus/PlayerCustomizationMenu");
+}
+
+// The country
+
+void UserProfileData::countryClicked() {
+  replaceWith("Menus/TeamSelectMenu");
+}
+
+void UserProfileData::CountrySelect() {
+  country_ = countryLabel->text();
+}
+
+void UserProfileData::infoUpdateClicked() {
+  log::debug("Your Info Updated :)");
+}
+
+}  // namespace dunmarra

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/controls.h"
+
+namespace dunmarra {
+
+/// The profile screen: the user's name, age, country and club. Only OK makes a change last.
+class UserProfileData : public Component {
+ public:
+  static constexpr int kMostNameLetters = 16;
+  /// The stored name, no longer than can be typed. Empty until the user has given one.
+  static std::string givenName();
+
+  void onCreate() override;
+  void onDestroy() override { dropUnconfirmedClub(); }
+
+  void upArrowClicked();
+  void downArrowClicked();
+  void okBtnClicked();
+  void backButtonClicked();
+  void countryClicked();
+  void CountrySelect();
+  void infoUpdateClicked();
+
+  Handle<Object> closeBtn;
+  Handle<ui::TextInput> nameLabel;
+  Handle<ui::TextInput> ageLabel;
+  Handle<ui::TextInput> countryLabel;
+  Handle<ui::Label> status;
+  Handle<ui::Sprite> team1Logo;
+  Handle<ui::Label> clubLabel;
+
+ private:
+  void showClub(std::string_view code);
+  void pickClub(int number, bool bounce);
+  void dropUnconfirmedClub();
+  void storeProfile();
+  void moveOn();
+
+  int indexOfTeam1_ = 1;
+  std::string country_;
+  /// The club from before the arrows were used; empty while they have not been.
+  std::string confirmedClub_;
+};
+
+void buildProfileMenu(Object& root);
+
+}  // namespace dunmarra

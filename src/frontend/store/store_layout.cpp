@@ -1,0 +1,119 @@
+#include "art/theme/theme.h"
+#include "frontend/header/header_menu.h"
+#include "frontend/store/store_menu.h"
+
+namespace dunmarra {
+namespace {
+
+using namespace theme;
+
+void addPack(ui::Widget& shelf, const CoinPack& pack, Hue hue, ui::Handler buy) {
+  const Card offer = card(shelf, {.icon = pack.product.picture,
+                                  .title = pack.product.title,
+                                  .width = kFill,
+                                  .height = kFill,
+                                  .iconSize = 200,
+                                  .hue = hue});
+  auto& amount =
+      box(offer.body, {.fill = kNight.withAlpha(0.5F), .radius = kSmallRadius}, {.width = kFill, .height = 60});
+  coinAmount(amount, pack.coins, 40);
+  primaryButton(offer.footer, "Buy", std::move(buy), {.icon = "cart", .width = kFill});
+}
+
+void addPacks(ui::Widget& parent, StoreMenuListener& store) {
+  using Store = StoreMenuListener;
+  auto& shelf = ui::row(parent, {.width = kFill, .height = 424, .gap = kSpaceM});
+  addPack(shelf, Store::pileOfCoins, Hue::Teal, HANDLER(store, pileOfCoinsButtonClicked));
+  addPack(shelf, Store::bagOfCoins, Hue::Blue, HANDLER(store, bagOfCoinsButtonClicked));
+  addPack(shelf, Store::sackOfCoins, Hue::Purple, HANDLER(store, sackOfCoinsButtonClicked));
+  addPack(shelf, Store::pitcherOfCoins, Hue::Red, HANDLER(store, pitcherOfCoinsButtonClicked));
+  addPack(shelf, Store::trunkOfCoins, Hue::Orange, HANDLER(store, trunkOfCoinsButtonClicked));
+}
+
+void addRemoveAds(ui::Widget& parent, StoreMenuListener& store) {
+  auto& offer = panel(parent, {.width = kFill, .height = kFill, .flow = ui::Flow::Row, .padding = {kSpaceL, kSpaceS}});
+  icon(offer, StoreMenuListener::kRemoveAds.picture, 128);
+  auto& words = ui::column(offer, {.width = kFill, .gap = kSpaceXS});
+  paragraph(words, StoreMenuListener::kRemoveAds.title, aligned(sized(kHeading, 34), Align::Start));
+  paragraph(words, "No more banners, and no ad breaks in your matches.", aligned(kNote, Align::Start));
+
+  store.removeAdsButton =
+      primaryButton(offer, "Buy", HANDLER(store, disableAdsButtonClicked), {.icon = "cart", .width = 200}).object;
+  auto& owned = ui::row(offer, {.width = 200, .gap = kSpaceS, .justify = Align::Center});
+  icon(owned, "check", 36, kLime);
+  text(owned, "Owned", tinted(kHeading, kLime));
+  store.adsRemovedMark = owned.object();
+}
+
+void addRestore(ui::Widget& parent, StoreMenuListener& store) {
+  auto& surface = panel(parent, {.width = 420, .height = kFill, .gap = 12, .justify = Align::Center});
+  store.restoreStatus = text(surface, "Bought it before?", kNote, {.width = kFill});
+  secondaryButton(surface, "Restore purchases", HANDLER(store, restorePurchasesButtonClicked),
+                  {.icon = "download", .width = kFill});
+}
+
+void addBalance(ui::Widget& layer, StoreMenuListener& store) {
+  auto& chip =
+      box(layer, rounded(kPanelBox, 16),
+          {.height = kTouchSize, .anchor = Anchor::TopRight, .offset = {-kSpaceL, kSpaceM}, .padding = {kSpaceL, 0}});
+  store.tempCoinsWidget = chip.object();
+  store.tempCoinLabel = coinAmount(chip);
+}
+
+/// It stands above the purchase sheet, which opens with it.
+void addQuickBuy(Object& root, StoreMenuListener& store, ui::Depth depth) {
+  auto& layer = root.addChild("QuickBuy").add<ui::Layer>(ui::LayerOptions{.depth = depth, .modal = true});
+  store.quickBuyDialog = layer.object();
+  box(layer, {.fill = rgb(0x163C85), .fillEnd = kNavy}, kOverParent);
+  auto& room = ui::group(layer, {.width = kFill, .height = kFill, .padding = {0, 0, 0, 260}});
+  auto& offer = ui::row(room, {.gap = 2 * kSpaceXL});
+  store.quickBuyBundleSprite = showpiece(offer, "", 280);
+  auto& words = ui::column(offer, {.gap = kSpaceS, .align = Align::Start});
+  badge(words, "Quick buy");
+  store.quickBuyBundleNameLabel = text(words, "", sized(kTitle, 52));
+  store.quickBuyCoinsLabel = coinAmount(words, 0, 64);
+}
+
+}  // namespace
+
+void buildStoreMenu(Object& root) {
+  root.setTag("StoreMenu");
+  auto& store = root.add<StoreMenuListener>();
+  // Under the header, to show the balance there. Without a header it must cover even a dialog.
+  const ui::Depth depth = HeaderMenuListener::find() ? ui::Depth::Page : ui::Depth::Dialog;
+  const Page screen = page(root, {.title = "Store",
+                                  .back = HANDLER(store, backButtonClicked),
+                                  .backdrop = Backdrop::Covered,
+                                  .layer = {.depth = depth, .modal = true}});
+  auto& shop = ui::column(screen.body, {.width = kFill, .gap = kSpaceM});
+  addPacks(shop, store);
+  auto& extras = ui::row(shop, {.width = kFill, .height = 152, .gap = kSpaceM});
+  addRemoveAds(extras, store);
+  addRestore(extras, store);
+  addBalance(screen.layer, store);
+  addQuickBuy(root, store, depth);
+}
+
+// Light and plain, so that nobody takes it for a part of the game.
+void buildPurchaseSheet(Object& root) {
+  auto& sheet = root.add<purchases::TestSheet>();
+  auto& layer = root.addChild("Sheet").add<ui::Layer>(ui::LayerOptions{.depth = ui::Depth::Dialog, .modal = true});
+  box(layer, {.fill = kNight.withAlpha(0.45F)}, kOverParent);
+  auto& paper = panel(layer, {.width = 760, .anchor = Anchor::Bottom, .offset = {0, -kSpaceL}, .padding = kSpaceL});
+  paper.style.fill = kWhite;
+  paper.style.fillEnd = kPale;
+  popIn(paper);
+
+  auto& item = ui::row(paper, {.width = kFill, .gap = kSpaceL});
+  sheet.picture = icon(box(item, {.fill = kNavyLight, .radius = kRadius}, {.width = 136, .height = 136}), "", 120);
+  auto& words = ui::column(item, {.width = kFill, .gap = kSpaceXS, .align = Align::Start});
+  badge(words, "Test purchase", kGold);
+  sheet.title = paragraph(words, "", aligned(tinted(sized(kFigure, 38), kNavy), Align::Start));
+  paragraph(words, "This is a test purchase. Nothing is charged.", aligned(tinted(kBody, kNavyLight), Align::Start));
+
+  auto& buttons = ui::row(paper, {.width = kFill, .gap = kSpaceM});
+  secondaryButton(buttons, "Cancel", HANDLER(sheet, cancelPurchase), {.width = kFill, .key = input::Key::Escape});
+  mainButton(buttons, "Buy", HANDLER(sheet, confirmPurchase), {.width = kFill});
+}
+
+}  // namespace dunmarra

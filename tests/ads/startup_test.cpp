@@ -4,6 +4,7 @@
 #include <thread>
 
 #include <httplib.h>
+#include <unistd.h>
 
 #include "ads/ad_support.h"
 #include "ads/ads.h"
@@ -317,8 +318,8 @@ TEST_F(Promotion, TheVideoPlaysRoundAndRoundUntilItsThirdClick) {
 }
 
 TEST(VideoDecoder, OpensNothingThatTheBytesNameAndSurvivesDamage) {
-  const std::string list = "ffconcat version 1.0\nfile " + fixture("promo/video.mp4") + "\n";
-  EXPECT_FALSE(VideoDecoder(list).next());
+  ASSERT_EQ(chdir(fixture("promo").c_str()), 0);
+  EXPECT_FALSE(VideoDecoder("ffconcat version 1.0\nfile video.mp4\n").next());
   EXPECT_FALSE(VideoDecoder(promoFile("image.png")).next());
 
   const std::string whole = promoFile("video.mp4");

@@ -3,14 +3,19 @@
 #include "frontend/achievements/statistics_menu.h"
 #include "frontend/dialogs/dialog_listeners.h"
 #include "frontend/first_run/build_team_menu.h"
+#include "frontend/gym/gym_menu.h"
 #include "frontend/header/header_menu.h"
+#include "frontend/legacy/efficiency_menu.h"
 #include "frontend/main_menu/main_menu.h"
 #include "frontend/menu_manager.h"
+#include "frontend/player/customization_menu.h"
 #include "frontend/profile/profile_menu.h"
 #include "frontend/settings/language_menu.h"
 #include "frontend/settings/settings_menu.h"
+#include "frontend/squad/line_up_menu.h"
 #include "frontend/store/earn_coins_menu.h"
 #include "frontend/store/store_menu.h"
+#include "frontend/versus/versus_menu.h"
 #include "platform/scene/scene.h"
 
 namespace dunmarra {
@@ -33,6 +38,14 @@ void registerFrontend() {
   scene::registerTemplate("SubMenus/AlertDialog", buildAlertDialog);
   scene::registerTemplate("SubMenus/InsufficientAmoutDialog", buildInsufficientAmountDialog);
   scene::registerTemplate("SubMenus/EntryFeeDialog", buildEntryFeeDialog);
+
+  scene::registerTemplate("Menus/PlayerCustomizationMenu", buildCustomizationMenu);
+  scene::registerTemplate("Menus/PlayerGymMenu", buildGymMenu);
+  scene::registerTemplate("SubMenus/VersusMenu3d", buildVersusMenu);
+  scene::registerTemplate("Menus/PlayerLineUpMenu", buildLineUpMenu);
+  // The legacy screens know the versus screen by its earlier path.
+  scene::registerTemplate("Menus/VersusMenu", buildVersusMenu);
+  scene::registerTemplate("SubMenus/PlayerEfficiencyMenu", buildEfficiencyMenu);
 }
 
 }  // namespace dunmarra

@@ -4,8 +4,8 @@
 #include "ads/startup/plugin_call_back_manager.h"
 #include "frontend/menu_manager.h"
 #include "frontend/store/store_entry.h"
+#include "frontend/widgets/readouts.h"
 #include "platform/scene/scene.h"
-#include "platform/scene/tween.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
 #include "state/map_progress.h"
@@ -13,14 +13,6 @@
 
 namespace dunmarra {
 namespace {
-
-void bounce(Object& object) {
-  tween::Options options{.seconds = 0.6F, .ease = tween::Ease::OutBounce, .ignoreTimeScale = true};
-  tween::scaleFrom(object, Vec3{0}, options);
-  // Ends at full size even when one bounce cuts another short.
-  options.delay = 0.1F;
-  tween::scaleTo(object, Vec3{1}, options);
-}
 
 void closeScreenTagged(std::string_view tag) {
   if (Object* tagged = scene::findWithTag(tag)) tagged->root().destroy();
@@ -60,13 +52,12 @@ void HeaderMenuListener::onLateFrame() {
 }
 
 void HeaderMenuListener::updateCoins() {
-  bounce(coinsLabel->object());
+  bounce(coinsLabel->object(), 0.6F, 0.1F);
   coinsLabel->setNumber(GameConstants::getCoins());
 
   GameConstants::loadMySelectedTeam();
-  const std::string& team = ControllerScript::team1Name;
-  playerName->setText(team);
-  flag->setSpriteName(team.empty() ? "crest_unknown" : team);
+  playerName->setText(ControllerScript::team1Name);
+  flag->setSpriteName(ownCrest());
   levelNumber->setText(fmt::format(" {}", map_progress::highestOpenLevel() - 1));
 }
 

@@ -1,0 +1,132 @@
+#include "frontend/squad/line_up_menu.h"
+
+#include "frontend/menu_manager.h"
+#include "frontend/squad/skills_menu.h"
+#include "frontend/widgets/readouts.h"
+#include "platform/scene/scene.h"
+#include "state/controller_script.h"
+#include "state/game_constants.h"
+
+namespace dunmarra {
+namespace {
+
+constexpr float kDimmedOpacity = 0.45F;
+
+void storeAverageAsPerformance() {
+  GameConstants::getPerformance();
+  // Above 1 it is no average but points that the user has paid for.
+  if (GameConstants::PLAYER_PERFORMANCE_VALUE > 1) return;
+  GameConstants::PLAYER_PERFORMANCE_VALUE = squad::averageFitness();
+  GameConstants::setPerformance();
+}
+
+}  // namespace
+
+void SquadRow::show(const TeamManagement& player) const {
+  flag->setSpriteName(ownCrest());
+  number->setText(player.ShirtNumber);
+  name->setText(player.PlayerName);
+  showPercentage(*fitness, *percentage, squad::fitness(player));
+  if (team) team->setText(ControllerScript::team1Name);
+}
+
+// The starters
+
+void PlayerLineUpManager::onCreate() {
+  GameConstants::loadMySelectedTeam();
+  squad::load();
+  if (std::exchange(ControllerScript::isTeamTired, false)) squad::DowngradeTiredPack();
+  OnGameRefresh();
+  showPanel(Panel::Starters);
+  advise(GameConstants::managerAdvice);
+}
+
+void PlayerLineUpManager::OnGameRefresh() {
+  showStarters();
+  object().get<SubstitutePlayersList>()->OnGameRefresh();
+  teamFlag->setSpriteName(ownCrest());
+  showPercentage(*AverageTeamSkills, *averageLabel, squad::averageFitness());
+  storeAverageAsPerformance();
+  GameConstants::unlockPlayers();
+}
+
+void PlayerLineUpManager::showStarters() {
+  int tiredSoFar = 0;
+  for (int index = 0; const Starter& starter : players) {
+    const TeamManagement& player = squad::player(index++);
+    starter.row.show(player);
+    const bool tired = squad::isTired(player);
+    starter.status->setSpriteName(tired ? "alert" : "battery");
+    // No more are marked than the bench can replace.
+    starter.marker->setActive(tired && ++tiredSoFar <= squad::kSubstitutes);
+  }
+}
+
+void PlayerLineUpManager::showPanel(Panel panel) {
+  panel_ = panel;
+  lineUpManager->setActive(panel == Panel::Starters);
+  PlayerSwapManager->setActive(panel == Panel::Substitutes);
+  PlayerSkillManager->setActive(panel == Panel::Skills);
+
+  // The pitch stays in sight, to show whom the substitute would replace.
+  const bool choosing = panel == Panel::Starters;
+  for (int index = 0; const Starter& starter : players) {
+    const bool chosen = !choosing && index++ == playerToSubstitute;
+    starter.button->setEnabled(choosing);
+    starter.highlight->setActive(chosen);
+    starter.button->object().get<ui::Widget>()->tint.a = choosing || chosen ? 1 : kDimmedOpacity;
+  }
+}
+
+void PlayerLineUpManager::advise(std::string_view advice) {
+  managerAdvice->setKey(advice);
+  TeamManager->setActive(!advice.empty());
+  legend->setActive(advice.empty());
+}
+
+void PlayerLineUpManager::ResponseToTeamManager() {
+  advise("");
+}
+
+void PlayerLineUpManager::selectedSubPlayer(Object& row) {
+  playerToSubstitute = std::stoi(row.name());
+  showPanel(Panel::Substitutes);
+}
+
+void PlayerLineUpManager::BackButtonClicked() {
+  if (object().get<PlayerSkillsManager>()->swapping()) return;
+  switch (panel_) {
+    case Panel::Starters: return leave();
+    case Panel::Substitutes: return showPanel(Panel::Starters);
+    case Panel::Skills: return showPanel(Panel::Substitutes);
+  }
+}
+
+void PlayerLineUpManager::leave() {
+  if (scene::name() != "Football_Match") return replaceWith("SubMenus/VersusMenu3d");
+
+  using Mode = GameConstants::GameMode;
+  switch (GameConstants::mode) {
+    case Mode::QUICK_MATCH:
+    case Mode::DAILY_CHALLENGE:
+    case Mode::MAP: return replaceWith("SubMenus/QuickMatchEndMenuManager");
+    case Mode::SUDDEN_DEATH: return replaceWith("SubMenus/KOMatchEndMenuManager");
+    case Mode::WORLDCUP: return replaceWith("SubMenus/WCMatchEndMenuManager");
+    case Mode::LEAGUE: return replaceWith("SubMenus/MatchEndMenu_Leaguae");
+    case Mode::TUTORIAL: MenuManager::loadOn(MenuState::MAIN_MENU); return closeScreen();
+  }
+}
+
+// The substitutes
+
+void SubstitutePlayersList::OnGameRefresh() {
+  for (int index = squad::kStarters; const SquadRow& row : subPlayers) row.show(squad::player(index++));
+}
+
+void SubstitutePlayersList::selectedSubPlayer(Object& row) {
+  subPlayerClicked = std::stoi(row.name());
+  object().get<PlayerSkillsManager>()->SetupValues();
+  object().get<PlayerLineUpManager>()->showPanel(PlayerLineUpManager::Panel::Skills);
+}
+
+}  // namespace dunmarra

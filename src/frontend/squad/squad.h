@@ -1,0 +1,31 @@
+#pragma once
+
+#include "state/records.h"
+
+/// The rules of the squad in `GameConstants::teamPlayerList`. Whatever changes it also saves it.
+namespace dunmarra::squad {
+
+inline constexpr int kStarters = 10;
+inline constexpr int kSubstitutes = 5;
+inline constexpr int kSkillPackPrice = 20;
+
+/// From its file; where there is none, a new squad is drawn.
+void load();
+const TeamManagement& player(int index);
+
+/// The mean of his four skills, from 0 to 1.
+float fitness(const TeamManagement& player);
+bool isTired(const TeamManagement& player);
+/// The mean fitness of the starters.
+float averageFitness();
+
+/// What a decided match costs the starters.
+void DowngradeTiredPack();
+void SwapPlayers(int i, int j);
+
+/// True while some skill is under 90.
+bool hasRoomToImprove(const TeamManagement& player);
+/// Adds 10 to each skill that has room for it.
+void applySkillPack(int index);
+
+}  // namespace dunmarra::squad

@@ -1,0 +1,19 @@
+#include "frontend/versus/my_player_panel.h"
+
+#include "frontend/menu_manager.h"
+#include "platform/base/log.h"
+#include "state/game_constants.h"
+
+namespace dunmarra {
+
+void SetupMyPlayerValues::onStart() {
+  log::debug("start-up");
+  GameConstants::loadAllPlayerGymValues();
+}
+
+void SetupMyPlayerValues::editPlayerButton() {
+  MenuManager::subState = SubMenuState::VERSUS;
+  replaceWith("Menus/PlayerCustomizationMenu");
+}
+
+}  // namespace dunmarra

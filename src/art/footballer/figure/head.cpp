@@ -5,8 +5,8 @@ namespace dunmarra::art {
 namespace {
 
 // A head a little larger than life is friendlier, and reads from further away.
-constexpr float kUnitsPerMillimetre = 0.00112F;
-const Vec3 kHeadOrigin{0, 1.668F, 0.008F};
+constexpr float kUnitsPerMillimetre = 0.00122F;
+const Vec3 kHeadOrigin{0, 1.672F, 0.008F};
 
 // Half the width, the back, the front, and how square the section is.
 const Curve kSkull{{
@@ -64,7 +64,7 @@ void addNeck(Sculptor& sculptor) {
   const Curve neck{{{1.455F, {-0.07F, 0.07F, -0.075F, 0.05F}},
                     {1.51F, {-0.064F, 0.064F, -0.073F, 0.05F}},
                     {1.56F, {-0.06F, 0.06F, -0.066F, 0.056F}},
-                    {1.63F, {-0.064F, 0.064F, -0.068F, 0.055F}}}};
+                    {1.63F, {-0.068F, 0.068F, -0.074F, 0.058F}}}};
   sculptor.add(kSkinSlot, sculptor.pick<Stops>({1.455F, 1.51F, 1.56F, 1.63F}, {1.47F, 1.63F}),
                evenly(-180, 180, sculptor.pick(12, 6)), [&](float y, float degrees) {
                  Vertex vertex{.position = sectionPoint(neck.at(y), y, degrees),

@@ -1,7 +1,32 @@
 #include "competitions/catalog.h"
 
+#include "competitions/ladder/ladder_endings.h"
+#include "competitions/ladder/ladder_menu.h"
+#include "competitions/league/league_endings.h"
+#include "competitions/league/league_menu.h"
+#include "competitions/legacy/loose_alert.h"
+#include "competitions/world_cup/cup_endings.h"
+#include "competitions/world_cup/group_stage_menu.h"
+#include "competitions/world_cup/knock_outs_menu.h"
+#include "platform/scene/scene.h"
+
 namespace dunmarra {
 
-void registerCompetitions() {}
+void registerCompetitions() {
+  scene::registerTemplate("Menus/wcGroupStage", buildGroupStage);
+  scene::registerTemplate("Menus/wcKnockOuts", buildKnockOuts);
+  scene::registerTemplate("SubMenus/WCMatchEndMenuManager", buildCupMatchEnd);
+  scene::registerTemplate("SubMenus/wcFinalDialog", buildFinalDialogOf<wcFinalDialogue>);
+  scene::registerTemplate("SubMenus/wcLossMenu", buildCupLossMenu);
+  scene::registerTemplate("SubMenus/wcLooseAlert", buildLooseAlert);
+
+  scene::registerTemplate("Menus/LeaguaeLevelsMenu", buildLeagueMenu);
+  scene::registerTemplate("SubMenus/MatchEndMenu_Leaguae", buildLeagueMatchEnd);
+  scene::registerTemplate("SubMenus/leaguaeFinalDialog", buildFinalDialogOf<leaguageFinalDialogueListener>);
+
+  scene::registerTemplate("Menus/SuddenDeathTournament", buildLadderMenu);
+  scene::registerTemplate("SubMenus/KOMatchEndMenuManager", buildLadderMatchEnd);
+  scene::registerTemplate("SubMenus/koFinalDialog", buildFinalDialogOf<koFinalDialogueListener>);
+}
 
 }  // namespace dunmarra

@@ -1,4 +1,5 @@
 #include "platform/base/log.h"
+#include "platform/storage/transaction.h"
 #include "state/game_constants.h"
 #include "state/saves/game_storage.h"
 #include "state/stored.h"
@@ -21,6 +22,7 @@ void undrawWorldCup() {
   stored::kWorldCupGroupMatches.set(0);
   stored::kWorldCupKnockOutMatches.set(0);
   stored::kWorldCupWinningTeam.set("");
+  stored::kWorldCupPrizeDue.set(0);
 }
 
 }  // namespace
@@ -37,6 +39,7 @@ int GameConstants::isWC_Unlocked() {
 
 void GameConstants::wcSavetournamentStaticVariablesValue() {
   if (wcPlayingTeams.size() < kFewestRowsToSave) return;
+  const Transaction countersWithTables;
   stored::kWorldCupSaved.set(1);
   stored::kWorldCupGroupMatches.set(wcMatchNumber);
   stored::kWorldCupKnockOutMatches.set(wcknockoutMatch);
@@ -44,7 +47,6 @@ void GameConstants::wcSavetournamentStaticVariablesValue() {
   GameStorage::wcS4Save(wcSFTeams);
   GameStorage::wcFinalSave(wcFinalTeams);
   wcSaveWinningTeam();
-  prefs::save();
 }
 
 void GameConstants::wcLoadtournamentStaticVariablesValue() {
@@ -79,10 +81,10 @@ void GameConstants::SaveleaguaeStaticVariablesValue() {
   log::debug(" save tournmanet values visitin team . {}   match number {}", leaguaePlayingTeams.size(),
              leaguaeMatchNumber);
   if (leaguaePlayingTeams.size() < kFewestRowsToSave) return;
+  const Transaction counterWithTable;
   stored::kLeagueSaved.set(1);
   stored::kLeagueMatches.set(leaguaeMatchNumber);
   GameStorage::SaveLeaguae(leaguaePlayingTeams);
-  prefs::save();
 }
 
 void GameConstants::LoadleaguaeStaticVariablesValue() {
@@ -100,6 +102,7 @@ void GameConstants::leaguaeQuitAndResetStaticVariables() {
   leaguaeSave = 0;
   stored::kLeagueSaved.set(0);
   stored::kLeagueMatches.set(0);
+  stored::kLeaguePrizeDue.set(0);
 }
 
 // The knock-out ladder
@@ -125,6 +128,7 @@ void GameConstants::SuddenDeathQuitAndResetStaticVariables() {
   koUnlock(0);
   isSuddenMatchWinner = 1;
   stored::kLadderMatchWon.set(isSuddenMatchWinner);
+  stored::kLadderPrizeDue.set(0);
 }
 
 void GameConstants::resetTournaments() {

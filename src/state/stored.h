@@ -100,6 +100,10 @@ inline constexpr Int kWorldCupKnockOutMatches{"wcKOMatchNumber"};
 inline constexpr Text kWorldCupWinningTeam{"WinningTeam"};
 inline constexpr Int kLeagueSaved{"leaguaeSave"};
 inline constexpr Int kLeagueMatches{"leaguaeMatchNumber"};
+// On from a competition's last match until its final dialog has paid, so that quitting in between loses no prize.
+inline constexpr Int kLadderPrizeDue{"koPrizeDue"};
+inline constexpr Int kWorldCupPrizeDue{"wcPrizeDue"};
+inline constexpr Int kLeaguePrizeDue{"leaguaePrizeDue"};
 
 // The daily challenge
 inline constexpr Int kChallengeOffered{"refresh"};

@@ -88,8 +88,9 @@ Page page(Object& root, const PageOptions& options) {
 }
 
 Dialog dialog(Object& root, const DialogOptions& options) {
-  auto& layer = root.addChild("Dialog").add<ui::Layer>(ui::LayerOptions{.depth = options.depth, .modal = true});
-  box(layer, {.fill = kNight.withAlpha(0.62F)}, kOverParent);
+  auto& layer =
+      root.addChild("Dialog").add<ui::Layer>(ui::LayerOptions{.depth = options.depth, .modal = !options.aside});
+  if (!options.aside) box(layer, {.fill = kNight.withAlpha(0.62F)}, kOverParent);
 
   constexpr BoxStyle kSheet{.fill = rgb(0x1A3565),
                             .fillEnd = kNavy,
@@ -100,6 +101,10 @@ Dialog dialog(Object& root, const DialogOptions& options) {
                             .shadowBlur = 40,
                             .shadowOffset = {0, 14}};
   auto& sheet = box(layer, kSheet, {.width = options.width, .flow = ui::Flow::Column, .padding = kSpaceS});
+  if (options.aside) {
+    sheet.layout.anchor = Anchor::Right;
+    sheet.layout.offset.x = -kSpaceL;
+  }
   if (options.bounces) {
     bounceIn(sheet);
   } else {

@@ -48,6 +48,8 @@ struct DialogOptions {
   ui::Depth depth = ui::Depth::Dialog;
   /// Bounces in from nothing, for more of an entrance than the usual pop.
   bool bounces = false;
+  /// Stands at the right edge, and leaves the scene beside it bright and within reach.
+  bool aside = false;
 };
 
 struct Dialog {

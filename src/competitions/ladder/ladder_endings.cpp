@@ -1,0 +1,63 @@
+#include "competitions/ladder/ladder_endings.h"
+
+#include "platform/storage/transaction.h"
+
+namespace dunmarra {
+
+using Game = GameConstants;
+
+void TournamentPostMatchSummary::onStart() {
+  const Transaction wholeResult;
+  beforeMatch_ = ladder::load();
+  stageLabel->setKey("Match {} of {}", {std::to_string(beforeMatch_.step), std::to_string(ladder::kSteps)});
+
+  const bool won = Game::winner == Winner::PLAYER;
+  pay(Game::winner, won ? Game::coinsToWinSuddenDeathMatch : 0);
+  if (won) {
+    Game::recordAMatchWon();
+    log::debug("KO Match Number: {}", beforeMatch_.step);
+    log::debug("Win Bonus: {}", Game::coinsToWinSuddenDeathMatch);
+  }
+  const ladder::Progress progress = beforeMatch_.after(Game::winner);
+  ladder::save(progress);
+
+  offerNextMatch(Game::winner != Winner::AI);
+  if (won && progress.completed()) offerOnlyNextMatch();
+}
+
+void TournamentPostMatchSummary::nextMatchButtonClicked() {
+  if (ladder::load().completed()) {
+    celebrate(MenuState::SUDDEN_DEATH_MENU);
+  } else {
+    MenuManager::loadOn(MenuState::SUDDEN_DEATH_MENU);
+  }
+  closeScreen();
+}
+
+void TournamentPostMatchSummary::restartButtonClicked() {
+  offerReplay(Game::coinsToRestartSuddenDeathMatch,
+              sigc::mem_fun(*this, &TournamentPostMatchSummary::restartMatchForCoins));
+}
+
+void TournamentPostMatchSummary::restartMatchForCoins() {
+  log::debug("onclick Event recieved in button listener");
+  ladder::save(beforeMatch_);
+  ControllerScript::LoadGamePlayScene();
+}
+
+void koFinalDialogueListener::onStart() {
+  const bool won = Game::isSuddenMatchWinner == 1;
+  award(won, won ? Game::coinsToWinSuddenDeathTournament : 0, stored::kLadderPrizeDue);
+}
+
+void koFinalDialogueListener::okButtonClicked() {
+  resetCompetition();
+  MenuManager::state = MenuState::MAIN_MENU;
+  closeScreen();
+}
+
+void koFinalDialogueListener::resetCompetition() {
+  Game::SuddenDeathQuitAndResetStaticVariables();
+}
+
+}  // namespace dunmarra

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "competitions/ladder/ladder_progress.h"
+#include "competitions/shared/final_dialog.h"
+#include "competitions/shared/match_end_menu.h"
+
+namespace dunmarra {
+
+/// The end of a ladder match.
+class TournamentPostMatchSummary : public CompetitionMatchEnd {
+ public:
+  void onStart() override;
+  void nextMatchButtonClicked() override;
+  void restartButtonClicked();
+
+ private:
+  void restartMatchForCoins();
+
+  ladder::Progress beforeMatch_;
+};
+
+class koFinalDialogueListener : public FinalDialog {
+ public:
+  void onStart() override;
+  /// Resets the ladder, and stays for the celebration.
+  void okButtonClicked() override;
+
+ protected:
+  void resetCompetition() override;
+};
+
+void buildLadderMatchEnd(Object& root);
+
+}  // namespace dunmarra

@@ -1,0 +1,78 @@
+#include "competitions/league/league_endings.h"
+
+#include "ads/analytics/game_analytics_manager.h"
+#include "competitions/league/league_menu.h"
+#include "competitions/league/league_rules.h"
+#include "competitions/shared/teams.h"
+#include "frontend/achievements/achievement_manager.h"
+#include "match/play/director/game_stats_script.h"
+#include "match/ui/screens/result_page.h"
+#include "platform/storage/transaction.h"
+
+namespace dunmarra {
+namespace {
+
+using Game = GameConstants;
+
+constexpr PerResult kMatchCoins{Game::coinsEarnLeaguaeMatchWin, Game::coinsEarnLeaguaeMatchDraw,
+                                Game::coinsEarnLeaguaeMatchLose};
+
+}  // namespace
+
+void LeaguaeMatchEndMenuManager::onStart() {
+  const Transaction wholeResult;
+  LeaguaeLevelsMenuManager::loadleaguaeTeams();
+  const int match = Game::leaguaeMatchNumber + 1;
+  stageLabel->setKey("Match {} of {}", {std::to_string(match), std::to_string(Game::leaguaeTotalMatches)});
+  result->score->team1Name->setText(ownTeam());
+  result->score->goalLabel->setText(
+      fmt::format("{}-{}", GameStatsScript::ownTeamGoals, GameStatsScript::otherTeamGoals));
+  offerNextMatch(true);
+
+  pay(Game::winner, kMatchCoins.of(Game::winner));
+  league::assignleaguaePoints(Game::leaguaePlayingTeams, {ownTeam(), Game::leaguaeOppenentTeam}, Game::winner,
+                              rng::rules());
+  if (match == Game::leaguaeTotalMatches) return FindWinner();
+
+  GameAnalyticsManager::SendCustomEvent(fmt::format("leaguae:matchesplay:{}", Game::leaguaeMatchNumber));
+  Game::leaguaeMatchNumber = match;
+  Game::SaveleaguaeStaticVariablesValue();
+}
+
+void LeaguaeMatchEndMenuManager::nextMatchButtonClicked() {
+  MenuManager::loadOn(MenuState::LEAGUAE_MENU);
+}
+
+void LeaguaeMatchEndMenuManager::FindWinner() {
+  GameAnalyticsManager::SendCustomEvent("leaguae:win");
+  log::debug("my selected team is {}", ControllerScript::team1);
+  const bool won = standings::includes(league::leaguaeWinnersF(Game::leaguaePlayingTeams), ownTeam());
+  nextMatchButton->destroy();
+  Game::leaguaeQuitAndResetStaticVariables();
+  if (won) {
+    YouWon();
+  } else {
+    YouLose();
+  }
+}
+
+void LeaguaeMatchEndMenuManager::YouWon() {
+  constexpr auto kAchievement = AchievementManager::AchievementNames::WINLEAGUAE;
+  if (!AchievementManager::IsAchievementUnlock(kAchievement)) AchievementManager::UnlockAchievement(kAchievement);
+  stored::kLeaguePrizeDue.set(1);
+  celebrate(MenuState::LEAGUAE_MENU);
+}
+
+void LeaguaeMatchEndMenuManager::YouLose() {
+  MenuManager::loadOn(MenuState::MAIN_MENU);
+}
+
+void leaguageFinalDialogueListener::onStart() {
+  award(true, Game::coinsToWinLeaguae, stored::kLeaguePrizeDue);
+}
+
+void leaguageFinalDialogueListener::resetCompetition() {
+  Game::leaguaeQuitAndResetStaticVariables();
+}
+
+}  // namespace dunmarra

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "competitions/shared/final_dialog.h"
+#include "competitions/shared/match_end_menu.h"
+
+namespace dunmarra {
+
+/// The end of a league match. After the last one it leaves by itself, for the celebration or the main menu.
+class LeaguaeMatchEndMenuManager : public CompetitionMatchEnd {
+ public:
+  void onStart() override;
+  void nextMatchButtonClicked() override;
+
+ private:
+  void FindWinner();
+  static void YouWon();
+  static void YouLose();
+};
+
+class leaguageFinalDialogueListener : public FinalDialog {
+ public:
+  void onStart() override;
+  void okButtonClicked() override { closeButtonClicked(); }
+
+ protected:
+  void resetCompetition() override;
+};
+
+void buildLeagueMatchEnd(Object& root);
+
+}  // namespace dunmarra

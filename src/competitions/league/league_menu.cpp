@@ -1,0 +1,60 @@
+#include "competitions/league/league_menu.h"
+
+#include "competitions/league/league_rules.h"
+#include "competitions/shared/final_dialog.h"
+#include "competitions/shared/teams.h"
+#include "competitions/shared/widgets.h"
+
+namespace dunmarra {
+namespace {
+
+using Game = GameConstants;
+
+std::string nextOpponent() {
+  return standings::nextOpponent(Game::leaguaePlayingTeams, ownTeam());
+}
+
+}  // namespace
+
+void LeaguaeLevelsMenuManager::loadleaguaeTeams() {
+  Game::LoadleaguaeStaticVariablesValue();
+  log::debug("enter in leaguae playing teams.   2   ");
+  Game::leaguaeMatchNumber = std::clamp(Game::leaguaeMatchNumber, 0, Game::leaguaeTotalMatches - 1);
+  league::Table& table = Game::leaguaePlayingTeams;
+  if (Game::leaguaeSave == 1 && standings::isSound(table) && standings::includes(table, ownTeam())) return;
+
+  log::debug("checking leaguae sledon ");
+  table = league::leaguaeRandomTeamSelection(ownTeam(), rng::rules());
+  Game::leaguaeMatchNumber = 0;
+  Game::SaveleaguaeStaticVariablesValue();
+}
+
+void LeaguaeLevelsMenuManager::onStart() {
+  if (stored::kLeaguePrizeDue.isOn()) {
+    celebrate(MenuState::LEAGUAE_MENU);
+    return closeScreen();
+  }
+  loadleaguaeTeams();
+  standings::markPlaying(Game::leaguaePlayingTeams, Game::leaguaeMatchNumber);
+
+  leaguaeTeamsRankingArray->show(Game::leaguaePlayingTeams, ownTeam());
+  leaguaeTeamsRankingArray->nameOwnTeam(Game::getClubName());
+  matchTitleLabel->setNumber(Game::leaguaeMatchNumber);
+  progressBar->setValue(static_cast<float>(Game::leaguaeMatchNumber) / Game::leaguaeTotalMatches);
+  nextMatch->show({ownTeam(), nextOpponent()});
+}
+
+void LeaguaeLevelsMenuManager::nextButtonClicked() {
+  Game::SaveleaguaeStaticVariablesValue();
+  Game::leaguaeOppenentTeam = nextOpponent();
+  chooseOpponent(Game::leaguaeOppenentTeam);
+  MenuManager::state = MenuState::VERSUS_MENU;
+  replaceWith("SubMenus/VersusMenu3d");
+}
+
+void LeaguaeLevelsMenuManager::backButtonClicked() {
+  MenuManager::state = MenuState::CAREER_MENU;
+  replaceWith("Menus/CareerMenu");
+}
+
+}  // namespace dunmarra

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/ui/controls.h"
+
+namespace dunmarra {
+
+class FixtureView;
+class StandingsTable;
+
+/// The league table, and the way to the next match.
+class LeaguaeLevelsMenuManager : public Component {
+ public:
+  /// Loads the saved league, or draws and saves one where there is none that the user's team can go on with. After it
+  /// the table is whole and the counter in range.
+  static void loadleaguaeTeams();
+
+  void onStart() override;
+  void nextButtonClicked();
+  void backButtonClicked();
+
+  Handle<StandingsTable> leaguaeTeamsRankingArray;
+  /// The number of matches played.
+  Handle<ui::Label> matchTitleLabel;
+  Handle<ui::Slider> progressBar;
+  Handle<FixtureView> nextMatch;
+};
+
+void buildLeagueMenu(Object& root);
+
+}  // namespace dunmarra

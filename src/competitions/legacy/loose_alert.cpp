@@ -1,0 +1,35 @@
+#include "competitions/legacy/loose_alert.h"
+
+#include "frontend/dialogs/dialogs.h"
+#include "frontend/menu_manager.h"
+#include "platform/storage/transaction.h"
+#include "state/controller_script.h"
+#include "state/game_constants.h"
+
+namespace dunmarra {
+
+void wcLooseAlert::onStart() {
+  descriptionLabel->setKey("You loose the match.\nDo you want to rematch?\nCost: {} Coins",
+                           {std::to_string(GameConstants::coinsToRestartwcMatch)});
+}
+
+void wcLooseAlert::okButtonClicked() {
+  log::debug("ok button taped on alertbox");
+  const Transaction purchase;
+  if (!dialogs::charge(GameConstants::coinsToRestartwcMatch)) return;
+  GameConstants::winningTeamName = GameConstants::getClubName();
+  reloadMatch();
+}
+
+void wcLooseAlert::closeButtonClicked() {
+  log::debug("cancel button click");
+  MenuManager::state = MenuState::MAIN_MENU;
+  reloadMatch();
+}
+
+void wcLooseAlert::reloadMatch() {
+  GameConstants::wcSavetournamentStaticVariablesValue();
+  ControllerScript::LoadGamePlayScene();
+}
+
+}  // namespace dunmarra

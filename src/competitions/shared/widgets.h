@@ -1,0 +1,67 @@
+#pragma once
+
+#include "art/theme/theme.h"
+#include "competitions/shared/standings.h"
+
+// The widgets that the competitions' screens share.
+namespace dunmarra {
+
+/// Keeps a page's content together on a very wide screen.
+inline constexpr float kWidestContent = 1400;
+
+enum class RowOrder { Downwards, Upwards };
+
+/// A table of teams with their wins, losses, draws and points.
+class StandingsTable : public Component {
+ public:
+  /// One row for each of the table's, in its order. The user's is marked.
+  void show(const auto& table, std::string_view own) {
+    for (size_t i = 0; i < std::min(rows.size(), table.size()); ++i) {
+      const auto& team = table[i];
+      showRow(*rows[i], team.name, {team.win, team.lose, team.draw, team.pointss});
+      rows[i]->setSelected(team.name == own);
+    }
+  }
+  /// Shows another name than its code in the user's row.
+  void nameOwnTeam(std::string_view name);
+
+  std::vector<Handle<theme::TableRow>> rows;
+
+ private:
+  static void showRow(theme::TableRow& row, std::string_view team, std::initializer_list<int> figures);
+};
+
+struct StandingsOptions {
+  int rows;
+  float rowHeight;
+  /// So many places from the top are picked out, for being the ones that count.
+  int leadingPlaces;
+  RowOrder order = RowOrder::Downwards;
+};
+
+StandingsTable& standingsTable(ui::Widget& parent, const StandingsOptions& options);
+
+/// Two crests that face each other.
+class FixtureView : public ui::Widget {
+ public:
+  using ui::Widget::Widget;
+  void show(const Fixture& fixture);
+
+  Handle<ui::Sprite> ownCrest;
+  Handle<ui::Label> ownCode;
+  Handle<ui::Sprite> opponentCrest;
+  Handle<ui::Label> opponentCode;
+};
+
+FixtureView& fixtureView(ui::Widget& parent, float crestSize);
+
+/// A panel in a competition's own colour.
+ui::Panel& banner(ui::Widget& parent, theme::Hue hue, const ui::Layout& layout);
+
+/// What winning the competition pays, on a dark pill.
+void prizeTag(ui::Widget& parent, int coins);
+
+/// The manager with a question after a defeat. Returns the label for his words.
+ui::Label& badNewsDialog(Object& root, std::string_view title, ui::Handler ok, ui::Handler close);
+
+}  // namespace dunmarra

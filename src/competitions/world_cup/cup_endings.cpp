@@ -1,0 +1,96 @@
+#include "competitions/world_cup/cup_endings.h"
+
+#include "competitions/shared/teams.h"
+#include "platform/storage/transaction.h"
+
+namespace dunmarra {
+namespace {
+
+using Game = GameConstants;
+
+constexpr PerResult kMatchCoins{Game::coinsEarnWCMatchWin, Game::coinsEarnWCMatchDraw, Game::coinsEarnWCMatchLose};
+
+}  // namespace
+
+void wcEndMatchSummary::onStart() {
+  const Transaction wholeResult;
+  cup::loadtournamentTeams();
+  beforeMatch_.emplace();
+  showStage();
+
+  const bool won = Game::winner == Winner::PLAYER;
+  const bool knockedOut = cup::groupStageOver() && !won;
+  pay(knockedOut ? Winner::AI : Game::winner, kMatchCoins.of(Game::winner));
+  if (won) Game::recordAMatchWon();
+  cup::recordMatch(Game::winner);
+
+  offerNextMatch(won);
+  if (won && cup::finalPlayed()) offerOnlyNextMatch();
+}
+
+void wcEndMatchSummary::showStage() {
+  if (cup::groupStageOver()) {
+    stageLabel->setKey(Game::wcknockoutMatch == 0 ? "Semi-final" : "Final");
+  } else {
+    stageLabel->setKey("Match {} of {}",
+                       {std::to_string(Game::wcMatchNumber + 1), std::to_string(Game::wcTotalMatches)});
+  }
+}
+
+void wcEndMatchSummary::nextMatchButtonClicked() {
+  if (cup::finalPlayed()) {
+    celebrate(MenuState::WORLDCUP_MENU);
+  } else {
+    MenuManager::loadOn(MenuState::WORLDCUP_MENU);
+  }
+  closeScreen();
+}
+
+void wcEndMatchSummary::QuitMatchButtonClicked() {
+  // The time scale is left alone: a final that was quit from the pause screen must not play on under the dialog.
+  if (cup::finalPlayed()) return replaceWith("SubMenus/wcFinalDialog");
+  nextMatchButtonClicked();
+}
+
+void wcEndMatchSummary::restartButtonClicked() {
+  offerReplay(Game::coinsToRestartwcMatch, sigc::mem_fun(*this, &wcEndMatchSummary::restartMatchForCoins));
+}
+
+void wcEndMatchSummary::restartMatchForCoins() {
+  log::debug("onclick Event recieved in button listener");
+  beforeMatch_->restore();
+  ControllerScript::LoadGamePlayScene();
+}
+
+void wcFinalDialogue::onStart() {
+  won_ = Game::winningTeamName == ownTeam() || Game::winningTeamName == Game::getClubName();
+  award(won_, won_ ? Game::coinsToWinCup : Game::coinsToLooseCup, stored::kWorldCupPrizeDue);
+}
+
+void wcFinalDialogue::okButtonClicked() {
+  // The winners stay for their celebration. After a lost final there is nothing behind the dialog.
+  if (!won_) return closeButtonClicked();
+  closeScreen();
+}
+
+void wcFinalDialogue::resetCompetition() {
+  Game::wcQuitAndResetStaticVariables();
+}
+
+void wcLossMenuListener::okButtonClicked() {
+  Game::wcQuitAndResetStaticVariables();
+  leave();
+}
+
+void wcLossMenuListener::closeButtonClicked() {
+  log::debug("cancel button click");
+  Game::wcSavetournamentStaticVariablesValue();
+  leave();
+}
+
+void wcLossMenuListener::leave() {
+  MenuManager::loadOn(MenuState::CAREER_MENU);
+  closeScreen();
+}
+
+}  // namespace dunmarra

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+
+#include "competitions/shared/final_dialog.h"
+#include "competitions/shared/match_end_menu.h"
+#include "competitions/world_cup/cup_progress.h"
+
+namespace dunmarra {
+
+/// The end of a group or knock-out match.
+class wcEndMatchSummary : public CompetitionMatchEnd {
+ public:
+  void onStart() override;
+
+  void nextMatchButtonClicked() override;
+  void QuitMatchButtonClicked() override;
+  void restartButtonClicked();
+
+ private:
+  void showStage();
+  void restartMatchForCoins();
+
+  std::optional<cup::Checkpoint> beforeMatch_;
+};
+
+/// After the final, won or lost.
+class wcFinalDialogue : public FinalDialog {
+ public:
+  void onStart() override;
+  void okButtonClicked() override;
+
+ protected:
+  void resetCompetition() override;
+
+ private:
+  bool won_ = false;
+};
+
+/// For a team that is out before the final.
+class wcLossMenuListener : public Component {
+ public:
+  /// Resets the cup.
+  void okButtonClicked();
+  /// Leaves it as it is.
+  void closeButtonClicked();
+
+ private:
+  void leave();
+};
+
+void buildCupMatchEnd(Object& root);
+void buildCupLossMenu(Object& root);
+
+}  // namespace dunmarra

@@ -1,0 +1,89 @@
+#include "competitions/world_cup/cup_progress.h"
+
+#include "ads/analytics/game_analytics_manager.h"
+#include "competitions/shared/final_dialog.h"
+#include "competitions/shared/teams.h"
+#include "platform/scene/scene.h"
+#include "state/game_mode_manager.h"
+
+namespace dunmarra::cup {
+namespace {
+
+using Game = GameConstants;
+
+bool canGoOn() {
+  return Game::wctournamentSave == 1 && standings::isSound(Game::wcPlayingTeams) &&
+         standings::includes(ranked(Game::wcPlayingTeams, Group::A), ownTeam());
+}
+
+void drawAfresh() {
+  const int entryPaid = Game::isWC_Unlocked();
+  Game::wcQuitAndResetStaticVariables();
+  Game::wcUnlock(entryPaid);
+  Game::wcPlayingTeams = tournamentRandomTeamSelection(ownTeam());
+}
+
+}  // namespace
+
+void loadtournamentTeams() {
+  Game::wcLoadtournamentStaticVariablesValue();
+  if (!canGoOn()) drawAfresh();
+  Game::wcLoadWinningTeam();
+  Game::wcMatchNumber = std::clamp(Game::wcMatchNumber, 0, Game::wcTotalMatches);
+  Game::wcknockoutMatch = std::clamp(Game::wcknockoutMatch, 0, groupStageOver() ? kKnockOutMatches : 0);
+}
+
+bool groupStageOver() {
+  return Game::wcMatchNumber == Game::wcTotalMatches;
+}
+
+bool finalPlayed() {
+  return Game::wcknockoutMatch == kKnockOutMatches;
+}
+
+bool unbeaten() {
+  return Game::wcknockoutMatch == 0 || Game::winningTeamName == ownTeam();
+}
+
+void recordMatch(Winner result) {
+  const Fixture fixture{ownTeam(), Game::tournamentOppenentTeam};
+  Game::winningTeamName = result == Winner::PLAYER ? fixture.own : fixture.opponent;
+  if (!groupStageOver()) {
+    GameAnalyticsManager::SendCustomEvent(fmt::format("tournament:matchesplay:{}", Game::wcMatchNumber));
+    assigntournamentPoints(Game::wcPlayingTeams, fixture, result, ++Game::wcMatchNumber, rng::rules());
+  } else if (GameModeManager::mode == GameModeManager::GameMode::WORLDCUP) {
+    // Only a match that the knock-out screen has set up counts as a knock-out match.
+    GameAnalyticsManager::SendCustomEvent("tournament:win");
+  } else if (!finalPlayed()) {
+    ++Game::wcknockoutMatch;
+    log::debug("Saved: {}", Game::wcknockoutMatch);
+    stored::kWorldCupPrizeDue.set(finalPlayed() ? 1 : 0);
+  }
+  Game::wcSavetournamentStaticVariablesValue();
+}
+
+Checkpoint::Checkpoint()
+    : table_(Game::wcPlayingTeams),
+      groupMatches_(Game::wcMatchNumber),
+      knockOutMatches_(Game::wcknockoutMatch),
+      winningTeam_(Game::winningTeamName) {}
+
+void Checkpoint::restore() const {
+  Game::wcPlayingTeams = table_;
+  Game::wcMatchNumber = groupMatches_;
+  Game::wcknockoutMatch = knockOutMatches_;
+  Game::winningTeamName = winningTeam_;
+  stored::kWorldCupPrizeDue.set(0);
+  Game::wcSavetournamentStaticVariablesValue();
+}
+
+void claimOpenPrize() {
+  if (!finalPlayed() || !stored::kWorldCupPrizeDue.isOn()) return;
+  if (unbeaten()) {
+    celebrate(MenuState::WORLDCUP_MENU);
+  } else {
+    scene::instantiate("SubMenus/wcFinalDialog");
+  }
+}
+
+}  // namespace dunmarra::cup

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "competitions/world_cup/cup_rules.h"
+
+// The user's world cup, as it stands in `GameConstants` and on disk.
+namespace dunmarra::cup {
+
+/// Loads the saved cup, or draws one where there is none that the user's team can go on with. After it the table is
+/// whole and both counters are in range.
+void loadtournamentTeams();
+
+bool groupStageOver();
+bool finalPlayed();
+/// False once a knock-out match has been lost or drawn.
+bool unbeaten();
+
+/// Counts a match that has just ended, and saves the cup.
+void recordMatch(Winner result);
+
+/// All that a match changes, so that a paid replay can take it back.
+class Checkpoint {
+ public:
+  Checkpoint();
+  /// Also on disk.
+  void restore() const;
+
+ private:
+  Table table_;
+  int groupMatches_;
+  int knockOutMatches_;
+  std::string winningTeam_;
+};
+
+/// Leads to the final dialog if the game was closed between the final and its prize.
+void claimOpenPrize();
+
+}  // namespace dunmarra::cup

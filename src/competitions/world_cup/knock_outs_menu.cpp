@@ -1,0 +1,94 @@
+#include "competitions/world_cup/knock_outs_menu.h"
+
+#include "competitions/shared/teams.h"
+#include "competitions/world_cup/cup_progress.h"
+#include "frontend/menu_manager.h"
+#include "platform/scene/scene.h"
+#include "state/game_mode_manager.h"
+
+namespace dunmarra {
+namespace {
+
+using Game = GameConstants;
+
+cup::Table rowsFor(std::span<const std::string> teams) {
+  cup::Table rows;
+  for (const std::string& team : teams) {
+    rows.push_back({.name = team, .PlayerName = team, .matchNumber = static_cast<int>(rows.size())});
+  }
+  return rows;
+}
+
+}  // namespace
+
+void wcKnockOutStage::onStart() {
+  cup::loadtournamentTeams();
+  if (Game::wcknockoutMatch == 0) Game::winningTeamName = ownTeam();
+  super4();
+  if (Game::wcknockoutMatch > 0) finalContender();
+  if (cup::finalPlayed()) showWinner();
+  Game::wcSavetournamentStaticVariablesValue();
+
+  showWhatComesNext();
+  cup::claimOpenPrize();
+}
+
+void wcKnockOutStage::super4() {
+  wcSemifinalTeam_ = cup::super4Selection(Game::wcPlayingTeams, ownTeam());
+  Game::wcSFTeams = rowsFor(wcSemifinalTeam_);
+  for (size_t place = 0; place < semiFinalist.size(); ++place) semiFinalist[place]->show(wcSemifinalTeam_[place]);
+}
+
+void wcKnockOutStage::finalContender() {
+  const bool semiFinalWon = cup::finalPlayed() || cup::unbeaten();
+  wcfinalTeam_ = {wcSemifinalTeam_[semiFinalWon ? 0 : 1], wcSemifinalTeam_.back()};
+  Game::wcFinalTeams = rowsFor(wcfinalTeam_);
+  for (size_t place = 0; place < semiFinalist.size(); ++place) {
+    semiFinalist[place]->decide(wcSemifinalTeam_[place] == wcfinalTeam_[place / 2]);
+  }
+  for (size_t place = 0; place < Finalist.size(); ++place) Finalist[place]->show(wcfinalTeam_[place]);
+}
+
+void wcKnockOutStage::showWinner() {
+  const bool won = cup::unbeaten();
+  Finalist[0]->decide(won);
+  Finalist[1]->decide(!won);
+  Winner->show(wcfinalTeam_[won ? 0 : 1]);
+  nextBtn->destroy();
+}
+
+void wcKnockOutStage::showWhatComesNext() {
+  nextLabel->setKey(stillIn() ? "Next match" : "Continue");
+  if (!stillIn()) {
+    message->setKey("Knocked out");
+  } else if (cup::finalPlayed()) {
+    message->setKey("Champions!");
+  } else if (Game::wcknockoutMatch == 0) {
+    message->setKey("Semi-final against {}", {wcSemifinalTeam_[1]});
+  } else {
+    message->setKey("Final against {}", {wcfinalTeam_[1]});
+  }
+}
+
+bool wcKnockOutStage::stillIn() const {
+  return cup::unbeaten() && wcSemifinalTeam_.front() == ownTeam();
+}
+
+void wcKnockOutStage::nextButtonClicked() {
+  if (!stillIn()) {
+    scene::instantiate("SubMenus/wcLossMenu");
+    return;
+  }
+  GameModeManager::mode = GameModeManager::GameMode::QUARTERFINAL;
+  MenuManager::state = MenuState::WCKNOCKOUTS;
+  Game::tournamentOppenentTeam = Game::wcknockoutMatch == 0 ? wcSemifinalTeam_[1] : wcfinalTeam_[1];
+  chooseOpponent(Game::tournamentOppenentTeam);
+  replaceWith("SubMenus/VersusMenu3d");
+}
+
+void wcKnockOutStage::backBtn() {
+  MenuManager::state = MenuState::WORLDCUP_MENU;
+  replaceWith("Menus/wcGroupStage");
+}
+
+}  // namespace dunmarra

@@ -4,7 +4,6 @@
 
 #include "frontend/dialogs/dialogs.h"
 #include "frontend/menu_manager.h"
-#include "platform/storage/prefs.h"
 #include "state/game_constants.h"
 #include "state/game_mode_manager.h"
 
@@ -35,8 +34,6 @@ void CompetitionGate::ChampionShipButtonClicked() {
 
 void CompetitionGate::KOUnlockMethodCalled() {
   GameConstants::koUnlock(1);
-  // The fee is on disk already, and a power cut must not lose what it bought.
-  prefs::save();
   GameConstants::mode = GameConstants::GameMode::SUDDEN_DEATH;
   GameModeManager::mode = GameModeManager::GameMode::SUDDEN_DEATH;
   replaceWith("Menus/SuddenDeathTournament");
@@ -44,7 +41,6 @@ void CompetitionGate::KOUnlockMethodCalled() {
 
 void CompetitionGate::wcUnlockMethodCalled() {
   GameConstants::wcUnlock(1);
-  prefs::save();
   GameConstants::mode = GameConstants::GameMode::WORLDCUP;
   GameModeManager::mode = GameModeManager::GameMode::WORLDCUP;
   MenuManager::state = MenuState::WORLDCUP_MENU;
@@ -53,7 +49,6 @@ void CompetitionGate::wcUnlockMethodCalled() {
 
 void CompetitionGate::enterLeague() {
   GameConstants::leaguaeUnlock(1);
-  prefs::save();
   GameConstants::mode = GameConstants::GameMode::LEAGUE;
   GameModeManager::mode = GameModeManager::GameMode::LEAGUE;
   replaceWith("Menus/LeaguaeLevelsMenu");

@@ -47,7 +47,9 @@ void MainMenuListener::onCreate() {
 
   if (const std::string name = UserProfileData::givenName(); !name.empty()) playerName->setText(name);
   showTimeLeft(challenge_.timeLeft(calendar::now()));
-  rateButton->setActive(!ControllerScript::hasUserRatedApp());
+  ladderFee->setActive(GameConstants::isKO_Unlocked() != 1);
+  worldCupFee->setActive(GameConstants::isWC_Unlocked() != 1);
+  moreGamesButton->setActive(ads::offersMoreGames());
   socialButton->setActive(!socialLink().empty());
   videoChannelButton->setActive(!videoChannelLink().empty());
 
@@ -57,6 +59,7 @@ void MainMenuListener::onCreate() {
 }
 
 void MainMenuListener::onLateFrame() {
+  rateButton->setActive(!ControllerScript::hasUserRatedApp());
   if (const auto left = challenge_.timeLeft(calendar::now()); left != shownTimeLeft_) showTimeLeft(left);
 }
 

@@ -56,7 +56,12 @@ class MainMenuListener : public CompetitionGate {
   Handle<ui::Label> playerName;
   Handle<ui::Label> remainingTime;
   Handle<ui::Button> dailyChallengeButton;
+  /// Shown until the fee is paid.
+  Handle<Object> ladderFee;
+  Handle<Object> worldCupFee;
+  /// Each is shown only while it leads somewhere.
   Handle<Object> rateButton;
+  Handle<Object> moreGamesButton;
   Handle<Object> socialButton;
   Handle<Object> videoChannelButton;
 

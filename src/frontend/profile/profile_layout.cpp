@@ -7,7 +7,7 @@ namespace {
 using namespace theme;
 
 void addDetails(ui::Widget& parent, UserProfileData& profile) {
-  auto& form = titledPanel(parent, "About you", {.width = kFill, .height = kFill, .padding = kSpaceL});
+  auto& form = titledPanel(parent, "About you", {.width = kFill, .height = kFill, .gap = 22, .padding = kSpaceL});
   profile.nameLabel = textField(
       form, "Name", {.name = "name", .placeholderKey = "Your name", .maxLetters = UserProfileData::kMostNameLetters});
   profile.ageLabel =
@@ -34,7 +34,7 @@ void buildProfileMenu(Object& root) {
   profile.closeBtn = screen.back;
 
   auto& sheet = ui::column(screen.body, {.width = kFill, .gap = kSpaceL, .maxWidth = 1160});
-  auto& panels = ui::row(sheet, {.width = kFill, .height = 440, .gap = kSpaceL});
+  auto& panels = ui::row(sheet, {.width = kFill, .height = 432, .gap = kSpaceL});
   addDetails(panels, profile);
   addClub(panels, profile);
 

@@ -6,6 +6,7 @@
 #include "frontend/menu_manager.h"
 #include "platform/base/log.h"
 #include "platform/scene/tween.h"
+#include "platform/storage/transaction.h"
 #include "platform/ui/text.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
@@ -95,6 +96,7 @@ void UserProfileData::okBtnClicked() {
 }
 
 void UserProfileData::storeProfile() {
+  const Transaction together;
   const std::string& club = team1Logo->spriteName();
   const std::string earlierClub = std::exchange(confirmedClub_, {});
   const bool newClub = indexOfTeam1_ != ControllerScript::team1 || (!earlierClub.empty() && earlierClub != club);
@@ -107,7 +109,6 @@ void UserProfileData::storeProfile() {
   stored::kClubName.set(club);
   ControllerScript::team1 = indexOfTeam1_;
   storeOwnTeamCode(club);
-  prefs::save();
 }
 
 void UserProfileData::moveOn() {

@@ -34,6 +34,7 @@ void buildSettingsMenu(Object& root) {
                                      .depth = ui::Depth::Popup,
                                      .bounces = true});
   sheet.body.layout.gap = 12;
+  sheet.body.layout.padding.bottom = kSpaceXS;
 
   menu.soundButton = toggle(settingRow(sheet.body, "sound", "Sound"), {.tap = HANDLER(menu, gameSoundOnOff)});
   addLanguage(sheet.body, menu);
@@ -45,8 +46,8 @@ void buildSettingsMenu(Object& root) {
 
   addLink(sheet.buttons, "Share", "share", "FacebookButton");
   addLink(sheet.buttons, "Rate us", "like", "RateUsButton");
-  secondaryButton(sheet.buttons, "More games", HANDLER(menu, moreGamesButtonClicked),
-                  {.icon = "games", .width = kFill});
+  menu.moreGamesButton = secondaryButton(sheet.buttons, "More games", HANDLER(menu, moreGamesButtonClicked),
+                  {.icon = "games", .width = kFill}).object;
 }
 
 }  // namespace dunmarra

@@ -21,6 +21,7 @@ bool flip(theme::Toggle& toggle) {
 
 void SettingsMenuListener::onCreate() {
   iapWidget->setActive(AdConstants::shouldDisplayAds());
+  moreGamesButton->setActive(ads::offersMoreGames());
   soundButton->setOn(ControllerScript::isSoundOn());
   inc_ = GameConstants::loadMyLanguage();
   showLanguage();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "art/theme/choices.h"
 
 namespace dunmarra {
@@ -22,6 +25,7 @@ class SettingsMenuListener : public Component {
   Handle<ui::Sprite> languageFlag;
   /// The offer to remove the ads.
   Handle<Object> iapWidget;
+  Handle<Object> moreGamesButton;
 
  private:
   void stepLanguage(int step);

@@ -7,6 +7,9 @@ namespace {
 
 using namespace theme;
 
+/// What the purchase sheet covers at the bottom of the screen.
+constexpr float kSheetRoom = 290;
+
 void addPack(ui::Widget& shelf, const CoinPack& pack, Hue hue, ui::Handler buy) {
   const Card offer = card(shelf, {.icon = pack.product.picture,
                                   .title = pack.product.title,
@@ -22,12 +25,12 @@ void addPack(ui::Widget& shelf, const CoinPack& pack, Hue hue, ui::Handler buy) 
 
 void addPacks(ui::Widget& parent, StoreMenuListener& store) {
   using Store = StoreMenuListener;
-  auto& shelf = ui::row(parent, {.width = kFill, .height = 424, .gap = kSpaceM});
+  auto& shelf = ui::row(parent, {.width = kFill, .height = kFill, .gap = kSpaceM});
   addPack(shelf, Store::pileOfCoins, Hue::Teal, HANDLER(store, pileOfCoinsButtonClicked));
-  addPack(shelf, Store::bagOfCoins, Hue::Blue, HANDLER(store, bagOfCoinsButtonClicked));
-  addPack(shelf, Store::sackOfCoins, Hue::Purple, HANDLER(store, sackOfCoinsButtonClicked));
-  addPack(shelf, Store::pitcherOfCoins, Hue::Red, HANDLER(store, pitcherOfCoinsButtonClicked));
-  addPack(shelf, Store::trunkOfCoins, Hue::Orange, HANDLER(store, trunkOfCoinsButtonClicked));
+  addPack(shelf, Store::bagOfCoins, Hue::Green, HANDLER(store, bagOfCoinsButtonClicked));
+  addPack(shelf, Store::sackOfCoins, Hue::Blue, HANDLER(store, sackOfCoinsButtonClicked));
+  addPack(shelf, Store::pitcherOfCoins, Hue::Orange, HANDLER(store, pitcherOfCoinsButtonClicked));
+  addPack(shelf, Store::trunkOfCoins, Hue::Purple, HANDLER(store, trunkOfCoinsButtonClicked));
 }
 
 void addRemoveAds(ui::Widget& parent, StoreMenuListener& store) {
@@ -35,7 +38,7 @@ void addRemoveAds(ui::Widget& parent, StoreMenuListener& store) {
   icon(offer, StoreMenuListener::kRemoveAds.picture, 128);
   auto& words = ui::column(offer, {.width = kFill, .gap = kSpaceXS});
   paragraph(words, StoreMenuListener::kRemoveAds.title, aligned(sized(kHeading, 34), Align::Start));
-  paragraph(words, "No more banners, and no ad breaks in your matches.", aligned(kNote, Align::Start));
+  paragraph(words, "Play without banners and ad breaks.", aligned(kNote, Align::Start));
 
   store.removeAdsButton =
       primaryButton(offer, "Buy", HANDLER(store, disableAdsButtonClicked), {.icon = "cart", .width = 200}).object;
@@ -65,9 +68,9 @@ void addQuickBuy(Object& root, StoreMenuListener& store, ui::Depth depth) {
   auto& layer = root.addChild("QuickBuy").add<ui::Layer>(ui::LayerOptions{.depth = depth, .modal = true});
   store.quickBuyDialog = layer.object();
   box(layer, {.fill = rgb(0x163C85), .fillEnd = kNavy}, kOverParent);
-  auto& room = ui::group(layer, {.width = kFill, .height = kFill, .padding = {0, 0, 0, 260}});
+  auto& room = ui::group(layer, {.width = kFill, .height = kFill, .padding = {0, kTouchSize, 0, kSheetRoom}});
   auto& offer = ui::row(room, {.gap = 2 * kSpaceXL});
-  store.quickBuyBundleSprite = showpiece(offer, "", 280);
+  store.quickBuyBundleSprite = showpiece(offer, "", 260);
   auto& words = ui::column(offer, {.gap = kSpaceS, .align = Align::Start});
   badge(words, "Quick buy");
   store.quickBuyBundleNameLabel = text(words, "", sized(kTitle, 52));
@@ -85,7 +88,7 @@ void buildStoreMenu(Object& root) {
                                   .back = HANDLER(store, backButtonClicked),
                                   .backdrop = Backdrop::Covered,
                                   .layer = {.depth = depth, .modal = true}});
-  auto& shop = ui::column(screen.body, {.width = kFill, .gap = kSpaceM});
+  auto& shop = ui::column(screen.body, {.width = kFill, .height = kFill, .gap = kSpaceM, .maxHeight = 660});
   addPacks(shop, store);
   auto& extras = ui::row(shop, {.width = kFill, .height = 152, .gap = kSpaceM});
   addRemoveAds(extras, store);
@@ -98,7 +101,7 @@ void buildStoreMenu(Object& root) {
 void buildPurchaseSheet(Object& root) {
   auto& sheet = root.add<purchases::TestSheet>();
   auto& layer = root.addChild("Sheet").add<ui::Layer>(ui::LayerOptions{.depth = ui::Depth::Dialog, .modal = true});
-  box(layer, {.fill = kNight.withAlpha(0.45F)}, kOverParent);
+  box(layer, {.fill = kNight.withAlpha(0.1F), .fillEnd = kNight.withAlpha(0.9F)}, kOverParent);
   auto& paper = panel(layer, {.width = 760, .anchor = Anchor::Bottom, .offset = {0, -kSpaceL}, .padding = kSpaceL});
   paper.style.fill = kWhite;
   paper.style.fillEnd = kPale;

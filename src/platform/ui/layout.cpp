@@ -22,7 +22,8 @@ float requested(const Layout& layout, Axis axis) {
 }
 
 float bounded(const Layout& layout, Axis axis, float length) {
-  if (axis == Axis::Vertical || layout.width >= 0) return length;
+  if (requested(layout, axis) >= 0) return length;
+  if (axis == Axis::Vertical) return std::min(length, layout.maxHeight);
   return std::max(layout.minWidth, std::min(length, layout.maxWidth));
 }
 

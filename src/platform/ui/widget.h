@@ -58,6 +58,8 @@ struct Layout {
   /// Bounds for a width of `kFit` or `kFill`.
   float minWidth = 0;
   float maxWidth = 1e6F;
+  /// The same for a height.
+  float maxHeight = 1e6F;
 };
 
 enum class Axis { Horizontal, Vertical };

@@ -3,19 +3,21 @@
 #include "art/footballer/kits.h"
 #include "art/theme/theme.h"
 #include "frontend/first_run/build_team_menu.h"
+#include "frontend/widgets/pitch_board.h"
+#include "state/game_constants.h"
 
 namespace dunmarra {
 namespace {
 
 using namespace theme;
 
-constexpr Vec2 kPitchSize{760, 380};
+constexpr Vec2 kPitchSize{780, 424};
 /// From the centre spot, keeper first.
 constexpr auto kFormation = std::to_array<Vec2>({{-322, 0},
-                                                 {-170, -132},
-                                                 {-196, -46},
-                                                 {-196, 46},
-                                                 {-170, 132},
+                                                 {-170, -146},
+                                                 {-196, -50},
+                                                 {-196, 50},
+                                                 {-170, 146},
                                                  {20, -112},
                                                  {-20, 0},
                                                  {20, 112},
@@ -37,27 +39,11 @@ class Signings : public Component {
   std::vector<Handle<Object>> shirts;
 };
 
-ui::Widget& addPitch(ui::Widget& parent) {
-  const Color chalk = kWhite.withAlpha(0.55F);
-  auto& grass = box(parent, {.fill = rgb(0x3FA63A), .fillEnd = rgb(0x1C7A38), .radius = kSmallRadius},
-                    {.width = kPitchSize.x, .height = kPitchSize.y, .padding = 12});
-  auto& stripes = ui::row(grass, {.width = kFill, .height = kFill});
-  for (int stripe = 0; stripe < 10; ++stripe) {
-    box(stripes, {.fill = kWhite.withAlpha(stripe % 2 == 0 ? 0.07F : 0)}, {.width = kFill, .height = kFill});
-  }
-  const BoxStyle line{.border = chalk, .borderWidth = 3};
-  box(grass, line, {.width = kFill, .height = kFill});
-  box(grass, {.fill = chalk}, {.width = 3, .height = kFill});
-  box(grass, rounded(line, 56), {.width = 112, .height = 112});
-  for (const Anchor end : {Anchor::Left, Anchor::Right}) box(grass, line, {.width = 110, .height = 200, .anchor = end});
-  return grass;
-}
-
 void addProgress(ui::Widget& layer, BuildTeamScript& script) {
-  auto& surface = panel(layer, {.offset = {0, kSpaceXL}, .padding = kSpaceL});
+  auto& surface = panel(layer, {.offset = {0, 56}, .gap = 12, .padding = kSpaceL});
   popIn(surface);
   script.progressPanel = surface.object();
-  auto& pitch = addPitch(surface);
+  auto& pitch = pitchBoard(surface, kPitchSize.x, kPitchSize.y);
   script.status = text(surface, "", sized(kHeading, 32), {.width = kPitchSize.x});
   script.buildProgressBar = meter(surface, kLime, {.width = kPitchSize.x, .height = 22});
 
@@ -65,8 +51,8 @@ void addProgress(ui::Widget& layer, BuildTeamScript& script) {
   signings.progress = script.buildProgressBar;
   for (const Vec2 place : kFormation) {
     box(pitch, {.fill = kNight.withAlpha(0.25F), .radius = 18}, {.width = 36, .height = 36, .offset = place});
-    auto& shirt =
-        ui::add<ui::Picture>(pitch, art::shirtPicture(1), ui::Layout{.width = 84, .height = 84, .offset = place});
+    auto& shirt = ui::add<ui::Picture>(pitch, art::shirtPicture(GameConstants::loadPlayerShirt()),
+                                       ui::Layout{.width = 84, .height = 84, .offset = place});
     popIn(shirt);
     signings.shirts.emplace_back(shirt.object());
   }

@@ -38,7 +38,8 @@ void addTop(const Page& screen, MainMenuListener& menu) {
 void addPlayer(ui::Widget& parent, MainMenuListener& menu) {
   auto& column = ui::column(parent, {.width = 312, .height = kFill, .gap = kSpaceS});
   // Taller than its place, up to the logo, since the view keeps room for raised arms.
-  auto& stage = ui::group(column, {.width = kFill, .height = kFill, .padding = {-kSpaceL, -kSpaceXL, -kSpaceL, -kSpaceS}});
+  auto& stage =
+      ui::group(column, {.width = kFill, .height = kFill, .padding = {-kSpaceL, -kSpaceXL, -kSpaceL, -kSpaceS}});
   ownPlayerView(stage, {.width = kFill, .height = kFill});
 
   auto& plate = box(column, rounded(kPanelBox, 16),
@@ -56,27 +57,32 @@ void addPlayer(ui::Widget& parent, MainMenuListener& menu) {
 }
 
 void addQuickMatch(ui::Widget& parent, MainMenuListener& menu) {
-  const Tile quick = tile(
-      parent,
-      {.title = "Quick match", .picture = "tile_quick_match", .hue = Hue::Green, .width = kFeatureWidth, .titleSize = 40},
-      {.tap = HANDLER(menu, quickStartButtonClicked), .key = input::Key::Enter});
+  const Tile quick = tile(parent,
+                          {.title = "Quick match",
+                           .picture = "tile_quick_match",
+                           .hue = Hue::Green,
+                           .width = kFeatureWidth,
+                           .titleSize = 40},
+                          {.tap = HANDLER(menu, quickStartButtonClicked), .key = input::Key::Enter});
   // The whole tile takes the tap: this key only shows which of the tiles is the main one.
   quick.extra.layout.padding = {kSpaceS, kSpaceXS, kSpaceS, 12};
   mainButton(quick.extra, "Play", {}, {.icon = "play", .width = kFill}).button.setEnabled(false);
 }
 
 void addDailyChallenge(ui::Widget& parent, MainMenuListener& menu) {
-  const Tile daily = tile(
-      parent, {.title = "Daily challenge", .picture = "tile_daily_challenge", .hue = Hue::Orange, .width = kFeatureWidth},
-      {.tap = HANDLER(menu, dailyChallenge)});
+  const Tile daily =
+      tile(parent,
+           {.title = "Daily challenge", .picture = "tile_daily_challenge", .hue = Hue::Orange, .width = kFeatureWidth},
+           {.tap = HANDLER(menu, dailyChallenge)});
   daily.note.object().setActive(true);
   menu.remainingTime = daily.note;
   menu.dailyChallengeButton = daily.button;
 }
 
 Object& addFee(const Tile& competition, int coins) {
-  auto& tag = box(competition.face, {.fill = kNight.withAlpha(0.75F), .radius = 15},
-                  {.height = 30, .anchor = Anchor::TopLeft, .offset = {7, 7}, .floating = true, .padding = {4, 0, 9, 0}});
+  auto& tag =
+      box(competition.face, {.fill = kNight.withAlpha(0.75F), .radius = 15},
+          {.height = 30, .anchor = Anchor::TopLeft, .offset = {7, 7}, .floating = true, .padding = {4, 0, 9, 0}});
   coinAmount(tag, coins, 20);
   return tag.object();
 }
@@ -118,7 +124,8 @@ void buildMainMenu(Object& root) {
   screen.layer.object().setTag("mainmenu");
   addTop(screen, menu);
 
-  auto& board = ui::row(screen.body, {.width = kFill, .height = kFill, .gap = kSpaceM, .maxWidth = 1440, .maxHeight = kMostBoardHeight});
+  auto& board = ui::row(
+      screen.body, {.width = kFill, .height = kFill, .gap = kSpaceM, .maxWidth = 1440, .maxHeight = kMostBoardHeight});
   addPlayer(board, menu);
   addTiles(board, menu);
 }

@@ -101,7 +101,11 @@ void UserProfileData::storeProfile() {
   const std::string earlierClub = std::exchange(confirmedClub_, {});
   const bool newClub = indexOfTeam1_ != ControllerScript::team1 || (!earlierClub.empty() && earlierClub != club);
   const bool newName = nameLabel->text() != givenName();
-  if (newClub || newName) GameConstants::resetTournaments();
+  if (newClub || newName) {
+    GameConstants::resetTournaments();
+    // There is no match of an abandoned competition to go back to.
+    MenuManager::subState = SubMenuState::MAIN_MENU;
+  }
 
   if (newName) stored::kPlayerName.set(nameLabel->text());
   stored::kPlayerAge.set(ageLabel->text());

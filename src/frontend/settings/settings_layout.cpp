@@ -47,7 +47,8 @@ void buildSettingsMenu(Object& root) {
   addLink(sheet.buttons, "Share", "share", "FacebookButton");
   addLink(sheet.buttons, "Rate us", "like", "RateUsButton");
   menu.moreGamesButton = secondaryButton(sheet.buttons, "More games", HANDLER(menu, moreGamesButtonClicked),
-                  {.icon = "games", .width = kFill}).object;
+                                         {.icon = "games", .width = kFill})
+                             .object;
 }
 
 }  // namespace dunmarra

@@ -2,6 +2,7 @@
 
 #include "art/footballer/kits.h"
 #include "art/theme/theme.h"
+#include "frontend/widgets/pitch_board.h"
 #include "state/game_constants.h"
 
 namespace dunmarra {
@@ -11,30 +12,9 @@ using namespace theme;
 
 /// Defenders, midfielders and attackers.
 constexpr std::array kLines{4, 3, 3};
-constexpr int kMownStripes = 12;
-constexpr float kLineWidth = 3;
-constexpr Color kChalk = kWhite.withAlpha(0.55F);
-constexpr BoxStyle kMarking{.border = kChalk, .borderWidth = kLineWidth};
 constexpr Vec2 kTokenSize{150, 128};
 constexpr float kShirtSize = 88;
 constexpr float kPlateHeight = 46;
-
-void addGrass(ui::Widget& pitch) {
-  auto& stripes = ui::row(pitch, kOverParent);
-  for (int stripe = 0; stripe < kMownStripes; ++stripe) {
-    box(stripes, {.fill = kWhite.withAlpha(stripe % 2 == 0 ? 0 : 0.06F)}, {.width = kFill, .height = kFill});
-  }
-  decoration(pitch, "glow", kLime.withAlpha(0.2F));
-}
-
-void addMarkings(ui::Widget& pitch) {
-  box(pitch, {.fill = kChalk}, {.width = kLineWidth, .height = kFill});
-  box(pitch, rounded(kMarking, 80), {.width = 160, .height = 160});
-  for (const Anchor end : {Anchor::Left, Anchor::Right}) {
-    box(pitch, kMarking, {.width = 118, .height = 320, .anchor = end});
-    box(pitch, kMarking, {.width = 44, .height = 150, .anchor = end});
-  }
-}
 
 /// He is no member of the squad list, but the eleven would look wrong without him.
 void addKeeper(ui::Widget& parent) {
@@ -91,13 +71,7 @@ void addStarter(ui::Widget& cell, PlayerLineUpManager& lineUp, int index) {
 }  // namespace
 
 void addPitchDiagram(ui::Widget& parent, PlayerLineUpManager& lineUp) {
-  auto& surround = box(parent, kPanelBox, {.width = kFill, .height = kFill, .padding = 14});
-  surround.style.fill = rgb(0x2C9A45);
-  surround.style.fillEnd = rgb(0x14663A);
-  surround.style.border = kWhite.withAlpha(0.3F);
-  auto& pitch = box(surround, kMarking, {.width = kFill, .height = kFill});
-  addGrass(pitch);
-  addMarkings(pitch);
+  auto& pitch = pitchBoard(parent, kFill, kFill);
 
   auto& formation = ui::row(pitch, {.width = kFill, .height = kFill, .padding = {0, kSpaceXS, kSpaceXL, kSpaceXS}});
   addKeeper(formation);

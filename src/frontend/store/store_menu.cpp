@@ -7,6 +7,7 @@
 
 #include "ads/ads.h"
 #include "frontend/header/header_menu.h"
+#include "frontend/legacy/efficiency_menu.h"
 #include "platform/scene/tween.h"
 
 namespace dunmarra {
@@ -81,6 +82,7 @@ void StoreMenuListener::updateCoinsMethod() {
     tween::scaleFrom(tempCoinLabel->object(), Vec3{0},
                      {.seconds = 0.6F, .ease = tween::Ease::OutBounce, .ignoreTimeScale = true});
   }
+  if (auto* efficiency = scene::find<PlayerEfficiencyMenuListener>()) efficiency->updateCoins();
 }
 
 void StoreMenuListener::removeAds() {

@@ -1,6 +1,7 @@
 #include "art/catalog.h"
 
 #include "art/footballer/kits.h"
+#include "art/footballer/legacy/looks.h"
 #include "art/gallery/footballer_gallery.h"
 #include "art/gallery/stadium_gallery.h"
 #include "art/gallery/theme_gallery.h"
@@ -14,6 +15,7 @@ namespace dunmarra {
 void registerArt() {
   art::registerSounds();
   art::registerKits();
+  art::registerLooks();
   art::registerFootballerGallery();
   scene::registerTemplate("Effects/CashExplode", theme::buildCoinBurst);
   art::registerThemeGallery();

@@ -6,6 +6,7 @@
 #include "frontend/gym/gym_menu.h"
 #include "frontend/header/header_menu.h"
 #include "frontend/legacy/efficiency_menu.h"
+#include "frontend/legacy/props/menu_models.h"
 #include "frontend/main_menu/main_menu.h"
 #include "frontend/menu_manager.h"
 #include "frontend/player/customization_menu.h"
@@ -46,6 +47,7 @@ void registerFrontend() {
   // The legacy screens know the versus screen by its earlier path.
   scene::registerTemplate("Menus/VersusMenu", buildVersusMenu);
   scene::registerTemplate("SubMenus/PlayerEfficiencyMenu", buildEfficiencyMenu);
+  registerMenuProps();
 }
 
 }  // namespace dunmarra

@@ -28,13 +28,15 @@ constexpr Series kSkins{"Textures/Skins/Skin_", kSkinCount, paintSkin};
 constexpr Series kShoes{"Textures/Shoes/Shoe_", kShoeCount, paintShoe};
 constexpr Series kKeeperShirts{"Textures/Keepers/Shirt_", 2, paintKeeperShirt};
 constexpr Series kShirtPictures{"Pictures/Shirt_", kShirtCount, paintShirtPicture};
+constexpr Series kKeeperPictures{"Pictures/Keeper_", 1, paintKeeperShirtPicture};
 constexpr Series kSkinPictures{"Pictures/Skin_", kSkinCount, paintSkinPicture};
 constexpr Series kShoePictures{"Pictures/Shoe_", kShoeCount, paintShoePicture};
 
 }  // namespace
 
 void registerKits() {
-  for (const Series& series : {kShirts, kSkins, kShoes, kKeeperShirts, kShirtPictures, kSkinPictures, kShoePictures}) {
+  for (const Series& series :
+       {kShirts, kSkins, kShoes, kKeeperShirts, kShirtPictures, kKeeperPictures, kSkinPictures, kShoePictures}) {
     series.define();
   }
 }
@@ -61,6 +63,10 @@ TextureRef skinPicture(int number) {
 
 TextureRef shoePicture(int number) {
   return kShoePictures.get(number);
+}
+
+TextureRef ownKeeperShirtPicture() {
+  return kKeeperPictures.get(1);
 }
 
 MaterialRef figureMaterial(TextureRef texture, float gloss, Color tint) {

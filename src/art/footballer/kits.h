@@ -20,6 +20,7 @@ TextureRef shoeTexture(int number);
 TextureRef shirtPicture(int number);
 TextureRef skinPicture(int number);
 TextureRef shoePicture(int number);
+TextureRef ownKeeperShirtPicture();
 
 /// Lit like the rest of a figure, for whatever he wears.
 MaterialRef figureMaterial(TextureRef texture, float gloss = 0, Color tint = kWhite);

@@ -12,12 +12,14 @@ namespace {
 constexpr auto kRestClips =
     std::to_array<std::string_view>({"rest1", "rest2", "rest3", "rest4", "rest5", "rest6", "rest7", "rest8"});
 
-// The camera always sees this much about the point that it looks at: the podium, and a waving hand.
+// The camera always sees this much about the point that it looks at: the podium and the figure on it.
 constexpr Vec2 kLeastInView{1.3F, 2.32F};
+constexpr float kArmSpan = 2.1F;
 constexpr float kLookHeight = 0.89F;
 constexpr float kCameraHeight = 1.45F;
 constexpr float kCameraDistance = 5.5F;
 
+constexpr int kCoatsOfShade = 3;
 constexpr float kPodiumRadius = 0.6F;
 constexpr float kRingWidth = 0.035F;
 constexpr int kPodiumSides = 48;
@@ -78,12 +80,18 @@ void PlayerView::show(art::Figure figure, float turnDegrees) {
 void PlayerView::paint(Canvas& canvas) {
   const float height = std::max(kLeastInView.y, kLeastInView.x * size().y / std::max(size().x, 1.0F));
   camera().fieldOfView = 2 * glm::degrees(std::atan(height / 2 / kCameraDistance));
-  ui::ModelView::paint(canvas);
+  // A hand may wave outside the box, so the picture is wider than that.
+  const float width = size().y * kArmSpan / height;
+  canvas.view({-width / 2, bounds().y, width, size().y}, camera());
 }
 
 PlayerView& playerView(ui::Widget& parent, const ui::Layout& layout, Color accent) {
   auto& frame = ui::group(parent, layout);
-  theme::decoration(frame, "glow", mix(accent, theme::kPale, 0.7F).withAlpha(0.5F));
+  // A pool of shade calms the crowd behind him, and a glow in it sets off a dark kit.
+  for (int coat = 0; coat < kCoatsOfShade; ++coat) {
+    theme::decoration(frame, "glow", theme::kNavy).object().setLocalScale({1.2F, 1, 1});
+  }
+  theme::decoration(frame, "glow", theme::kSky.withAlpha(0.6F));
   return ui::add<PlayerView>(frame, theme::kOverParent, accent);
 }
 

@@ -24,7 +24,7 @@ void addAdvice(ui::Widget& parent, PlayerLineUpManager& lineUp) {
   auto& surface = box(parent, hueBox(Hue::Navy), kWholeSide);
   surface.layout.flow = ui::Flow::Column;
   surface.layout.gap = kSpaceM;
-  surface.layout.padding = {kSpaceM, kSpaceM, kSpaceM, 2};
+  surface.layout.padding = {kSpaceM, kSpaceM, kSpaceM, kSpaceS};
   decoration(surface, "glow", kSky.withAlpha(0.4F));
   popIn(surface);
   lineUp.TeamManager = surface.object();
@@ -36,7 +36,6 @@ void addAdvice(ui::Widget& parent, PlayerLineUpManager& lineUp) {
       .setEulerAngles({0, 0, 90});
   lineUp.managerAdvice = paragraph(bubble, "", aligned(tinted(sized(kBody, 23), kNavy), Align::Start));
   iconButton(bubble, "check", HANDLER(lineUp, ResponseToTeamManager));
-  // Standing on the panel's lower edge, since he is drawn from the waist up.
   ui::add<ui::Sprite>(surface, "manager", ui::Layout{.width = kFill, .height = kFill});
 }
 

@@ -16,10 +16,20 @@ constexpr Vec2 kTokenSize{150, 128};
 constexpr float kShirtSize = 88;
 constexpr float kPlateHeight = 46;
 
+/// Turns from lime to red when its player is tired.
+class FitnessColour : public Component {
+ public:
+  void onLateFrame() override {
+    auto& bar = *object().get<ui::Slider>();
+    const Color color = bar.value() < squad::kTiredUnder ? kRed : kLime;
+    bar.fill.fill = bar.fill.fillEnd = color;
+  }
+};
+
 /// He is no member of the squad list, but the eleven would look wrong without him.
 void addKeeper(ui::Widget& parent) {
   auto& keeper = ui::column(parent, {.width = 118});
-  icon(keeper, "shirt", 72, kGold);
+  ui::add<ui::Picture>(keeper, art::ownKeeperShirtPicture(), ui::Layout{.width = 76, .height = 76});
   auto& plate = box(keeper, {.fill = kNavy.withAlpha(0.7F), .radius = 8}, {.height = 28, .padding = {kSpaceS, 0}});
   text(plate, "Keeper", tinted(sized(kFigure, 18), kPale), {.maxWidth = 96});
 }
@@ -40,6 +50,7 @@ void addNamePlate(ui::Widget& token, SquadRow& row) {
   row.name = text(line, "", aligned(sized(kFigure, 22), Align::Start), {.width = kFill});
   row.percentage = text(line, "", tinted(sized(kFigure, 18), kPale));
   row.fitness = meter(plate, kLime, {.width = kFill, .height = 8});
+  row.fitness->object().add<FitnessColour>();
 }
 
 ui::Panel& addDisc(ui::Widget& token, Color color, Anchor anchor, Vec2 offset) {

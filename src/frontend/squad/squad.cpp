@@ -14,7 +14,6 @@ constexpr std::array kSkills{&TeamManagement::Aggression, &TeamManagement::Dribl
                              &TeamManagement::BallControl};
 constexpr float kFullSkill = 100;
 constexpr float kPackPoints = 10;
-constexpr float kTiredUnder = 0.5F;
 constexpr float kTiringPoints = 5;
 constexpr float kLeastSkillThatTires = 30;
 

@@ -8,6 +8,7 @@ namespace dunmarra::squad {
 inline constexpr int kStarters = 10;
 inline constexpr int kSubstitutes = 5;
 inline constexpr int kSkillPackPrice = 20;
+inline constexpr float kTiredUnder = 0.5F;
 
 /// From its file; where there is none, a new squad is drawn.
 void load();

@@ -7,6 +7,8 @@ namespace dunmarra::art {
 
 Image paintShirt(int number);
 Image paintKeeperShirt(int number);
+/// In the order of `kNations`.
+Image paintNationalShirt(int number);
 Image paintSkin(int number);
 Image paintShoe(int number);
 
@@ -15,6 +17,7 @@ Image paintStraightHair();
 Image paintCurlyHair();
 
 Image paintShirtPicture(int number);
+Image paintKeeperShirtPicture(int number);
 Image paintSkinPicture(int number);
 Image paintShoePicture(int number);
 

@@ -42,6 +42,17 @@ constexpr Design kKeeperShirts[] = {
     {"shards", 0x7E869C, 0x343A4C, 0xFF5A2A, 0x7E869C, 0x22262F, 0x7E869C, 0xFFFFFF},
 };
 
+constexpr Design kNationalShirts[] = {
+    {"stripes", 0xF2F4F8, 0x74B8F0, 0x14284B, 0xF2F4F8, 0x20242F, 0xF2F4F8, 0x14284B, true},
+    {"hoops", 0xD82838, 0xF2F4F8, 0x16265C, 0x16265C, 0x16265C, 0xF2F4F8, 0x16265C, true},
+    {"band", 0xF2F4F8, 0xD82838, 0xD82838, 0xF2F4F8, 0x16265C, 0xF2F4F8, 0xD82838},
+    {"yoke", 0x1A34A0, 0xF2F4F8, 0xD82838, 0x1A34A0, 0xF2F4F8, 0xD82838, 0xFFFFFF, true},
+    {"sash", 0xF2F4F8, 0x20242F, 0xF2B632, 0xF2F4F8, 0x20242F, 0xF2F4F8, 0x20242F},
+    {"pinstripes", 0x1F6FE0, 0x1854B4, 0x14A05A, 0x1F6FE0, 0xF2F4F8, 0x1F6FE0, 0xFFFFFF, true},
+    {"chevron", 0xD01C30, 0xFFC83D, 0xFFC83D, 0xD01C30, 0x16265C, 0x16265C, 0xFFC83D},
+    {"fade", 0xFFD626, 0x14A05A, 0x14874A, 0xFFD626, 0x1F4FD0, 0xF2F4F8, 0x14874A, true},
+};
+
 Palette paletteOf(const Design& design) {
   const std::string pattern = readDrawing(std::string("patterns/") + design.pattern);
   Palette palette;
@@ -79,6 +90,16 @@ Image paintDesign(const Design& design) {
   return image;
 }
 
+Image paintPicture(const Design& design) {
+  // The front panel is painted by itself, which trims its pattern, and the sleeves and collar are laid over it.
+  constexpr Rect kBody{62, 36, 132, 190};
+  const Palette palette = paletteOf(design);
+  Image image(kShopPictureSize, kShopPictureSize);
+  palette.paintInto(image, "shirt_front", kBody);
+  palette.paintInto(image, "shirt_picture", {0, 0, kShopPictureSize, kShopPictureSize});
+  return image;
+}
+
 }  // namespace
 
 Image paintShirt(int number) {
@@ -89,14 +110,16 @@ Image paintKeeperShirt(int number) {
   return paintDesign(kKeeperShirts[number - 1]);
 }
 
+Image paintNationalShirt(int number) {
+  return paintDesign(kNationalShirts[number - 1]);
+}
+
 Image paintShirtPicture(int number) {
-  // The front panel is painted by itself, which trims its pattern, and the sleeves and collar are laid over it.
-  constexpr Rect kBody{62, 36, 132, 190};
-  const Palette palette = paletteOf(kShirts[number - 1]);
-  Image image(kShopPictureSize, kShopPictureSize);
-  palette.paintInto(image, "shirt_front", kBody);
-  palette.paintInto(image, "shirt_picture", {0, 0, kShopPictureSize, kShopPictureSize});
-  return image;
+  return paintPicture(kShirts[number - 1]);
+}
+
+Image paintKeeperShirtPicture(int number) {
+  return paintPicture(kKeeperShirts[number - 1]);
 }
 
 }  // namespace dunmarra::art

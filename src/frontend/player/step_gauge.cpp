@@ -19,7 +19,8 @@ int stepPrice(float points) {
 }  // namespace
 
 void StepGauge::show(float points) {
-  value->setText(fmt::format("{:.7g}{}", points, unit));
+  // To one decimal: the squad's average, which the points start from, has five.
+  value->setText(fmt::format("{:g}{}", std::round(points * 10) / 10, unit));
   current->setValue(points / kFullPoints);
 
   const bool forSale = points < kNoStepFrom;

@@ -1,0 +1,290 @@
+#include "frontend/squad/squad.h"
+
+#include <gmock/gmock.h>
+
+#include "art/footballer/kits.h"
+#include "art/footballer/legacy/looks.h"
+#include "frontend/gym/gym_menu.h"
+#include "frontend/legacy/looks/my_player_model.h"
+#include "frontend/menu_manager.h"
+#include "frontend/player/customization_menu.h"
+#include "frontend/squad/skills_menu.h"
+#include "frontend/versus/versus_menu.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/scene.h"
+#include "playtest/driver.h"
+#include "state/controller_script.h"
+#include "state/game_constants.h"
+#include "state/game_mode_manager.h"
+#include "state/saves/game_storage.h"
+#include "state/stored.h"
+#include "support/harness.h"
+#include "support/power_cuts.h"
+
+namespace dunmarra {
+namespace {
+
+using testing::ElementsAre;
+using Mode = GameConstants::GameMode;
+using FineMode = GameModeManager::GameMode;
+using Skills = std::array<float, 4>;
+
+template <class Screen>
+Screen& open(std::string_view path) {
+  Object& root = scene::instantiate(path);
+  test::tick();
+  return *root.get<Screen>();
+}
+
+PlayerLineUpManager& openLineUp() {
+  return open<PlayerLineUpManager>("Menus/PlayerLineUpMenu");
+}
+
+/// Everybody has 55 in every skill, but for those named.
+void storeSquad(const std::map<int, Skills>& exceptions = {}) {
+  std::vector<TeamManagement> players(GameConstants::kSquadSize, {"9", "Player", 55, 55, 55, 55});
+  for (const auto& [index, s] : exceptions) players[index] = {"9", "Player", s[0], s[1], s[2], s[3]};
+  PlayerListStorage::plistSave(players);
+}
+
+Skills storedSkills(int index) {
+  PlayerListStorage::plistLoad();
+  const TeamManagement& player = squad::player(index);
+  return {player.Aggression, player.Dribling, player.Physical, player.BallControl};
+}
+
+PlayerSkillsManager& openSkillsOf(int substitute) {
+  auto& skills = *openLineUp().object().get<PlayerSkillsManager>();
+  playtest::tap("0");
+  playtest::tap(std::to_string(substitute));
+  return skills;
+}
+
+TEST(LineUp, TheSquadIsDrawnOnceWithAStrongerBench) {
+  openLineUp().closeScreen();
+  const auto drawn = std::exchange(GameConstants::teamPlayerList, {});
+  ASSERT_EQ(drawn.size(), 15U);
+  for (int index = 0; index < 15; ++index) EXPECT_EQ(drawn[index].Aggression >= 60, index >= 10) << index;
+  openLineUp();
+  EXPECT_EQ(GameConstants::teamPlayerList, drawn);
+}
+
+TEST(LineUp, OnlyTheFirstFiveTiredStartersAreMarked) {
+  std::map<int, Skills> skills{{0, {50, 50, 50, 50}}, {10, {60, 70, 70, 66}}};
+  for (int index = 1; index <= 7; ++index) skills[index] = {40, 50, 50, 59};
+  storeSquad(skills);
+  auto& lineUp = openLineUp();
+  for (int index = 0; const auto& starter : lineUp.players) {
+    EXPECT_EQ(starter.status->spriteName(), index >= 1 && index <= 7 ? "alert" : "battery") << index;
+    EXPECT_EQ(starter.marker->activeSelf(), index >= 1 && index <= 5) << index;
+    ++index;
+  }
+  EXPECT_EQ(lineUp.object().get<SubstitutePlayersList>()->subPlayers[0].percentage->text(), "67%");
+}
+
+TEST(LineUp, TheAverageBecomesThePerformanceUnlessThatWasPaidFor) {
+  storeSquad();
+  EXPECT_EQ(openLineUp().averageLabel->text(), "55%");
+  EXPECT_FLOAT_EQ(stored::kPerformance.get(), 0.55F);
+  stored::kPerformance.set(10.55F);
+  openLineUp();
+  EXPECT_FLOAT_EQ(stored::kPerformance.get(), 10.55F);
+}
+
+TEST(LineUp, ADecidedMatchTiresTheStartersOnce) {
+  storeSquad({{9, {30, 29, 100, 55}}});
+  ControllerScript::isTeamTired = true;
+  openLineUp();
+  openLineUp();
+  EXPECT_THAT(storedSkills(9), ElementsAre(25, 29, 95, 50));
+  EXPECT_THAT(storedSkills(10), ElementsAre(55, 55, 55, 55));
+}
+
+TEST(LineUp, AfterAMatchBackLeadsToTheEndOfItsMode) {
+  const std::pair<Mode, std::string> kEnds[] = {{Mode::DAILY_CHALLENGE, "SubMenus/QuickMatchEndMenuManager"},
+                                                {Mode::MAP, "SubMenus/QuickMatchEndMenuManager"},
+                                                {Mode::SUDDEN_DEATH, "SubMenus/KOMatchEndMenuManager"},
+                                                {Mode::WORLDCUP, "SubMenus/WCMatchEndMenuManager"},
+                                                {Mode::LEAGUE, "SubMenus/MatchEndMenu_Leaguae"},
+                                                {Mode::TUTORIAL, "Menus/MainMenu"}};
+  ControllerScript::playedFirstTime();
+  scene::registerScene("Football_Match", [] {});
+  for (const auto& [mode, end] : kEnds) {
+    scene::registerTemplate(end, [](Object&) {});
+    test::loadScene("Football_Match");
+    GameConstants::mode = mode;
+    MenuManager::state = MenuState::VERSUS_MENU;
+    openLineUp().BackButtonClicked();
+    test::wait(1);
+    EXPECT_TRUE(scene::isOpen(end)) << end;
+    EXPECT_FALSE(scene::isOpen("Menus/PlayerLineUpMenu"));
+  }
+}
+
+TEST(SkillsPanel, EveryChargeGivesItsUpgradeUntilNoneIsLeft) {
+  storeSquad({{12, {85, 90, 91, 70}}});
+  auto& skills = openSkillsOf(12);
+  skills.upgradePack();
+  EXPECT_THAT(storedSkills(12), ElementsAre(95, 100, 91, 80));
+  for (int tap = 0; tap < 3; ++tap) skills.upgradePack();
+  EXPECT_THAT(storedSkills(12), ElementsAre(95, 100, 91, 90));
+  EXPECT_EQ(GameConstants::getCoins(), 160);
+  EXPECT_FALSE(skills.upgradeButton->activeSelf());
+}
+
+TEST(SkillsPanel, APowerCutNeverKeepsTheCoinsWithoutThePack) {
+  storeSquad();
+  auto& skills = openSkillsOf(10);
+  const auto describe = [] {
+    return fmt::format("{} coins, skill {}", GameConstants::getCoins(), storedSkills(10)[0]);
+  };
+  EXPECT_THAT(test::foundAfterPowerCuts([&skills] { skills.upgradePack(); }, describe),
+              ElementsAre("200 coins, skill 55", "180 coins, skill 65"));
+}
+
+TEST(SkillsPanel, ALockedSubstituteHasHisPrice) {
+  storeSquad();
+  auto& skills = openSkillsOf(13);
+  prefs::setInt("Players13", 0);
+  skills.SetupValues();
+  GameConstants::updateCoins(399);
+  playtest::tap("unlockPlayerNow");
+  EXPECT_EQ(GameConstants::neededCoins, 1);
+  playtest::tap("closeButtonClicked");
+
+  GameConstants::updateCoins(400);
+  playtest::tap("unlockPlayerNow");
+  EXPECT_EQ(GameConstants::getCoins(), 0);
+  EXPECT_TRUE(skills.buyButton->active());
+}
+
+SelectEnemyPlayerScript& openVersus(Mode mode, FineMode fineMode) {
+  GameConstants::mode = mode;
+  GameModeManager::mode = fineMode;
+  return open<SelectEnemyPlayerScript>("SubMenus/VersusMenu3d");
+}
+
+TEST(Versus, TheArrowsGoRoundEightOpponentsWithTheirCrests) {
+  auto& versus = openVersus(Mode::QUICK_MATCH, FineMode::QUICK_MATCH);
+  EXPECT_EQ(ControllerScript::team2, 8);
+  versus.buttonDownClicked();
+  EXPECT_EQ(ControllerScript::team2, 1);
+  EXPECT_EQ(versus.team2Flag->spriteName(), "RMD");
+  EXPECT_EQ(versus.opponentSkillsLabel->text(), "51%");
+  versus.buttonUpClicked();
+  EXPECT_EQ(versus.team2Flag->spriteName(), "LCS");
+}
+
+TEST(Versus, OtherModesShowTheirOwnOpponent) {
+  ControllerScript::team2 = 3;
+  auto& cup = openVersus(Mode::WORLDCUP, FineMode::WCKNOCKOUTS);
+  EXPECT_EQ(cup.team2Flag->spriteName(), "BAR");
+  EXPECT_FALSE(cup.PlayerChangeButtons->active());
+  EXPECT_FALSE(cup.myPlayerPanel->active());
+
+  GameConstants::MapLevelNo = 14;
+  auto& level = openVersus(Mode::MAP, FineMode::MAP);
+  EXPECT_EQ(level.team2Name->text(), "DTN");
+  EXPECT_EQ(level.RankLabel->text(), "14");
+  EXPECT_EQ(GameConstants::ENEMY_ATTACK_VALUE, 85) << "the strengths of team 2";
+}
+
+TEST(Versus, TheTeamsNeverWearTheSameShirt) {
+  for (int shirt = 0; shirt <= art::kShirtCount + 1; ++shirt) {
+    stored::kKitShirt.set(shirt);
+    for (int team = 0; team < 12; ++team) {
+      ControllerScript::team2 = team;
+      openVersus(Mode::LEAGUE, FineMode::LEAGUE).closeScreen();
+      EXPECT_NE(art::ownKit().shirt->texture, art::opponentKit().shirt->texture) << shirt << " against " << team;
+    }
+  }
+}
+
+TEST(Customization, NineStepsReachTheTopFor930Coins) {
+  GameConstants::updateCoins(2000);
+  auto& menu = open<playerCustomizationSelectionmenu>("Menus/PlayerCustomizationMenu");
+  for (int tap = 0; tap < 10; ++tap) menu.increasePerformanceButton();
+  EXPECT_EQ(menu.performance.value->text(), "90.5%");
+  EXPECT_EQ(GameConstants::getCoins(), 2000 - 930);
+  EXPECT_FALSE(menu.performance.price->object().active());
+}
+
+TEST(Customization, StoredNumbersOutOfRangeShowTheDefault) {
+  for (const int wild : {-7, 1'000'000}) {
+    stored::kKitShirt.set(wild);
+    stored::kPerformance.set(static_cast<float>(wild));
+    stored::kKick.set(static_cast<float>(wild));
+    auto& menu = open<playerCustomizationSelectionmenu>("Menus/PlayerCustomizationMenu");
+    EXPECT_EQ(menu.performance.value->text(), "0.5%");
+    menu.uniformButtonClicked();
+    EXPECT_TRUE(menu.locks[0].button->selected());
+    EXPECT_EQ(open<PlayerGymMenuScript>("Menus/PlayerGymMenu").kick.value->text(), "0.5");
+  }
+}
+
+std::vector<std::string> hairPiecesOfANewModel() {
+  std::vector<std::string> paths;
+  for (const Object* piece : open<SetupMyPlayerScript>("Prefabs/Player_Menu").PlayerHead->children()) {
+    paths.push_back(piece->templatePath());
+  }
+  return paths;
+}
+
+TEST(MenuPlayer, WearsTheStoredLooksOrWhatIsTriedOn) {
+  GameConstants::setBeard("Beard_3");
+  GameConstants::setHair("../../Menus/MainMenu");
+  GameConstants::setShorts("4");
+  GameConstants::setGloves("99");
+  EXPECT_THAT(hairPiecesOfANewModel(), ElementsAre("Prefabs/Beard/Beard_3"));
+  EXPECT_EQ(art::lookMaterials().shorts->texture->path(), "Textures/Shorts/Shorts_4");
+  EXPECT_EQ(art::lookMaterials().gloves->texture->path(), "Textures/Gloves/gloves_1");
+
+  MenuManager::state = MenuState::PLAYER_POSTCUSTOM_MENU;
+  EXPECT_THAT(hairPiecesOfANewModel(), ElementsAre());
+  LookEditorState::customMenuState = LookCategory::HAIR_MENU;
+  SetupMyPlayerScript::hairNo = 5;
+  EXPECT_THAT(hairPiecesOfANewModel(), ElementsAre("Prefabs/Beard/Beard_3", "Prefabs/Hair/Hair_5"));
+}
+
+TEST(MenuPlayer, TakesTheColourUnderTheFinger) {
+  scene::instantiate("Prefabs/ColorPicker");
+  playtest::tap("colorPicker");
+  // The middle of the strip is white, a quarter of the way to black.
+  EXPECT_NEAR(art::lookMaterials().hair->color.b, 0.7F, 0.05F);
+}
+
+TEST(MenuProps, TheCamerasCloseInOnTheHeadAndReturn) {
+  for (const char* path : {"Prefabs/MenuCamera", "Prefabs/EnvironmentCamera"}) {
+    const Object& camera = *scene::instantiate(path).findInTree("Camera");
+    const Vec3 start = camera.position();
+    LookEditorState::customMenuState = LookCategory::BEARD_MENU;
+    test::wait(3);
+    EXPECT_LT(glm::distance(camera.position(), Vec3{0, 2.7F, 0}), 1.7F) << path;
+    LookEditorState::customMenuState = LookCategory::SKIN_MENU;
+    test::wait(8);
+    EXPECT_LT(glm::distance(camera.position(), start), 0.01F) << path;
+  }
+}
+
+TEST(MenuProps, TheParadeGoesRoundTheNations) {
+  const Material& shirt =
+      *scene::instantiate("Prefabs/KitParade").findInTree("FrontGuy")->get<SkinnedMeshRenderer>()->materials[0];
+  test::wait(3.5F);
+  EXPECT_NEAR(shirt.color.a, 0.5F, 0.05F);
+  test::wait(2.5F);
+  EXPECT_EQ(shirt.texture->path(), "Textures/player_EEUU_texture");
+  EXPECT_EQ(shirt.blend, Blend::Opaque);
+  test::wait(35);
+  EXPECT_EQ(shirt.texture->path(), "Textures/player_Argentina_texture");
+}
+
+TEST(MenuProps, TheStandShowsTheNextOpponent) {
+  for (const auto& [team, model] : {std::pair{4, "Opponent_4"}, {14, "Opponent_2"}}) {
+    ControllerScript::team2 = team;
+    EXPECT_THAT(scene::instantiate("Prefabs/OpponentStand").findInTree("Hips")->templatePath(),
+                testing::EndsWith(model));
+  }
+}
+
+}  // namespace
+}  // namespace dunmarra

@@ -1,10 +1,13 @@
 #include "competitions/catalog.h"
 
+#include "competitions/hub/career_menu.h"
 #include "competitions/ladder/ladder_endings.h"
 #include "competitions/ladder/ladder_menu.h"
 #include "competitions/league/league_endings.h"
 #include "competitions/league/league_menu.h"
 #include "competitions/legacy/loose_alert.h"
+#include "competitions/map/map_menu.h"
+#include "competitions/victory/victory_menu.h"
 #include "competitions/world_cup/cup_endings.h"
 #include "competitions/world_cup/group_stage_menu.h"
 #include "competitions/world_cup/knock_outs_menu.h"
@@ -13,6 +16,12 @@
 namespace dunmarra {
 
 void registerCompetitions() {
+  scene::registerTemplate("Menus/CareerMenu", buildCareerMenu);
+  // What the menu scene opens when a competition returns to the hub.
+  scene::registerTemplate("Menus/MAINMenu", buildCareerMenu);
+  scene::registerScene("MapScene", buildMapScene);
+  scene::registerScene("Victory Scene", buildVictoryScene);
+
   scene::registerTemplate("Menus/wcGroupStage", buildGroupStage);
   scene::registerTemplate("Menus/wcKnockOuts", buildKnockOuts);
   scene::registerTemplate("SubMenus/WCMatchEndMenuManager", buildCupMatchEnd);

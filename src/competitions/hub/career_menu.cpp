@@ -1,0 +1,51 @@
+#include "competitions/hub/career_menu.h"
+
+#include "frontend/dialogs/dialogs.h"
+#include "frontend/menu_manager.h"
+#include "state/game_constants.h"
+
+namespace dunmarra {
+namespace {
+
+// The group, then the semi-final and the final.
+constexpr int kWorldCupMatches = GameConstants::wcTotalMatches + 2;
+
+void show(const CareerMenuListener::Entry& entry, int paidFlag, int played, int total) {
+  played = std::clamp(played, 0, total);
+  entry.progress->setValue(static_cast<float>(played) / static_cast<float>(total));
+  entry.count->setText(fmt::format("{}/{}", played, total));
+  entry.progressWidget->setActive(paidFlag == 1);
+  entry.feeWidget->setActive(paidFlag != 1);
+}
+
+}  // namespace
+
+void CareerMenuListener::onStart() {
+  MenuManager::state = MenuState::CAREER_MENU;
+
+  GameConstants::LoadSuddenDeathTournament();
+  show(ladder, GameConstants::isKO_Unlocked(), GameConstants::suddenDeathMatchNumber - 1,
+       GameConstants::suddenDeathTotalMatches);
+  log::debug("KOMatchProgress.value: {}", ladder.progress->value());
+
+  GameConstants::wcLoadtournamentStaticVariablesValue();
+  show(worldCup, GameConstants::isWC_Unlocked(), GameConstants::wcMatchNumber + GameConstants::wcknockoutMatch,
+       kWorldCupMatches);
+
+  GameConstants::LoadleaguaeStaticVariablesValue();
+  show(league, GameConstants::isLeaguae_Unlocked(), GameConstants::leaguaeMatchNumber,
+       GameConstants::leaguaeTotalMatches);
+}
+
+void CareerMenuListener::LeaguaeButtonClicked() {
+  if (GameConstants::isLeaguae_Unlocked() == 1) return enterLeague();
+  dialogs::askEntryFee(
+      {.fee = GameConstants::leaguaeEntryFees, .prize = GameConstants::coinsToWinLeaguae, .rewardLine = "100"},
+      sigc::mem_fun(*this, &CareerMenuListener::LeaguaeOUnlockMethodCalled));
+}
+
+void CareerMenuListener::BackButtonClicked() {
+  replaceWith("Menus/MainMenu");
+}
+
+}  // namespace dunmarra

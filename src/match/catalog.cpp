@@ -8,6 +8,7 @@
 #include "match/ui/screens/match_end_menu.h"
 #include "match/ui/screens/pause_menu.h"
 #include "match/ui/screens/round_up_menu.h"
+#include "match/legacy/legacy_catalog.h"
 #include "platform/scene/scene.h"
 
 namespace dunmarra {
@@ -22,6 +23,7 @@ void registerMatch() {
   scene::registerTemplate("Menus/SummaryMenu", buildRoundUpMenu);
   scene::registerTemplate("SubMenus/QuickMatchEndMenuManager", buildMatchEndMenu);
   scene::registerTemplate("Effects/Rain Effect", buildRainEffect);
+  registerMatchLegacy();
 }
 
 }  // namespace dunmarra

@@ -10,7 +10,7 @@
 
 namespace dunmarra {
 
-void buildMatchScene() {
+CoreGame& buildMatch() {
   // Keepers and players read the teams' strengths as they are created.
   GameConstants::loadMySelectedTeam();
   ControllerScript::getTeamNameInt(ControllerScript::team2);
@@ -29,8 +29,11 @@ void buildMatchScene() {
   }
   game.goalKeeperOwn = buildKeeper(Side::User, Towards::Plus);
   game.goalKeeperOpponent = buildKeeper(Side::Computer, Towards::Minus);
+  return game;
+}
 
-  addMatchPresentation(game);
+void buildMatchScene() {
+  addMatchPresentation(buildMatch());
 }
 
 }  // namespace dunmarra

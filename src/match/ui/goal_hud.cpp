@@ -16,7 +16,7 @@ void GoalHud::onEnable() {
   totalGoalsLabel->setText(totalGoals);
   countryFlag->setSpriteName(flag);
   ads::showBanner();
-  if (flag == ControllerScript::team1Name) goalEffect();
+  if (flag == ControllerScript::ownCrest()) goalEffect();
 }
 
 void GoalHud::onFrame() {

@@ -33,7 +33,7 @@ void HudButtonListener::onCreate() {
 
 void HudButtonListener::onStart() {
   if (!coreGame_) return;
-  team1flag->setSpriteName(ControllerScript::team1Name);
+  team1flag->setSpriteName(ControllerScript::ownCrest());
   team2flag->setSpriteName(ControllerScript::getTeamNameInt(ControllerScript::team2));
 }
 

@@ -33,6 +33,21 @@ class Plaque : public ui::Label {
   BoxStyle plate_;
 };
 
+/// Puts into the label on its object what the pass button's icon shows.
+class PassCaption : public Component {
+ public:
+  explicit PassCaption(ui::Sprite& icon) : icon_(icon) {}
+
+  void onLateFrame() override {
+    const bool slides = icon_->spriteName() == "Slide";
+    if (std::exchange(slides_, slides) != slides) object().get<ui::Label>()->setKey(slides ? "Slide" : "Pass");
+  }
+
+ private:
+  Handle<ui::Sprite> icon_;
+  bool slides_ = false;
+};
+
 ui::Widget& addKick(ui::Widget& parent, HudButtonListener& hud) {
   return hudButton(parent, {"kick", "Shoot", kLime, 140, kThumb, {-32, -32}},
                    {.press = HANDLER(hud, kickButtonPressed),
@@ -43,12 +58,13 @@ ui::Widget& addKick(ui::Widget& parent, HudButtonListener& hud) {
 }
 
 ui::Widget& addPass(ui::Widget& parent, HudButtonListener& hud, Director& director) {
-  const IconButton pass = hudButton(parent, {"PassButton", "", kSky, 120, kThumb, {-196, -24}},
+  const IconButton pass = hudButton(parent, {"PassButton", "Pass", kSky, 120, kThumb, {-196, -24}},
                                     {.press = HANDLER(hud, passButtonPressed),
                                      .release = HANDLER(hud, passButtonReleased),
                                      .key = Key::Z,
                                      .name = "pass"});
   director.passButtonHUDSprite = pass.icon;
+  pass.object.getInTree<ui::Label>()->object().add<PassCaption>(pass.icon);
   return pass.face;
 }
 

@@ -177,7 +177,7 @@ void CoreGame::awardGoal(Side scorer) {
   isGoalScored = true;
 
   GoalHud::totalGoals = std::to_string(goals);
-  GoalHud::flag = scoredbyvisiting ? ControllerScript::teamCode(ControllerScript::team2) : ControllerScript::team1Name;
+  GoalHud::flag = scoredbyvisiting ? ControllerScript::teamCode(ControllerScript::team2) : std::string(ControllerScript::ownCrest());
   GoalHud::teamName = scoredbyvisiting ? GoalHud::flag : GameConstants::getClubName();
   showGoalBanner(true);
   callAfter(kReactionSeconds, &CoreGame::startCelebration);

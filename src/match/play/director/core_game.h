@@ -40,6 +40,7 @@ class CoreGame : public Director {
   bool awaitsUser() const;
   /// Of both sides.
   void setAllPlayers(Player::Player_State playerState);
+  void showKeepers(bool shown);
 
   // What the triggers report
   void awardGoal(Side scorer);
@@ -119,7 +120,6 @@ class CoreGame : public Director {
   /// Calls everybody away from what he is doing, the keepers too.
   void stopPlay(Player::Player_State playerState);
   void setKeepers(GoalKeeper::GoalKeeper_State keeperState);
-  void showKeepers(bool shown);
 
   // core_game_setup.cpp
   void SetGroundTexture();

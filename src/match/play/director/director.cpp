@@ -9,7 +9,6 @@
 namespace dunmarra {
 
 void Director::onCreate() {
-  ball = scene::find<Ball>();
   players = findSquad(tags::kOwnPlayer);
   GameStatsScript::resetStatsData();
 }

@@ -45,7 +45,7 @@ class Director : public Component {
   /// Where the stick points in the world, as the camera sees it. Zero while the stick is let go.
   Vec3 stickDirection() const;
 
-  /// Finds the ball and the user's players, and clears the statistics.
+  /// Finds the user's players, and clears the statistics.
   void onCreate() override;
   /// Shows on the pass button whether it passes or slides.
   void onFrame() override;
@@ -53,9 +53,9 @@ class Director : public Component {
   InGameState state = InGameState::PLAYING;
   /// The user's.
   Squad players;
-  Handle<Ball> ball;
 
   // Set by the scene
+  Handle<Ball> ball;
   /// The centre spot, at the height of a ball that lies on it.
   Handle<Object> center;
   Handle<ui::Sprite> passButtonHUDSprite;

@@ -74,6 +74,7 @@ Ball& buildBall(Director& director) {
   object.add<Rigidbody>(kBallBody);
   object.add<AudioSource>("ballBounce");
   Ball& ball = object.add<Ball>();
+  director.ball = ball;
   art::addBall(object);
   art::addBallTrail(object);
 

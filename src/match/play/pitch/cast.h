@@ -11,7 +11,7 @@ namespace dunmarra {
 
 /// The main camera, where the match camera starts. The caller adds the director to it.
 Object& buildMainCamera();
-/// With its shadow and the selection marker. Also gives the director his centre spot.
+/// With its shadow and the selection marker. Gives the director the ball and the centre spot.
 Ball& buildBall(Director& director);
 /// How the player at that place in a squad looks.
 art::Figure figureOf(Side side, int index);

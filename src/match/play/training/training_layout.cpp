@@ -11,18 +11,19 @@ namespace {
 using namespace theme;
 using Lesson = PlayerTrainingManager::Lesson;
 
-/// Hangs over something on the pitch while that is active, and waits at the screen's edge while it is out of sight.
+/// Hangs over something on the pitch, while that is active and well within the picture.
 class Pin : public ui::Widget {
  public:
-  Pin(Object& target, float height) : ui::Widget({.flow = ui::Flow::Column}), target_(target), height_(height) {}
+  Pin(Object& target, float height) : target_(target), height_(height) {}
 
  protected:
   void prepare() override {
-    const Vec2 kEdgeRoom{170, 200};
+    const Vec2 kEdgeRoom{60, 120};
     const Vec2 half = display::size() / ui::pixelScale() / 2.0F;
     const Vec2 place = Vec2(Camera::main()->toScreen(target_->position() + kUp * height_)) / ui::pixelScale() - half;
-    layout.offset = glm::clamp(place, kEdgeRoom - half, half - kEdgeRoom) - Vec2{0, size().y / 2};
-    tint.a = target_->active() ? 1 : 0;
+    const Vec2 inside = glm::clamp(place, kEdgeRoom - half, half - kEdgeRoom);
+    layout.offset = inside - Vec2{0, size().y / 2};
+    tint.a = target_->active() && inside == place ? 1 : 0;
   }
 
  private:
@@ -64,15 +65,9 @@ Lesson addLesson(ui::Widget& list, ui::Widget& button, std::string_view name) {
                                        tween::Options{.seconds = 0.6F, .ease = tween::Ease::OutBounce});
   tick.object().setActive(false);
 
-  auto& halo = box(button, {.radius = 100, .border = kWhite, .borderWidth = 4}, kOverParent);
-  tween::run(halo.object(),
-             [&halo](float progress) {
-               halo.style.border.a = 1 - progress;
-               halo.style.radius = halo.size().x / 2;
-             },
-             {.ease = tween::Ease::InOutSine, .loop = tween::Loop::PingPong});
-  addHand(halo, Anchor::Left, {-60, 30}, {10, 6}).setEulerAngles({0, 0, -60});
-  return {.button = button.object(), .pointer = halo.object(), .tick = tick.object()};
+  Object& hand = addHand(button, Anchor::Left, {-60, 24}, {12, 6});
+  hand.setEulerAngles({0, 0, -60});
+  return {.button = button.object(), .pointer = hand, .tick = tick.object()};
 }
 
 }  // namespace
@@ -86,7 +81,7 @@ void buildTrainingHud(CoreTraining& director, PlayerTrainingManager& tutorial) {
   hudButton(controls.corner, {.icon = "skip", .caption = "Skip", .size = 84},
             {.tap = HANDLER(tutorial, exitButtonClicked), .key = input::Key::Escape});
 
-  tutorial.ballPointer = addPin(controls.layer, director.ball->object(), 0.4F, "Ball");
+  tutorial.ballPointer = addPin(controls.layer, director.ball->object(), 0.5F, "Ball");
   addPin(controls.layer, *tutorial.goalPointer, 1.5F, "DE");
   tutorial.stickPointer = addHand(controls.stick, Anchor::BottomLeft, {104, -56}, {-56, 0});
 

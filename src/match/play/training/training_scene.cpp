@@ -1,11 +1,14 @@
 #include "match/play/training/training_scene.h"
 
+#include <array>
+
 #include "art/stadium/pitch.h"
 #include "art/stadium/props.h"
 #include "art/stadium/stadium.h"
 #include "match/play/pitch/cast.h"
 #include "match/ui/camera_script.h"
 #include "platform/scene/scene.h"
+#include "match/play/tags.h"
 #include "state/game_constants.h"
 
 namespace dunmarra {
@@ -13,7 +16,7 @@ namespace {
 
 // They attack towards -z. The last is nearest to the ball and so has the stick; whichever way he faces with it, a
 // team-mate is in front of him.
-const Vec3 kPlaces[]{{-3, 0, -12}, {-11, 0, -4}, {9, 0, -6}, {-4, 0, 12}, {0, 0, 6}};
+const std::array<Vec3, 5> kPlaces{{{-3, 0, -12}, {-11, 0, -4}, {5, 0, -7}, {-4, 0, 12}, {0, 0, 6}}};
 
 /// Lies at the controlled player's feet and points at something.
 class Guide : public Component {
@@ -50,7 +53,7 @@ CoreTraining& buildTrainingGround() {
   GameConstants::loadMySelectedTeam();
   CoreTraining& director = buildMainCamera().add<CoreTraining>();
   art::buildStadium();
-  director.ball = buildBall(director);
+  buildBall(director);
   buildGround();
   buildEnd(Towards::Plus, GoalMouth::GoesOut);
   const CoreGame::End attacked = buildEnd(Towards::Minus, GoalMouth::GoesOut);
@@ -60,8 +63,9 @@ CoreTraining& buildTrainingGround() {
     player.face({0, 0, 0});
     player.initialPosition = kPlaces[index];
     player.goalPosition = attacked.goalPosition;
-    director.players.emplace_back(player);
   }
+  // Nobody can be selected in the first second.
+  scene::findWithTag(tags::kSelectionMarker)->setPosition(kPlaces.back());
   return director;
 }
 
@@ -69,7 +73,7 @@ void buildTrainingScene() {
   CoreTraining& director = buildTrainingGround();
   director.object().add<Camera_Script>();
   Ball& ball = *director.ball;
-  Object& goal = *director.players.front()->goalPosition;
+  Object& goal = *scene::find<Player>()->goalPosition;
 
   auto& tutorial = scene::createObject("Tutorial").add<PlayerTrainingManager>();
   tutorial.arrow = buildGuide(ball, ball.object());

@@ -68,7 +68,7 @@ ui::Widget& addFixtureCaption(ui::Widget& frame) {
 
 ui::Widget& addTeamCaption(ui::Widget& frame, Side side) {
   const bool user = side == Side::User;
-  const std::string code = user ? ControllerScript::team1Name : ControllerScript::teamCode(ControllerScript::team2);
+  const std::string code = user ? std::string(ControllerScript::ownCrest()) : ControllerScript::teamCode(ControllerScript::team2);
   auto& caption = box(frame, rounded(kPanelBox, kSmallRadius),
                       {.height = 84,
                        .anchor = user ? Anchor::BottomLeft : Anchor::BottomRight,

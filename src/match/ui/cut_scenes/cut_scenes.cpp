@@ -106,7 +106,7 @@ Object& buildWalkOut() {
   return root;
 }
 
-/// Tracks along one team, from its last man to its captain.
+/// Tracks along one team, towards its captain.
 Shot lineUpShot(Object& root, ui::Widget& frame, Side side) {
   const float sign = signOf(side);
   Object& team = root.addChild("Team");
@@ -129,8 +129,7 @@ void buildIntroScene() {
   auto& frame = addLetterbox(scene::createObject("Letterbox"), HANDLER(hook, continuetogame));
 
   const Shot flight{.seconds = 4.6F,
-                    .path = {{{84, 58, 74}, {0, 2, 0}, 48},
-                             {{34, 52, 52}, {-4, 0, 0}, 48},
+                    .path = {{{104, 54, -22}, {0, 8, 0}, 48}, {{42, 56, 22}, {-4, 0, 0}, 48},
                              {{26, 16, 34}, {-16, 4, 0}, 52},
                              {{6, 5, 14}, {kTunnelX, 8, -4}, 54}},
                     .ease = tween::Ease::InOutSine,

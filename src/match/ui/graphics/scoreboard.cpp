@@ -22,7 +22,7 @@ ui::Panel& addHalf(ui::Widget& board, Color left, Color right, float height) {
 void Scoreboard::onCreate() {
   GameConstants::loadMySelectedTeam();
   const std::string opponent = ControllerScript::getTeamNameInt(ControllerScript::team2);
-  team1flag->setSpriteName(ControllerScript::team1Name);
+  team1flag->setSpriteName(ControllerScript::ownCrest());
   team1Name->setText(GameConstants::getClubName());
   team2flag->setSpriteName(opponent);
   team2Name->setText(opponent);

@@ -3,6 +3,7 @@
 #include "frontend/widgets/menu_widgets.h"
 #include "match/play/director/game_stats_script.h"
 #include "match/ui/graphics/effects.h"
+#include "ads/ads.h"
 #include "state/game_constants.h"
 
 namespace dunmarra {
@@ -59,7 +60,7 @@ MatchCard matchCard(const Page& page) {
 }
 
 void addOffers(ui::Widget& footer, ui::Handler watchVideo, ui::Handler moreGames) {
-  iconButton(footer, "games", std::move(moreGames));
+  if (ads::offersMoreGames()) iconButton(footer, "games", std::move(moreGames));
   secondaryButton(footer, "Watch video", std::move(watchVideo), {.icon = "video"});
   ui::spacer(footer);
 }

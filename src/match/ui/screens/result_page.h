@@ -44,7 +44,7 @@ struct MatchCard {
 /// A card under a large headline, in the middle of a page whose title becomes the competition's.
 MatchCard matchCard(const theme::Page& page);
 
-/// The video and the other games, at the left end of a footer.
+/// The video, and the other games where there are any, at the left end of a footer.
 void addOffers(ui::Widget& footer, ui::Handler watchVideo, ui::Handler moreGames);
 
 /// Puts the button's key on its corner, while a keyboard is in use.

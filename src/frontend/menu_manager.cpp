@@ -46,6 +46,19 @@ void MenuManager::openAlone(std::string_view templatePath) {
   scene::instantiate(templatePath);
 }
 
+void MenuManager::openMatchEnd() {
+  using enum GameConstants::GameMode;
+  switch (GameConstants::mode) {
+    case QUICK_MATCH:
+    case DAILY_CHALLENGE:
+    case MAP: scene::instantiate("SubMenus/QuickMatchEndMenuManager"); break;
+    case SUDDEN_DEATH: scene::instantiate("SubMenus/KOMatchEndMenuManager"); break;
+    case WORLDCUP: scene::instantiate("SubMenus/WCMatchEndMenuManager"); break;
+    case LEAGUE: scene::instantiate("SubMenus/MatchEndMenu_Leaguae"); break;
+    case TUTORIAL: loadOn(MenuState::MAIN_MENU); break;
+  }
+}
+
 void MenuManager::onStart() {
   GameConstants::loadMySelectedTeam();
   if (state == MenuState::MAP_MENU) {

@@ -42,6 +42,9 @@ class MenuManager : public Component {
   static void openAlone(std::string_view templatePath);
   /// Loads the career map, which is a scene of its own.
   static void loadMap();
+  /// Opens the end screen of the mode that the match was played in. The tutorial match has none, and goes back to the
+  /// main menu.
+  static void openMatchEnd();
 
   void onStart() override;
 

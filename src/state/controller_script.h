@@ -47,8 +47,6 @@ struct ControllerScript {
   static std::string teamCode(int teamNumber);
   /// The same code, and for 0 to 12 it also makes that team's strengths the opponent's in `GameConstants`.
   static std::string getTeamNameInt(int TeamNumber);
-  /// The sprite of the own team. Until one is chosen it is the first team's, like the club's name.
-  static std::string_view ownCrest() { return team1Name.empty() ? kTeamCodes.front() : std::string_view(team1Name); }
 
   // Scenes. Each loader ends any pause, shows the loading screen, and returns before the scene is replaced.
 

@@ -104,17 +104,8 @@ void PlayerLineUpManager::BackButtonClicked() {
 
 void PlayerLineUpManager::leave() {
   if (scene::name() != "Football_Match") return replaceWith("SubMenus/VersusMenu3d");
-
-  using Mode = GameConstants::GameMode;
-  switch (GameConstants::mode) {
-    case Mode::QUICK_MATCH:
-    case Mode::DAILY_CHALLENGE:
-    case Mode::MAP: return replaceWith("SubMenus/QuickMatchEndMenuManager");
-    case Mode::SUDDEN_DEATH: return replaceWith("SubMenus/KOMatchEndMenuManager");
-    case Mode::WORLDCUP: return replaceWith("SubMenus/WCMatchEndMenuManager");
-    case Mode::LEAGUE: return replaceWith("SubMenus/MatchEndMenu_Leaguae");
-    case Mode::TUTORIAL: MenuManager::loadOn(MenuState::MAIN_MENU); return closeScreen();
-  }
+  MenuManager::openMatchEnd();
+  closeScreen();
 }
 
 // The substitutes

@@ -2,7 +2,7 @@
 
 #include "ads/ads.h"
 #include "platform/scene/scene.h"
-#include "state/controller_script.h"
+#include "frontend/widgets/readouts.h"
 
 namespace dunmarra {
 namespace {
@@ -16,7 +16,7 @@ void GoalHud::onEnable() {
   totalGoalsLabel->setText(totalGoals);
   countryFlag->setSpriteName(flag);
   ads::showBanner();
-  if (flag == ControllerScript::ownCrest()) goalEffect();
+  if (flag == ownCrest()) goalEffect();
 }
 
 void GoalHud::onFrame() {

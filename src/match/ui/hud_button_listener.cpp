@@ -8,6 +8,7 @@
 #include "match/ui/camera_script.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/tween.h"
+#include "frontend/widgets/readouts.h"
 #include "state/controller_script.h"
 
 namespace dunmarra {
@@ -33,7 +34,7 @@ void HudButtonListener::onCreate() {
 
 void HudButtonListener::onStart() {
   if (!coreGame_) return;
-  team1flag->setSpriteName(ControllerScript::ownCrest());
+  team1flag->setSpriteName(ownCrest());
   team2flag->setSpriteName(ControllerScript::getTeamNameInt(ControllerScript::team2));
 }
 

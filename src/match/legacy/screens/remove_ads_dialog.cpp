@@ -1,6 +1,7 @@
 #include "match/legacy/screens/remove_ads_dialog.h"
 
 #include "ads/ads.h"
+#include "frontend/store/store_menu.h"
 #include "state/game_constants.h"
 
 namespace dunmarra {
@@ -17,6 +18,10 @@ void RemoveBreakTimeVideoDialogListener::pauseGame() {
 
 void RemoveBreakTimeVideoDialogListener::closeDialogButtonClicked() {
   replaceWith("Menus/SummaryMenu");
+}
+
+void RemoveBreakTimeVideoDialogListener::confirmPurchaseButtonClicked() {
+  purchases::buy(StoreMenuListener::kRemoveAds, sigc::mem_fun(*this, &RemoveBreakTimeVideoDialogListener::InappPurchaseSuccessfull));
 }
 
 void RemoveBreakTimeVideoDialogListener::InappPurchaseSuccessfull(std::string_view itemKey) {

@@ -10,7 +10,7 @@ namespace dunmarra {
 class RemoveBreakTimeVideoDialogListener : public Component {
  public:
   void closeDialogButtonClicked();
-  void confirmPurchaseButtonClicked() {}
+  void confirmPurchaseButtonClicked();
   /// The purchase service's answer.
   void InappPurchaseSuccessfull(std::string_view itemKey);
 

@@ -11,7 +11,7 @@ namespace dunmarra {
 
 void SummaryMenuManager::onStart() {
   constexpr float kContentDelaySeconds = 2;
-  score->team1Name->setText(ControllerScript::ownCrest());
+  score->team1Name->setText(ControllerScript::team1Name);
   score->showScore(GameStatsScript::ownTeamGoals, GameStatsScript::otherTeamGoals);
   tween::scaleFrom(*background, Vec3{0}, {.seconds = 1, .ease = tween::Ease::OutBounce});
   content->setActive(false);

@@ -7,6 +7,7 @@
 #include "match/ui/goal_hud.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
+#include "frontend/widgets/readouts.h"
 #include "state/sound_effect_manager.h"
 
 namespace dunmarra {
@@ -177,7 +178,7 @@ void CoreGame::awardGoal(Side scorer) {
   isGoalScored = true;
 
   GoalHud::totalGoals = std::to_string(goals);
-  GoalHud::flag = scoredbyvisiting ? ControllerScript::teamCode(ControllerScript::team2) : std::string(ControllerScript::ownCrest());
+  GoalHud::flag = scoredbyvisiting ? ControllerScript::teamCode(ControllerScript::team2) : std::string(ownCrest());
   GoalHud::teamName = scoredbyvisiting ? GoalHud::flag : GameConstants::getClubName();
   showGoalBanner(true);
   callAfter(kReactionSeconds, &CoreGame::startCelebration);

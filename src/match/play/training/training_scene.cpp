@@ -9,7 +9,7 @@
 #include "match/ui/camera_script.h"
 #include "platform/scene/scene.h"
 #include "match/play/tags.h"
-#include "state/game_constants.h"
+#include "state/team_kits.h"
 
 namespace dunmarra {
 namespace {
@@ -50,7 +50,7 @@ Object& buildGuide(Ball& ball, Object& target) {
 }  // namespace
 
 CoreTraining& buildTrainingGround() {
-  GameConstants::loadMySelectedTeam();
+  team_kits::dressOwnTeam();
   CoreTraining& director = buildMainCamera().add<CoreTraining>();
   art::buildStadium();
   buildBall(director);

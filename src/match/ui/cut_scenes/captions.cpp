@@ -3,6 +3,7 @@
 #include "match/ui/graphics/effects.h"
 #include "match/ui/graphics/scoreboard.h"
 #include "state/controller_script.h"
+#include "frontend/widgets/readouts.h"
 #include "state/game_constants.h"
 
 namespace dunmarra {
@@ -68,7 +69,7 @@ ui::Widget& addFixtureCaption(ui::Widget& frame) {
 
 ui::Widget& addTeamCaption(ui::Widget& frame, Side side) {
   const bool user = side == Side::User;
-  const std::string code = user ? std::string(ControllerScript::ownCrest()) : ControllerScript::teamCode(ControllerScript::team2);
+  const std::string code = user ? std::string(ownCrest()) : ControllerScript::teamCode(ControllerScript::team2);
   auto& caption = box(frame, rounded(kPanelBox, kSmallRadius),
                       {.height = 84,
                        .anchor = user ? Anchor::BottomLeft : Anchor::BottomRight,

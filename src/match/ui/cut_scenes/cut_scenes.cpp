@@ -28,12 +28,13 @@ constexpr float kLeaderX = kTunnelX + 1.5F;
 constexpr float kDoorwayX = kTunnelX - 5.2F;
 constexpr float kFileZ = 0.65F;
 constexpr float kFileGap = 1.45F;
-constexpr int kWalkersSeenClose = 3;
+constexpr int kWalkersSeenClose = 2;
 
 // The line-up, along z
 constexpr float kLineX = -20;
 constexpr float kLineGap = 0.95F;
 constexpr float kCaptainZ = 1.3F;
+constexpr int kLinedUpSeenClose = 6;
 
 /// Waits unseen behind the tunnel's doorway until his turn comes. The figure is the child of its object.
 class Walker : public Component {
@@ -112,7 +113,7 @@ Shot lineUpShot(Object& root, ui::Widget& frame, Side side) {
   Object& team = root.addChild("Team");
   for (int place = 0; place < kTeamSize; ++place) {
     const Vec3 spot{kLineX, 0, sign * (kCaptainZ + static_cast<float>(place) * kLineGap)};
-    addDouble(addSpot(team, spot, kFacingPitch), side, place, Detail::CloseUp, "idle");
+    addDouble(addSpot(team, spot, kFacingPitch), side, place, place < kLinedUpSeenClose ? Detail::CloseUp : Detail::Pitch, "idle");
   }
   return {.seconds = 2.6F,
           .path = {{{kLineX + 4.4F, 1.25F, sign * 3.4F}, {kLineX, 1.1F, sign * 7.2F}, 32},

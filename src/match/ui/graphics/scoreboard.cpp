@@ -1,6 +1,7 @@
 #include "match/ui/graphics/scoreboard.h"
 
 #include "state/controller_script.h"
+#include "frontend/widgets/readouts.h"
 #include "state/game_constants.h"
 
 namespace dunmarra {
@@ -22,7 +23,7 @@ ui::Panel& addHalf(ui::Widget& board, Color left, Color right, float height) {
 void Scoreboard::onCreate() {
   GameConstants::loadMySelectedTeam();
   const std::string opponent = ControllerScript::getTeamNameInt(ControllerScript::team2);
-  team1flag->setSpriteName(ControllerScript::ownCrest());
+  team1flag->setSpriteName(ownCrest());
   team1Name->setText(GameConstants::getClubName());
   team2flag->setSpriteName(opponent);
   team2Name->setText(opponent);

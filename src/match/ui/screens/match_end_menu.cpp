@@ -7,6 +7,7 @@
 #include "state/controller_script.h"
 #include "state/game_constants.h"
 #include "state/game_mode_manager.h"
+#include "platform/storage/transaction.h"
 #include "state/map_progress.h"
 
 namespace dunmarra {
@@ -30,6 +31,7 @@ void countChallenge(bool won) {
 }  // namespace
 
 void MatchEndMenuScript::onStart() {
+  const Transaction transaction;
   stars->object().setActive(GameConstants::mode == Mode::MAP);
   switch (GameConstants::winner) {
     case Winner::PLAYER: reward("reward", GameConstants::CoinsEarnQuickMatchWin); break;

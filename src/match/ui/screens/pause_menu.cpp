@@ -12,21 +12,6 @@
 namespace dunmarra {
 namespace {
 
-/// Empty for the tutorial match, which has none.
-std::string_view matchEndScreen(GameConstants::GameMode mode) {
-  using enum GameConstants::GameMode;
-  switch (mode) {
-    case QUICK_MATCH:
-    case DAILY_CHALLENGE:
-    case MAP: return "SubMenus/QuickMatchEndMenuManager";
-    case SUDDEN_DEATH: return "SubMenus/KOMatchEndMenuManager";
-    case WORLDCUP: return "SubMenus/WCMatchEndMenuManager";
-    case LEAGUE: return "SubMenus/MatchEndMenu_Leaguae";
-    case TUTORIAL: break;
-  }
-  return {};
-}
-
 /// Only the final whistle stops the last minutes' loop, and this match will never hear it.
 void silenceAbandonedMatch() {
   SoundEffectManager::instance().stopFinalTimeSound();
@@ -65,13 +50,7 @@ void PauseMenuListener::EndMatchButtonClicked() {
   GameConstants::winner = GameConstants::Winner::AI;
   // Or the end screen would show the score of half time.
   if (const CoreGame* game = scene::find<CoreGame>()) game->publishScore();
-
-  const std::string_view screen = matchEndScreen(GameConstants::mode);
-  if (screen.empty()) {
-    MenuManager::loadOn(MenuState::MAIN_MENU);
-  } else {
-    scene::instantiate(screen);
-  }
+  MenuManager::openMatchEnd();
   closeScreen();
 }
 

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "match/play/actors/ball.h"
+#include "match/play/tags.h"
+#include "match/ui/camera_script.h"
+#include "match/ui/hud_button_listener.h"
+#include "platform/input/feed.h"
+#include "platform/scene/scene.h"
+#include "playtest/driver.h"
+#include "playtest/view.h"
+#include "state/controller_script.h"
+#include "support/harness.h"
+
+namespace dunmarra {
+namespace {
+
+using enum Director::InGameState;
+using input::Key;
+using playtest::showsText;
+
+/// A match just after the kick-off, in which no opponent is on the pitch to interfere.
+class MatchHud : public testing::Test {
+ protected:
+  void SetUp() override {
+    test::loadScene("Football_Match");
+    playtest::tap("disableMe");
+    game = scene::find<CoreGame>();
+    hud = scene::find<HudButtonListener>();
+    test::tick(2);
+    for (const Handle<Player>& opponent : game->opponents) opponent->object().setActive(false);
+    playtest::tap("pass");
+    test::wait(3);
+  }
+
+  Player& giveBallAt(Vec3 place) {
+    Player& player = *game->players.front();
+    player.placeAt(place);
+    game->ball->owner = player;
+    test::wait(1);
+    return player;
+  }
+
+  Vec3 cameraOffset(const Athlete& from) const { return game->object().position() - from.position(); }
+
+  CoreGame* game = nullptr;
+  HudButtonListener* hud = nullptr;
+};
+
+TEST_F(MatchHud, SprintNeedsARunnerAndAFullGaugeAndRunsOut) {
+  giveBallAt({0, 0, 30});
+  test::wait(2);
+  ASSERT_EQ(hud->sprintBar->fillAmount(), 1);
+  playtest::tap("sprint");
+  EXPECT_LE(hud->sprintCounter, 0) << "he is standing";
+
+  input::feed::controllerStick({-1, 0});
+  test::wait(1);
+  playtest::hold("sprint");
+  test::wait(3.2F);
+  EXPECT_TRUE(ControllerScript::sprintEnabled);
+  test::wait(0.3F);
+  EXPECT_FALSE(ControllerScript::sprintEnabled) << "although the finger is still down";
+
+  playtest::release("sprint");
+  playtest::hold("sprint");
+  EXPECT_FALSE(ControllerScript::sprintEnabled) << "the gauge is not full again";
+}
+
+TEST_F(MatchHud, PowerIsOfferedFarFromTheGoalAndIsLostWithTheBall) {
+  giveBallAt({20, 0, 20});
+  EXPECT_FALSE(hud->powerButton->active()) << "the gauge is not full";
+  test::wait(21);
+  EXPECT_TRUE(hud->powerButton->active());
+  giveBallAt({10.5F, 0, -38});
+  EXPECT_FALSE(hud->powerButton->active()) << "too near the goal";
+
+  giveBallAt({20, 0, 20});
+  playtest::pressKey(Key::V);
+  test::tick(5);
+  EXPECT_TRUE(ControllerScript::powerEnabled);
+  EXPECT_EQ(hud->powerSlider->value(), 0);
+
+  game->ball->owner = nullptr;
+  game->ball->placeAt({-20, 1, 0});
+  test::tick(2);
+  EXPECT_FALSE(ControllerScript::powerEnabled);
+  EXPECT_FALSE(game->ball->pressiPhoneShootButton) << "the run held the kick button down";
+}
+
+TEST_F(MatchHud, TheCameraButtonGoesRoundThreeViews) {
+  const Player& carrier = giveBallAt({0, 0, 10});
+  for (const auto& [number, offset] : {std::pair{"2", Vec3{25, 10, 0}}, {"3", {9, 6, 0}}, {"1", {28, 14, 0}}}) {
+    playtest::tap("cameraButtonClicked");
+    test::wait(0.5F);
+    EXPECT_EQ(hud->cameraStateLabel->text(), number);
+    EXPECT_LT(glm::distance(cameraOffset(carrier), offset), 0.05F) << number;
+  }
+}
+
+TEST_F(MatchHud, AGoalShowsTheScorersBannerWhileTheCameraZoomsFromItsPlace) {
+  for (const auto& [scorer, name, score] : {std::tuple{Side::User, "RMD", "1 - 0"}, {Side::Computer, "NPL", "1 - 1"}}) {
+    game->state = PLAYING;
+    game->awardGoal(scorer);
+    test::wait(0.5F);
+    const Vec3 place = game->object().position();
+    test::wait(1);
+    EXPECT_EQ(game->object().position(), place);
+    EXPECT_LT(Camera::main()->fieldOfView, 20);
+    EXPECT_TRUE(showsText("Goal!") && showsText(score));
+    EXPECT_EQ(std::ranges::count(playtest::visibleTexts(), name), 2) << "in the score bar and on the banner";
+
+    playtest::pressKey(Key::Space);
+    test::tick(2);
+    EXPECT_EQ(game->state, PREPARE_TO_KICK_OFF);
+    EXPECT_FALSE(showsText("Goal!"));
+  }
+}
+
+TEST(CutScenes, EndByThemselvesOrAtAKeyAndHandOverAWholeMatch) {
+  for (const Key skip : {Key::None, Key::Space, Key::Enter, Key::Escape}) {
+    SCOPED_TRACE(input::keyLabel(skip));
+    const auto sitThrough = [skip](float seconds) {
+      if (skip != Key::None) playtest::pressKey(skip);
+      test::wait(skip == Key::None ? seconds : 0.5F);
+    };
+    test::loadScene("newscene");
+    sitThrough(9.2F);
+    ASSERT_EQ(scene::name(), "Football_Match");
+    playtest::pressKey(Key::Z);
+    EXPECT_FALSE(showsText("00:00"));
+    sitThrough(5.5F);
+
+    EXPECT_EQ(scene::find<CoreGame>()->state, PREPARE_TO_KICK_OFF) << "no kick-off is taken behind the cut-scene";
+    EXPECT_EQ(scene::findAllWithTag(tags::kOwnPlayer).size(), 10);
+    EXPECT_TRUE(showsText("00:00") && showsText("0 - 0") && showsText("Shoot"));
+    EXPECT_FALSE(scene::isOpen("SubMenus/PauseMenu"));
+  }
+}
+
+}  // namespace
+}  // namespace dunmarra

@@ -1,5 +1,6 @@
 #include "match/catalog.h"
 
+#include "match/legacy/legacy_catalog.h"
 #include "match/play/match_scene.h"
 #include "match/play/pitch/formations.h"
 #include "match/play/training/training_scene.h"
@@ -8,7 +9,6 @@
 #include "match/ui/screens/match_end_menu.h"
 #include "match/ui/screens/pause_menu.h"
 #include "match/ui/screens/round_up_menu.h"
-#include "match/legacy/legacy_catalog.h"
 #include "platform/scene/scene.h"
 
 namespace dunmarra {

@@ -19,7 +19,10 @@ TEST(PixelControls, TheStickFollowsAFingerOnTheLeftHalfOnly) {
   test::tick();
 
   // Its dead zone is a tenth of the way.
-  for (const auto& [shift, expected] : {std::pair{Vec2{0.05F, 0}, Vec2{0, 0}}, {{0.55F, -2}, {0.5F, 1}}, {{-2, 0.55F}, {-1, -0.5F}}, {{9, 0}, {0, 0}}}) {
+  for (const auto& [shift, expected] : {std::pair{Vec2{0.05F, 0}, Vec2{0, 0}},
+                                        {{0.55F, -2}, {0.5F, 1}},
+                                        {{-2, 0.55F}, {-1, -0.5F}},
+                                        {{9, 0}, {0, 0}}}) {
     feed::fingerMove(1, rest.center() + shift * reach);
     test::tick();
     EXPECT_LT(glm::distance(stick.position(), expected), 0.001F) << shift.x;

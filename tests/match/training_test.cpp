@@ -66,6 +66,8 @@ TEST_F(Training, IsFinishedByKeysAloneAndGoesOnWhereTheBallWasLost) {
   ASSERT_TRUE(reaches(SPRINT)) << "a miss will do";
 
   collectBall();
+  holdKey(Key::Down, 1);
+  test::wait(1.5F);
   playtest::pressKey(Key::C);
   EXPECT_FALSE(reaches(FINISHED, 1)) << "he stood still";
   input::feed::keyDown(Key::Up);

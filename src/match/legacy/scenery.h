@@ -28,7 +28,8 @@ class SnowSimulator : public Component {
 class MeshScroll : public Component {
  public:
   void onStart() override {
-    tween::moveTo(object(), {5.7F, -0.4F, -1.7F}, {.seconds = 40, .ease = tween::Ease::Linear, .loop = tween::Loop::Restart});
+    tween::moveTo(object(), {5.7F, -0.4F, -1.7F},
+                  {.seconds = 40, .ease = tween::Ease::Linear, .loop = tween::Loop::Restart});
   }
 };
 

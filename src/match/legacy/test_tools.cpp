@@ -59,7 +59,8 @@ Routine ShootTest::FlowShoot() {
     animation.play("rest");
     ball->owner = nullptr;
     ball->placeAt(object().position());
-    if (random) offset = {rng::rules().range(-kWidestOffset, kWidestOffset), rng::rules().range(0.0F, kHighestOffset), 0};
+    if (random)
+      offset = {rng::rules().range(-kWidestOffset, kWidestOffset), rng::rules().range(0.0F, kHighestOffset), 0};
     co_await waitSeconds(kBeforeShot);
 
     animation.play(clip::kShoot);

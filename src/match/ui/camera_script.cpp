@@ -23,7 +23,7 @@ const View kThrowInView{{0, 3, -10}, 42};
 const View kKeeperView{{0, 7, -15}, 48};
 
 /// How much of the world fills the picture's height around a celebrating player.
-constexpr float kCelebrationFrame = 5.8F;
+constexpr float kCelebrationFrame = 8;
 
 // The share of the way that it moves in a frame
 constexpr float kAfterOwner = 0.7F;

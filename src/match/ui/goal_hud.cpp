@@ -1,8 +1,8 @@
 #include "match/ui/goal_hud.h"
 
 #include "ads/ads.h"
-#include "platform/scene/scene.h"
 #include "frontend/widgets/readouts.h"
+#include "platform/scene/scene.h"
 
 namespace dunmarra {
 namespace {

@@ -2,13 +2,13 @@
 
 #include "art/theme/style.h"
 #include "frontend/menu_manager.h"
+#include "frontend/widgets/readouts.h"
 #include "match/play/actors/ball.h"
 #include "match/play/actors/clips.h"
 #include "match/play/tags.h"
 #include "match/ui/camera_script.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/tween.h"
-#include "frontend/widgets/readouts.h"
 #include "state/controller_script.h"
 
 namespace dunmarra {

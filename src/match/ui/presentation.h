@@ -4,7 +4,7 @@
 
 namespace dunmarra {
 
-/// Adds the match camera, the HUD and the opening cut-scene, and hands the director the parts that he works.
+/// Adds the cameras, the HUD and the opening cut-scene, and hands the director the parts that he works.
 void addMatchPresentation(CoreGame& game);
 
 }  // namespace dunmarra

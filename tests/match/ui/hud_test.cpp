@@ -97,7 +97,7 @@ TEST_F(MatchHud, TheCameraButtonGoesRoundThreeViews) {
   }
 }
 
-TEST_F(MatchHud, AGoalShowsTheScorersBannerWhileTheCameraZoomsFromItsPlace) {
+TEST_F(MatchHud, AGoalShowsTheScorersBannerAndCelebrationUntilItIsSkipped) {
   for (const auto& [scorer, name, score] : {std::tuple{Side::User, "RMD", "1 - 0"}, {Side::Computer, "NPL", "1 - 1"}}) {
     game->state = PLAYING;
     game->awardGoal(scorer);
@@ -105,7 +105,8 @@ TEST_F(MatchHud, AGoalShowsTheScorersBannerWhileTheCameraZoomsFromItsPlace) {
     const Vec3 place = game->object().position();
     test::wait(1);
     EXPECT_EQ(game->object().position(), place);
-    EXPECT_LT(Camera::main()->fieldOfView, 20);
+    test::wait(1);
+    EXPECT_LT(Camera::main()->object().position().y, 2) << "the cut to the camera on the grass";
     EXPECT_TRUE(showsText("Goal!") && showsText(score));
     EXPECT_EQ(std::ranges::count(playtest::visibleTexts(), name), 2) << "in the score bar and on the banner";
 
@@ -113,6 +114,7 @@ TEST_F(MatchHud, AGoalShowsTheScorersBannerWhileTheCameraZoomsFromItsPlace) {
     test::tick(2);
     EXPECT_EQ(game->state, PREPARE_TO_KICK_OFF);
     EXPECT_FALSE(showsText("Goal!"));
+    EXPECT_EQ(&Camera::main()->object(), &game->object());
   }
 }
 

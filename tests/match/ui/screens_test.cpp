@@ -41,7 +41,11 @@ TEST(MatchEnd, PaysAndGivesStarsByTheResult) {
   const struct {
     GameConstants::Winner winner;
     int own, other, coins, wins, stars;
-  } cases[]{{PLAYER, 1, 0, 100, 1, 2}, {PLAYER, 4, 1, 100, 1, 2}, {PLAYER, 5, 1, 100, 1, 3}, {DRAW, 2, 2, 10, 1, 1}, {AI, 0, 1, 0, 0, 0}};
+  } cases[]{{PLAYER, 1, 0, 100, 1, 2},
+            {PLAYER, 4, 1, 100, 1, 2},
+            {PLAYER, 5, 1, 100, 1, 3},
+            {DRAW, 2, 2, 10, 1, 1},
+            {AI, 0, 1, 0, 0, 0}};
   for (const auto& match : cases) {
     SCOPED_TRACE(++GameConstants::MapLevelNo);
     const int coins = GameConstants::getCoins();

@@ -33,7 +33,8 @@ ui::Panel& addBar() {
 Object& addOverlay(const char* sprite, Rect inset) {
   constexpr int kPixels = 192;
   Object& object = scene::createObject(sprite);
-  object.add<OverlayTexture>(std::make_shared<Texture>([sprite] { return sprites::paint(sprite, kPixels, kPixels); }), inset);
+  object.add<OverlayTexture>(std::make_shared<Texture>([sprite] { return sprites::paint(sprite, kPixels, kPixels); }),
+                             inset);
   return object;
 }
 

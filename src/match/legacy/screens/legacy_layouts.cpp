@@ -21,7 +21,8 @@ void buildSummaryPanel(Object& root) {
 
 void buildRemoveAdsDialog(Object& root) {
   auto& offer = root.add<RemoveBreakTimeVideoDialogListener>();
-  const Dialog sheet = dialog(root, {.title = "Remove ads", .close = HANDLER(offer, closeDialogButtonClicked), .bounces = true});
+  const Dialog sheet =
+      dialog(root, {.title = "Remove ads", .close = HANDLER(offer, closeDialogButtonClicked), .bounces = true});
   showpiece(sheet.body, "remove_ads", 200);
   paragraph(sheet.body, "Play on without a video at half time.");
   mainButton(sheet.buttons, "Buy", HANDLER(offer, confirmPurchaseButtonClicked), {.icon = "cart"});

@@ -21,7 +21,8 @@ void RemoveBreakTimeVideoDialogListener::closeDialogButtonClicked() {
 }
 
 void RemoveBreakTimeVideoDialogListener::confirmPurchaseButtonClicked() {
-  purchases::buy(StoreMenuListener::kRemoveAds, sigc::mem_fun(*this, &RemoveBreakTimeVideoDialogListener::InappPurchaseSuccessfull));
+  purchases::buy(StoreMenuListener::kRemoveAds,
+                 sigc::mem_fun(*this, &RemoveBreakTimeVideoDialogListener::InappPurchaseSuccessfull));
 }
 
 void RemoveBreakTimeVideoDialogListener::InappPurchaseSuccessfull(std::string_view itemKey) {

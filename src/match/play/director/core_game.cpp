@@ -2,12 +2,12 @@
 
 #include "ads/ads.h"
 #include "art/stadium/stadium.h"
+#include "frontend/widgets/readouts.h"
 #include "match/play/actors/ball.h"
 #include "match/play/actors/clips.h"
 #include "match/ui/goal_hud.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
-#include "frontend/widgets/readouts.h"
 #include "state/sound_effect_manager.h"
 
 namespace dunmarra {

@@ -14,7 +14,7 @@ using Lesson = PlayerTrainingManager::Lesson;
 /// Hangs over something on the pitch, while that is active and well within the picture.
 class Pin : public ui::Widget {
  public:
-  Pin(Object& target, float height) : target_(target), height_(height) {}
+  Pin(Object& target, float height) : ui::Widget({.width = 0, .height = 0}), target_(target), height_(height) {}
 
  protected:
   void prepare() override {
@@ -22,7 +22,7 @@ class Pin : public ui::Widget {
     const Vec2 half = display::size() / ui::pixelScale() / 2.0F;
     const Vec2 place = Vec2(Camera::main()->toScreen(target_->position() + kUp * height_)) / ui::pixelScale() - half;
     const Vec2 inside = glm::clamp(place, kEdgeRoom - half, half - kEdgeRoom);
-    layout.offset = inside - Vec2{0, size().y / 2};
+    layout.offset = inside;
     tint.a = target_->active() && inside == place ? 1 : 0;
   }
 
@@ -38,7 +38,7 @@ void sway(ui::Widget& widget, Vec2 to) {
 
 Object& addPin(ui::Widget& parent, Object& target, float height, std::string_view caption) {
   auto& pin = ui::add<Pin>(parent, target, height);
-  auto& body = ui::column(pin);
+  auto& body = ui::column(pin, {.width = 160, .height = 72, .anchor = Anchor::Bottom, .floating = true});
   badge(body, caption, kGold);
   icon(body, "arrow_down", 40, kGold);
   sway(body, {0, 12});

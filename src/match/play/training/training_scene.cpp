@@ -6,9 +6,9 @@
 #include "art/stadium/props.h"
 #include "art/stadium/stadium.h"
 #include "match/play/pitch/cast.h"
+#include "match/play/tags.h"
 #include "match/ui/camera_script.h"
 #include "platform/scene/scene.h"
-#include "match/play/tags.h"
 #include "state/team_kits.h"
 
 namespace dunmarra {

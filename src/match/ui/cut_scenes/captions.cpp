@@ -1,9 +1,9 @@
 #include "match/ui/cut_scenes/captions.h"
 
+#include "frontend/widgets/readouts.h"
 #include "match/ui/graphics/effects.h"
 #include "match/ui/graphics/scoreboard.h"
 #include "state/controller_script.h"
-#include "frontend/widgets/readouts.h"
 #include "state/game_constants.h"
 
 namespace dunmarra {

@@ -76,7 +76,7 @@ float signOf(Side side) {
 
 void addDancers(Object& parent) {
   constexpr int kEachSide = 4;
-  constexpr int kShirt = 8;
+  constexpr int kShirt = 7;
   const art::Kit kit = art::makeKit(kShirt, 2, 1);
   Object& troupe = parent.addChild("Dancers");
   troupe.add<DancingGirlsManager>();
@@ -113,7 +113,8 @@ Shot lineUpShot(Object& root, ui::Widget& frame, Side side) {
   Object& team = root.addChild("Team");
   for (int place = 0; place < kTeamSize; ++place) {
     const Vec3 spot{kLineX, 0, sign * (kCaptainZ + static_cast<float>(place) * kLineGap)};
-    addDouble(addSpot(team, spot, kFacingPitch), side, place, place < kLinedUpSeenClose ? Detail::CloseUp : Detail::Pitch, "idle");
+    addDouble(addSpot(team, spot, kFacingPitch), side, place,
+              place < kLinedUpSeenClose ? Detail::CloseUp : Detail::Pitch, "idle");
   }
   return {.seconds = 2.6F,
           .path = {{{kLineX + 4.4F, 1.25F, sign * 3.4F}, {kLineX, 1.1F, sign * 7.2F}, 32},
@@ -130,7 +131,8 @@ void buildIntroScene() {
   auto& frame = addLetterbox(scene::createObject("Letterbox"), HANDLER(hook, continuetogame));
 
   const Shot flight{.seconds = 4.6F,
-                    .path = {{{104, 54, -22}, {0, 8, 0}, 48}, {{42, 56, 22}, {-4, 0, 0}, 48},
+                    .path = {{{104, 54, -22}, {0, 8, 0}, 48},
+                             {{42, 56, 22}, {-4, 0, 0}, 48},
                              {{26, 16, 34}, {-16, 4, 0}, 52},
                              {{6, 5, 14}, {kTunnelX, 8, -4}, 54}},
                     .ease = tween::Ease::InOutSine,

@@ -4,7 +4,9 @@
 
 #include "art/theme/style.h"
 #include "platform/math/random.h"
+#include "platform/render/display.h"
 #include "platform/scene/tween.h"
+#include "platform/ui/screen.h"
 
 namespace dunmarra {
 namespace {
@@ -39,13 +41,14 @@ class Confetti : public ui::Widget {
  protected:
   void prepare() override {
     constexpr float kMargin = 1.1F;
+    const Vec2 screen = display::size() / ui::pixelScale();
     for (const Paper& paper : papers_) {
       const float age = static_cast<float>(clock::realSeconds() - startSeconds_) - paper.delaySeconds;
       const float falls = std::max(0.0F, age / paper.fallSeconds);
       const float turn = age * paper.spin;
       paper.piece->tint.a = age > 0 && (endless_ || falls < 1) ? 1 : 0;
-      paper.piece->layout.offset = {paper.across * size().x + std::sin(turn / 2) * kPaperSway,
-                                    (glm::fract(falls) - 0.5F) * size().y * kMargin};
+      paper.piece->layout.offset = {paper.across * screen.x + std::sin(turn / 2) * kPaperSway,
+                                    (glm::fract(falls) - 0.5F) * screen.y * kMargin};
       paper.piece->object().setLocalRotation(angleAxis(glm::degrees(turn / 2 + paper.spin), kForward));
       paper.piece->object().setLocalScale({1, 0.2F + 0.8F * std::abs(std::cos(turn)), 1});
     }

@@ -13,7 +13,7 @@ class DestroyEffects : public Component {
   void DestroyMe() { object().destroy(); }
 };
 
-/// Paper that keeps falling over the whole of `parent`.
+/// Paper that keeps falling over the whole screen, in the middle of which `parent` must lie.
 ui::Widget& confetti(ui::Widget& parent);
 /// "Effects/Rain Effect": one shower of the same. It is shown by the widget that it becomes a child of.
 void buildRainEffect(Object& root);

@@ -1,7 +1,7 @@
 #include "match/ui/graphics/scoreboard.h"
 
-#include "state/controller_script.h"
 #include "frontend/widgets/readouts.h"
+#include "state/controller_script.h"
 #include "state/game_constants.h"
 
 namespace dunmarra {

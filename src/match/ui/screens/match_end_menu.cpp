@@ -4,10 +4,10 @@
 #include "frontend/header/header_menu.h"
 #include "frontend/menu_manager.h"
 #include "match/play/director/game_stats_script.h"
+#include "platform/storage/transaction.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
 #include "state/game_mode_manager.h"
-#include "platform/storage/transaction.h"
 #include "state/map_progress.h"
 
 namespace dunmarra {

@@ -1,9 +1,9 @@
 #include "match/ui/screens/result_page.h"
 
+#include "ads/ads.h"
 #include "frontend/widgets/menu_widgets.h"
 #include "match/play/director/game_stats_script.h"
 #include "match/ui/graphics/effects.h"
-#include "ads/ads.h"
 #include "state/game_constants.h"
 
 namespace dunmarra {
@@ -33,7 +33,7 @@ ResultPage resultPage(Object& root) {
   result.effects = confetti(screen.body).object();
   const MatchCard card = matchCard(screen);
   result.headline = card.headline;
-  card.headline.style.size = 96;
+  card.headline.style.size = 76;
   result.score = scoreboard(card.surface);
 
   auto& prize = well(
@@ -49,10 +49,13 @@ ResultPage resultPage(Object& root) {
 
 MatchCard matchCard(const Page& page) {
   page.title.setKey(competitionTitle());
-  auto& column = ui::column(page.body, {.width = kMatchCardWidth, .gap = kSpaceXS});
-  auto& banner = ui::group(column, {.width = kFill});
-  decoration(banner, "glow", kNight, {.width = kMatchCardWidth, .height = 260});
-  auto& headline = text(banner, "", sized(kHero, 64), {.width = kFill});
+  auto& column = ui::column(page.body, {.width = kMatchCardWidth, .gap = kSpaceS});
+  auto& banner = panel(column, {.width = kFill, .flow = ui::Flow::Row, .padding = {kSpaceXL, kSpaceXS}});
+  decoration(banner, "sheen", kWhite.withAlpha(0.4F));
+  const ui::Layout stripes{.width = 33, .height = 44};
+  ui::add<ui::Sprite>(banner, "title_mark", stripes, kLime);
+  auto& headline = text(banner, "", sized(kHero, 56), {.width = kFill});
+  ui::add<ui::Sprite>(banner, "title_mark", stripes, kLime).object().setEulerAngles({0, 0, 180});
   slideIn(banner, {0, kSpaceXL});
   auto& surface = panel(column, {.width = kFill, .gap = 12, .padding = {kSpaceL, kSpaceM, kSpaceL, kSpaceL}});
   popIn(surface);

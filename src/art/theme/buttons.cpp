@@ -172,7 +172,7 @@ Tile tile(ui::Widget& parent, const TileOptions& options, ui::ButtonOptions acti
 
   auto& stage = ui::group(face, {.width = kFill, .height = kFill, .padding = 2});
   decoration(stage, "glow", kWhite.withAlpha(0.45F));
-  ui::add<ui::Sprite>(stage, options.picture, ui::Layout{.width = kFill, .height = kFill});
+  auto& picture = ui::add<ui::Sprite>(stage, options.picture, ui::Layout{.width = kFill, .height = kFill});
 
   auto& plate = box(face, {.fill = kNight.withAlpha(0.5F), .radius = kRadius - 5},
                     {.width = kFill,
@@ -184,7 +184,7 @@ Tile tile(ui::Widget& parent, const TileOptions& options, ui::ButtonOptions acti
   auto& note = text(plate, options.note, tinted(sized(kNote, 18), kPale), {.width = kFill});
   note.object().setActive(!options.note.empty());
   auto& extra = ui::column(plate, {.width = kFill, .gap = kSpaceXS, .padding = {kSpaceS, 0}});
-  return {face.object(), face, face.object().add<ui::Button>(std::move(action)), title, note, extra};
+  return {face.object(), face, face.object().add<ui::Button>(std::move(action)), picture, title, note, extra};
 }
 
 }  // namespace dunmarra::theme

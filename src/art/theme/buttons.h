@@ -82,6 +82,7 @@ struct Tile {
   Object& object;
   ui::Panel& face;
   ui::Button& button;
+  ui::Sprite& picture;
   ui::Label& title;
   /// Inactive when its option is empty.
   ui::Label& note;

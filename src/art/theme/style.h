@@ -45,7 +45,7 @@ inline constexpr float kSmallRadius = 12;
 
 /// A page leaves this much free at its top right for the header bar, which stands `kSpaceM` from the top and
 /// `kSpaceL` from the right, and is `kTouchSize` tall.
-inline constexpr float kHeaderWidth = 720;
+inline constexpr float kHeaderWidth = 648;
 
 /// Covers its parent and takes no room.
 inline const ui::Layout kOverParent{.width = kFill, .height = kFill, .floating = true};

@@ -45,8 +45,6 @@ void buildHeader(Object& root) {
   auto& layer = root.addChild("Bar").add<ui::Layer>(ui::LayerOptions{.depth = ui::Depth::Header});
   auto& bar = ui::row(layer, {.anchor = Anchor::TopRight, .offset = {-kSpaceL, kSpaceM}, .gap = kSpaceS});
 
-  // First in the row, so that the others keep their places as it comes and goes.
-  header.earnCoinsButton = iconButton(bar, "gift", HANDLER(header, EarnCoinsMenu)).object;
   iconButton(bar, "video", HANDLER(header, freeCoinsButtonClicked));
   addCoinsChip(bar, header);
   addTeamChip(bar, header);
@@ -54,6 +52,8 @@ void buildHeader(Object& root) {
   auto& navigation = ui::row(bar, {.gap = kSpaceS});
   header.navigation = navigation.object();
   iconButton(navigation, "settings", HANDLER(header, settingsButtonClicked));
+  // These two take turns in one place, so that the others keep theirs.
+  header.earnCoinsButton = iconButton(navigation, "gift", HANDLER(header, EarnCoinsMenu)).object;
   header.homeButton = iconButton(navigation, "home", HANDLER(header, homeButtonClicked)).object;
 }
 

@@ -49,6 +49,7 @@ void HeaderMenuListener::onStart() {
 void HeaderMenuListener::onLateFrame() {
   // The earn-coins screen takes the main menu's place, and no other screen's.
   earnCoinsButton->setActive(scene::findWithTag("MainMenu") != nullptr);
+  showHomeButton();
 }
 
 void HeaderMenuListener::updateCoins() {
@@ -62,11 +63,17 @@ void HeaderMenuListener::updateCoins() {
 }
 
 void HeaderMenuListener::enableHomeButton() {
-  homeButton->setActive(true);
+  homeAllowed_ = true;
+  showHomeButton();
 }
 
 void HeaderMenuListener::disableHomeButton() {
-  homeButton->setActive(false);
+  homeAllowed_ = false;
+  showHomeButton();
+}
+
+void HeaderMenuListener::showHomeButton() {
+  homeButton->setActive(homeAllowed_ && MenuManager::state != MenuState::MAIN_MENU);
 }
 
 void HeaderMenuListener::addCoinsButtonClicked() {

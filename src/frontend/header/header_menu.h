@@ -45,6 +45,11 @@ class HeaderMenuListener : public Component {
   Handle<Object> homeButton;
   /// The buttons that can lead out of the scene.
   Handle<Object> navigation;
+
+ private:
+  void showHomeButton();
+
+  bool homeAllowed_ = true;
 };
 
 void buildHeader(Object& root);

@@ -16,6 +16,28 @@ constexpr float kMostBoardHeight = 700;
 constexpr float kFeatureWidth = 312;
 const ui::Layout kShare{.width = kFill, .height = kFill, .gap = kTileGap};
 
+/// Greys its tile while the button is switched off. The usual fade would leave the countdown unreadable.
+class GreyWhileClosed : public Component {
+ public:
+  explicit GreyWhileClosed(const Tile& tile)
+      : face_(tile.face), button_(tile.button), picture_(tile.picture), open_(tile.face.style), closed_(open_) {
+    closed_.fill = rgb(0x66728A);
+    closed_.fillEnd = rgb(0x394358);
+  }
+
+  void onLateFrame() override {
+    face_->style = button_->enabled() ? open_ : closed_;
+    picture_->tint = kWhite.withAlpha(button_->enabled() ? 1 : 0.5F);
+  }
+
+ private:
+  Handle<ui::Panel> face_;
+  Handle<ui::Button> button_;
+  Handle<ui::Sprite> picture_;
+  BoxStyle open_;
+  BoxStyle closed_;
+};
+
 /// A hush over the crowd, so that the player and the gaps between the tiles stand clear of it.
 void shadeStands(ui::Widget& layer) {
   const Color dusk = kNavy.withAlpha(0.6F);
@@ -74,6 +96,7 @@ void addDailyChallenge(ui::Widget& parent, MainMenuListener& menu) {
       tile(parent,
            {.title = "Daily challenge", .picture = "tile_daily_challenge", .hue = Hue::Orange, .width = kFeatureWidth},
            {.tap = HANDLER(menu, dailyChallenge)});
+  daily.object.add<GreyWhileClosed>(daily);
   daily.note.object().setActive(true);
   menu.remainingTime = daily.note;
   menu.dailyChallengeButton = daily.button;

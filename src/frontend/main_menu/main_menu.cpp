@@ -65,7 +65,7 @@ void MainMenuListener::onLateFrame() {
 
 void MainMenuListener::showTimeLeft(std::optional<std::chrono::seconds> left) {
   shownTimeLeft_ = left;
-  dailyChallengeButton->setAvailable(!left);
+  dailyChallengeButton->setEnabled(!left);
   if (!left) return remainingTime->setKey("New challenge available");
 
   const std::chrono::hh_mm_ss time(*left);

@@ -6,12 +6,12 @@ namespace {
 
 using namespace theme;
 
-/// The controls at the rows' ends line up.
-constexpr float kControlWidth = 364;
+constexpr float kButtonWidth = 220;
+constexpr float kLanguageWidth = 220;
 
 void addLanguage(ui::Widget& parent, SettingsMenuListener& menu) {
   const Picker choice = picker(settingRow(parent, "language", "Language"), HANDLER(menu, langDown),
-                               HANDLER(menu, langUp), kControlWidth - 2 * (kTouchSize + kSpaceS));
+                               HANDLER(menu, langUp), kLanguageWidth);
   auto& shown = box(choice.content, kWellBox,
                     {.width = kFill, .height = kTouchSize, .flow = ui::Flow::Row, .gap = 12, .justify = Align::Center});
   menu.languageFlag = ui::add<ui::Sprite>(shown, "", ui::Layout{.width = 45, .height = 30});
@@ -39,9 +39,9 @@ void buildSettingsMenu(Object& root) {
   menu.soundButton = toggle(settingRow(sheet.body, "sound", "Sound"), {.tap = HANDLER(menu, gameSoundOnOff)});
   addLanguage(sheet.body, menu);
   secondaryButton(settingRow(sheet.body, "whistle", "Practice match"), "Play", HANDLER(menu, showTutorialButton),
-                  {.icon = "play", .width = kControlWidth});
+                  {.icon = "play", .width = kButtonWidth});
   auto& removeAds = settingRow(sheet.body, "no_ads", "Remove ads");
-  secondaryButton(removeAds, "Store", HANDLER(menu, storeButtonClicked), {.icon = "store", .width = kControlWidth});
+  secondaryButton(removeAds, "Store", HANDLER(menu, storeButtonClicked), {.icon = "store", .width = kButtonWidth});
   menu.iapWidget = removeAds.object();
 
   addLink(sheet.buttons, "Share", "share", "FacebookButton");

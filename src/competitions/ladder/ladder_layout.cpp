@@ -8,11 +8,10 @@ namespace {
 
 using namespace theme;
 
-constexpr Vec2 kStageSize{1232, 516};
-constexpr float kCrestSize = 112;
-constexpr float kLowestPillar = 104;
-constexpr float kRise = 30;
-constexpr float kTrophySize = 176;
+constexpr float kCrestSize = 108;
+constexpr float kLowestPillar = 98;
+constexpr float kRise = 28;
+constexpr float kTrophySize = 168;
 
 BoxStyle pillarBox(Hue hue) {
   return rounded(hueBox(hue), kSmallRadius);
@@ -59,12 +58,12 @@ void addSummit(ui::Widget& stairs, SuddenDeathTournamentScript& menu) {
 
 /// In the corner that the staircase leaves free.
 void addSummary(ui::Widget& stage, SuddenDeathTournamentScript& menu) {
-  auto& card = panel(stage, {.width = 630, .height = 156, .anchor = Anchor::TopLeft, .flow = ui::Flow::Row});
+  auto& card = well(stage, {.width = 620, .height = 148, .anchor = Anchor::TopLeft, .flow = ui::Flow::Row});
   menu.ownFlag = icon(card, "", 116);
   menu.message = text(card, "", wrapping(aligned(kHeading, Align::Start)), {.width = kFill, .height = kFill});
-  auto& count = well(card, {.width = 150, .height = kFill, .gap = 1, .padding = kSpaceS, .justify = Align::Center});
+  auto& count = ui::column(card, {.width = 150});
   menu.totalKOTeamsLabel = text(count, "", tinted(sized(kFigure, 60), kLime));
-  text(count, "Teams beaten", kCaption, {.width = kFill});
+  paragraph(count, "Teams beaten", tinted(kCaption, kPale));
 }
 
 }  // namespace
@@ -78,7 +77,7 @@ void LadderStep::show(std::string_view team, State state) {
   static constexpr std::array<Look, 4> kLooks{{{Hue::Green, "check", kWhite},
                                                {Hue::Orange, "ball", kWhite},
                                                {Hue::Red, "close", kWhite},
-                                               {Hue::Navy, "padlock", rgb(0x8F9DBB)}}};
+                                               {Hue::Navy, "padlock", rgb(0xAEB6CC)}}};
   const Look& look = kLooks.at(static_cast<size_t>(state));
   flag->setSpriteName(team);
   flag->color = look.crestTint;
@@ -97,7 +96,7 @@ void buildLadderMenu(Object& root) {
   auto& menu = root.add<SuddenDeathTournamentScript>();
   const Page screen = page(root, {.title = "Knock-out", .back = HANDLER(menu, backButtonClicked)});
 
-  auto& stage = ui::group(screen.body, {.width = kStageSize.x, .height = kStageSize.y});
+  auto& stage = board(screen.body, rgb(0x8E1446), rgb(0x1E0F38));
   auto& stairs = ui::row(stage, {.width = kFill, .height = kFill, .gap = kSpaceS, .align = Align::End});
   for (int step = 1; step <= ladder::kSteps; ++step) menu.steps[step - 1] = addStep(stairs, step);
   addSummit(stairs, menu);

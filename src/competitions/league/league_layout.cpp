@@ -7,11 +7,9 @@ namespace {
 
 using namespace theme;
 
-constexpr float kContentHeight = 516;
-
 void addSeason(ui::Widget& parent, LeaguaeLevelsMenuManager& menu) {
   auto& card =
-      banner(parent, Hue::Blue, {.width = 470, .height = kContentHeight, .gap = 12, .padding = {kSpaceL, kSpaceM}});
+      banner(parent, Hue::Blue, {.width = 470, .height = kBoardSize.y, .gap = 12, .padding = {kSpaceL, kSpaceM}});
   ui::add<ui::Sprite>(card, "tile_league", ui::Layout{.width = kFill, .height = 140});
   prizeTag(card, GameConstants::coinsToWinLeaguae);
 
@@ -21,9 +19,7 @@ void addSeason(ui::Widget& parent, LeaguaeLevelsMenuManager& menu) {
   text(next, "Next match", tinted(kCaption, kPale), {.width = kFill});
   menu.nextMatch = fixtureView(next, 128);
 
-  const Bar progress = bar(card, "Matches played");
-  progress.caption.style.color = kPale;
-  progress.slider.track.fill = kNight.withAlpha(0.4F);
+  const Bar progress = bannerBar(card, "Matches played");
   menu.matchTitleLabel = progress.value;
   menu.progressBar = progress.slider;
 }
@@ -36,7 +32,7 @@ void buildLeagueMenu(Object& root) {
 
   auto& content = ui::row(screen.body, {.width = kFill, .gap = kSpaceM, .maxWidth = kWidestContent});
   menu.leaguaeTeamsRankingArray = standingsTable(
-      panel(content, {.width = kFill, .height = kContentHeight, .padding = {kSpaceM, 12}}),
+      panel(content, {.width = kFill, .height = kBoardSize.y, .padding = {kSpaceM, 12}}),
       {.rows = GameConstants::kLeagueTeams, .rowHeight = 42, .leadingPlaces = 1, .order = RowOrder::Upwards});
   addSeason(content, menu);
   mainButton(screen.footer, "Next match", HANDLER(menu, nextButtonClicked), {.icon = "play"});

@@ -39,7 +39,7 @@ void LeaguaeLevelsMenuManager::onStart() {
 
   leaguaeTeamsRankingArray->show(Game::leaguaePlayingTeams, ownTeam());
   leaguaeTeamsRankingArray->nameOwnTeam(Game::getClubName());
-  matchTitleLabel->setNumber(Game::leaguaeMatchNumber);
+  matchTitleLabel->setText(fmt::format("{}/{}", Game::leaguaeMatchNumber, Game::leaguaeTotalMatches));
   progressBar->setValue(static_cast<float>(Game::leaguaeMatchNumber) / Game::leaguaeTotalMatches);
   nextMatch->show({ownTeam(), nextOpponent()});
 }

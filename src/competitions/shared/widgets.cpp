@@ -80,6 +80,21 @@ ui::Panel& banner(ui::Widget& parent, Hue hue, const ui::Layout& layout) {
   return surface;
 }
 
+ui::Panel& board(ui::Widget& parent, Color top, Color bottom) {
+  auto& surface = banner(parent, Hue::Navy, {.width = kBoardSize.x, .height = kBoardSize.y});
+  surface.layout.flow = ui::Flow::Anchored;
+  surface.style.fill = top;
+  surface.style.fillEnd = bottom;
+  return surface;
+}
+
+Bar bannerBar(ui::Widget& parent, std::string_view caption) {
+  const Bar progress = bar(parent, caption);
+  progress.caption.style.color = kPale;
+  progress.slider.track.fill = kNight.withAlpha(0.4F);
+  return progress;
+}
+
 void prizeTag(ui::Widget& parent, int coins) {
   auto& pill = box(parent, {.fill = kNight.withAlpha(0.5F), .radius = 22},
                    {.height = 44, .flow = ui::Flow::Row, .gap = 12, .padding = {kSpaceM, 0}});

@@ -8,6 +8,7 @@ namespace dunmarra {
 
 /// Keeps a page's content together on a very wide screen.
 inline constexpr float kWidestContent = 1400;
+inline constexpr Vec2 kBoardSize{1232, 516};
 
 enum class RowOrder { Downwards, Upwards };
 
@@ -57,6 +58,12 @@ FixtureView& fixtureView(ui::Widget& parent, float crestSize);
 
 /// A panel in a competition's own colour.
 ui::Panel& banner(ui::Widget& parent, theme::Hue hue, const ui::Layout& layout);
+
+/// A dark panel that is as large as a page's body at its smallest. Its children are placed by their anchors.
+ui::Panel& board(ui::Widget& parent, Color top, Color bottom);
+
+/// A bar for use on a banner.
+theme::Bar bannerBar(ui::Widget& parent, std::string_view caption);
 
 /// What winning the competition pays, on a dark pill.
 void prizeTag(ui::Widget& parent, int coins);

@@ -21,14 +21,12 @@ void addProgress(ui::Widget& parent, wcGroupStage& menu) {
   auto& line = ui::row(column, {.width = kFill, .gap = kSpaceM});
   menu.matchTitleLabel = text(line, "", aligned(kTitle, Align::Start), {.width = kFill});
   prizeTag(line, GameConstants::coinsToWinCup);
-  const Bar progress = bar(column, "The top two of each group go through");
-  progress.caption.style.color = kPale;
-  progress.slider.track.fill = kNight.withAlpha(0.4F);
+  const Bar progress = bannerBar(column, "The top two of each group go through");
   menu.matchProgressBar = progress.slider;
   menu.progressPercentage = progress.value;
 
   auto& next = ui::group(strip, {.width = 380, .height = kFill});
-  menu.nextMatch = fixtureView(next, 104);
+  menu.nextMatch = fixtureView(next, 98);
   menu.outcomeLabel = paragraph(next, "", tinted(sized(kHero, 52), kGold));
 }
 

@@ -8,7 +8,6 @@ namespace {
 using namespace theme;
 
 // The bracket closes in on the trophy from both sides. All is measured from the middle of its board.
-constexpr Vec2 kBoardSize{1232, 516};
 constexpr float kHeadingY = -222;
 constexpr float kAxisY = 24;
 constexpr float kSemiFinalX = 500;
@@ -22,8 +21,8 @@ constexpr float kWinnerY = 172;
 constexpr float kLineWidth = 6;
 
 /// Straight lines from each corner to the next.
-Object& addPath(ui::Widget& board, const std::vector<Vec2>& corners, Color color) {
-  auto& path = ui::group(board, kOverParent);
+Object& addPath(ui::Widget& sheet, const std::vector<Vec2>& corners, Color color) {
+  auto& path = ui::group(sheet, kOverParent);
   for (size_t i = 1; i < corners.size(); ++i) {
     const Vec2 size = glm::abs(corners[i] - corners[i - 1]) + kLineWidth;
     box(path, {.fill = color, .radius = kLineWidth / 2},
@@ -32,18 +31,17 @@ Object& addPath(ui::Widget& board, const std::vector<Vec2>& corners, Color color
   return path.object();
 }
 
-BracketPlace& addPlace(ui::Widget& board, Vec2 centre, Vec2 size, ui::Flow flow) {
+BracketPlace& addPlace(ui::Widget& sheet, Vec2 centre, Vec2 size, ui::Flow flow) {
   const ui::Layout layout{
       .width = size.x, .height = size.y, .offset = centre, .flow = flow, .gap = kSpaceXS, .justify = Align::Center};
-  auto& place = ui::add<BracketPlace>(board, kPanelBox, rounded(kMarkedBox, kRadius), layout);
+  auto& place = ui::add<BracketPlace>(sheet, kPanelBox, rounded(kMarkedBox, kRadius), layout);
   place.flag = icon(place, "crest_unknown", std::min(size.x, size.y) * 0.78F);
   place.code = text(place, "", sized(kFigure, 34));
-  place.code->setText("?");
   return place;
 }
 
 /// The board's three sheets, so that no line covers a lit one and no lit one a team.
-struct Board {
+struct Sheets {
   ui::Widget& lines;
   ui::Widget& litLines;
   ui::Widget& places;
@@ -59,21 +57,21 @@ struct Board {
   }
 };
 
-void addHalf(const Board& board, wcKnockOutStage& menu, size_t half) {
+void addHalf(const Sheets& sheets, wcKnockOutStage& menu, size_t half) {
   const float side = half == 0 ? -1 : 1;
   for (size_t team = 0; team < 2; ++team) {
     const float y = kAxisY + (team == 0 ? -kSemiFinalSpread : kSemiFinalSpread);
     const float junction = side * kJunctionX;
     const Vec2 end{side * (kFinalX + kFinalCard.x / 2), kAxisY};
     menu.semiFinalist[2 * half + team] =
-        board.addTeam(kSemiFinalCard, {{side * kSemiFinalX, y}, {junction, y}, {junction, kAxisY}, end});
+        sheets.addTeam(kSemiFinalCard, {{side * kSemiFinalX, y}, {junction, y}, {junction, kAxisY}, end});
   }
   menu.Finalist[half] =
-      board.addTeam(kFinalCard, {{side * kFinalX, kAxisY}, {0, kAxisY}, {0, kWinnerY - kWinnerCard.y / 2}});
+      sheets.addTeam(kFinalCard, {{side * kFinalX, kAxisY}, {0, kAxisY}, {0, kWinnerY - kWinnerCard.y / 2}});
 
   const ui::TextStyle heading = sized(kHeading, 26);
-  text(board.places, "Semi-final", heading, {.width = 210, .offset = {side * kSemiFinalX, kHeadingY}});
-  text(board.places, "Final", heading, {.width = kFinalCard.x, .offset = {side * kFinalX, kAxisY - 138}});
+  text(sheets.places, "Semi-final", heading, {.width = 210, .offset = {side * kSemiFinalX, kHeadingY}});
+  text(sheets.places, "Final", heading, {.width = kFinalCard.x, .offset = {side * kFinalX, kAxisY - 138}});
 }
 
 }  // namespace
@@ -93,18 +91,19 @@ void buildKnockOuts(Object& root) {
   auto& menu = root.add<wcKnockOutStage>();
   const Page screen = page(root, {.title = "World cup", .back = HANDLER(menu, backBtn)});
 
-  auto& surface = banner(screen.body, Hue::Purple, {.width = kBoardSize.x, .height = kBoardSize.y});
-  surface.style.fill = rgb(0x6234CF);
-  surface.style.fillEnd = rgb(0x1D1260);
-  const Board board{ui::group(surface, kOverParent), ui::group(surface, kOverParent), ui::group(surface, kOverParent)};
-  addHalf(board, menu, 0);
-  addHalf(board, menu, 1);
+  auto& surface = board(screen.body, rgb(0x6234CF), rgb(0x1D1260));
+  const Sheets sheets{ui::group(surface, kOverParent), ui::group(surface, kOverParent),
+                      ui::group(surface, kOverParent)};
+  addHalf(sheets, menu, 0);
+  addHalf(sheets, menu, 1);
 
-  auto& trophy = ui::column(board.places, {.offset = {0, -70}, .gap = kSpaceS});
+  auto& trophy = ui::column(sheets.places, {.offset = {0, -70}, .gap = kSpaceS});
   prizeTag(trophy, GameConstants::coinsToWinCup);
   showpiece(trophy, "trophy", 280);
-  menu.Winner = addPlace(board.places, {0, kWinnerY}, kWinnerCard, ui::Flow::Row);
-  menu.Winner->layout.gap = kSpaceM;
+  menu.Winner = addPlace(sheets.places, {0, kWinnerY}, kWinnerCard, ui::Flow::Row);
+  menu.Winner->layout.gap = kSpaceS;
+  menu.Winner->layout.padding = kSpaceS;
+  menu.Winner->code->setKey("Winner");
 
   menu.message = text(screen.footer, "", aligned(kTitle, Align::Start), {.width = kFill, .height = kTouchSize});
   const TextButton next = mainButton(screen.footer, "", HANDLER(menu, nextButtonClicked), {.icon = "play"});

@@ -1,0 +1,171 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "competitions/league/league_menu.h"
+#include "competitions/world_cup/cup_progress.h"
+#include "platform/scene/scene.h"
+#include "playtest/driver.h"
+#include "state/game_mode_manager.h"
+#include "state/stored.h"
+#include "support/harness.h"
+#include "support/power_cuts.h"
+
+namespace dunmarra {
+namespace {
+
+using Game = GameConstants;
+using testing::ElementsAre;
+
+void open(std::string_view path) {
+  scene::instantiate(path);
+  test::tick(2);
+}
+
+/// Plays the competition's next match up to the final whistle.
+void winNextMatch(Game::GameMode mode, std::string_view screen) {
+  stored::kReachedMainMenu.save(1);
+  test::loadScene("MainMenuScene");
+  Game::mode = mode;
+  open(screen);
+  playtest::tap("nextButtonClicked");
+  Game::winner = Winner::PLAYER;
+}
+
+/// What restarts find if the power goes while that screen opens.
+std::vector<std::string> cutWhileOpening(std::string_view screen, const std::function<std::string()>& describe) {
+  return test::foundAfterPowerCuts([screen] { open(screen); }, describe);
+}
+
+std::vector<std::string> cutWhilePayingForAReplay(const std::function<std::string()>& describe) {
+  playtest::tap("restartButtonClicked");
+  return test::foundAfterPowerCuts([] { playtest::tap("okButtonClicked"); }, describe);
+}
+
+std::string summary(int counter, const auto& table) {
+  int points = 0;
+  for (const auto& row : table) points += row.pointss;
+  const auto met = std::ranges::count_if(table, [](const auto& row) { return row.alreadyPlayedWithHost; });
+  return fmt::format("played {}, met {}, points {}, coins {}", counter, met, points, Game::getCoins());
+}
+
+std::string storedCup() {
+  cup::loadtournamentTeams();
+  return summary(Game::wcMatchNumber + Game::wcknockoutMatch, Game::wcPlayingTeams) +
+         (stored::kWorldCupPrizeDue.isOn() ? ", prize due" : "");
+}
+
+std::string storedLeague() {
+  Game::leaguaePlayingTeams.clear();
+  Game::leaguaeMatchNumber = 0;
+  Game::LoadleaguaeStaticVariablesValue();
+  return summary(Game::leaguaeMatchNumber, Game::leaguaePlayingTeams) +
+         (stored::kLeaguePrizeDue.isOn() ? ", prize due" : "");
+}
+
+std::string storedLadder() {
+  return fmt::format("step {}, wins {}, coins {}{}", stored::kLadderStep.get(), Game::totalNumberOfMatchesWon(),
+                     Game::getCoins(), stored::kLadderPrizeDue.isOn() ? ", prize due" : "");
+}
+
+TEST(PowerCut, AGroupMatchAndItsReplayCountWhollyOrNotAtAll) {
+  winNextMatch(Game::GameMode::WORLDCUP, "Menus/wcGroupStage");
+  const std::string played = "played 1, met 1, points 8, coins 210";
+  EXPECT_THAT(cutWhileOpening("SubMenus/WCMatchEndMenuManager", storedCup),
+              ElementsAre("played 0, met 0, points 0, coins 200", played));
+  EXPECT_THAT(cutWhilePayingForAReplay(storedCup), ElementsAre(played, "played 0, met 0, points 0, coins 110"));
+}
+
+TEST(PowerCut, ALostFinalStillPaysItsConsolationOnce) {
+  cup::loadtournamentTeams();
+  Game::wcMatchNumber = 3;
+  Game::wcknockoutMatch = 1;
+  Game::winningTeamName = "RMD";
+  Game::wcSavetournamentStaticVariablesValue();
+  winNextMatch(Game::GameMode::WORLDCUP, "Menus/wcKnockOuts");
+  Game::winner = Winner::AI;
+
+  const std::string due = "played 5, met 0, points 0, coins 200, prize due";
+  const std::string paid = "played 5, met 0, points 0, coins 300";
+  EXPECT_THAT(cutWhileOpening("SubMenus/WCMatchEndMenuManager", storedCup),
+              ElementsAre("played 4, met 0, points 0, coins 200", due));
+  EXPECT_THAT(cutWhileOpening("Menus/wcGroupStage", storedCup), ElementsAre(due, paid));
+  EXPECT_THAT(cutWhileOpening("Menus/wcKnockOuts", storedCup), ElementsAre(paid));
+}
+
+TEST(PowerCut, ALeagueMatchAndTheTitleCountWhollyOrNotAtAll) {
+  winNextMatch(Game::GameMode::LEAGUE, "Menus/LeaguaeLevelsMenu");
+  EXPECT_THAT(cutWhileOpening("SubMenus/MatchEndMenu_Leaguae", storedLeague),
+              ElementsAre("played 0, met 0, points 0, coins 200", "played 1, met 1, points 10, coins 350"));
+
+  stored::kLeagueMatches.save(8);
+  winNextMatch(Game::GameMode::LEAGUE, "Menus/LeaguaeLevelsMenu");
+  EXPECT_THAT(cutWhileOpening("SubMenus/MatchEndMenu_Leaguae", storedLeague),
+              ElementsAre("played 8, met 1, points 10, coins 350", "played 0, met 0, points 0, coins 500, prize due"));
+}
+
+TEST(PowerCut, ALadderStepItsReplayAndThePrizeCountWhollyOrNotAtAll) {
+  winNextMatch(Game::GameMode::SUDDEN_DEATH, "Menus/SuddenDeathTournament");
+  EXPECT_THAT(cutWhileOpening("SubMenus/KOMatchEndMenuManager", storedLadder),
+              ElementsAre("step 1, wins 0, coins 200", "step 2, wins 1, coins 300"));
+  EXPECT_THAT(cutWhilePayingForAReplay(storedLadder),
+              ElementsAre("step 2, wins 1, coins 300", "step 1, wins 1, coins 200"));
+
+  playtest::wait(1);
+  stored::kLadderStep.save(8);
+  open("SubMenus/KOMatchEndMenuManager");
+  const auto comeBack = [] {
+    open("Menus/SuddenDeathTournament");
+    playtest::wait(1);
+  };
+  EXPECT_THAT(test::foundAfterPowerCuts(comeBack, storedLadder),
+              ElementsAre("step 9, wins 2, coins 300, prize due", "step 9, wins 2, coins 400"));
+}
+
+TEST(StoredCompetitions, CountersOutOfRangeAreBroughtBackIntoIt) {
+  cup::loadtournamentTeams();
+  Game::wcSavetournamentStaticVariablesValue();
+  LeaguaeLevelsMenuManager::loadleaguaeTeams();
+  for (const int value : {std::numeric_limits<int>::min(), -1, 10, std::numeric_limits<int>::max()}) {
+    for (const char* screen :
+         {"Menus/wcGroupStage", "Menus/wcKnockOuts", "SubMenus/WCMatchEndMenuManager", "Menus/LeaguaeLevelsMenu",
+          "Menus/SuddenDeathTournament", "SubMenus/KOMatchEndMenuManager"}) {
+      for (const stored::Int& counter : {stored::kWorldCupGroupMatches, stored::kWorldCupKnockOutMatches,
+                                         stored::kLeagueMatches, stored::kLadderStep}) {
+        counter.set(value);
+      }
+      open(screen);
+    }
+    EXPECT_EQ(
+        std::tuple(Game::wcMatchNumber, Game::wcknockoutMatch, Game::leaguaeMatchNumber, Game::suddenDeathMatchNumber),
+        value < 0 ? std::tuple(1, 0, 0, 2) : std::tuple(3, 2, 8, 9));
+  }
+}
+
+TEST(StoredCompetitions, ATableThatTheTeamCannotGoOnWithIsDrawnAfreshAndStaysPaid) {
+  const auto spoil = [](auto& table, int way) {
+    if (way == 0) table[2].name = "../XYZ";
+    if (way == 1) table[2].name = table[3].name;
+    if (way == 2) table[2].pointss = std::numeric_limits<int>::max();
+    if (way == 3)
+      table[0].name = *std::ranges::find_if(kTeamCodes, [&](auto code) { return !standings::includes(table, code); });
+  };
+  Game::wcUnlock(1);
+  cup::loadtournamentTeams();
+  LeaguaeLevelsMenuManager::loadleaguaeTeams();
+  for (int way = 0; way < 4; ++way) {
+    spoil(Game::wcPlayingTeams, way);
+    spoil(Game::leaguaePlayingTeams, way);
+    Game::wcMatchNumber = Game::leaguaeMatchNumber = 2;
+    Game::wcSavetournamentStaticVariablesValue();
+    Game::SaveleaguaeStaticVariablesValue();
+
+    cup::loadtournamentTeams();
+    LeaguaeLevelsMenuManager::loadleaguaeTeams();
+    EXPECT_EQ(Game::wcPlayingTeams, cup::tournamentRandomTeamSelection("RMD")) << way;
+    EXPECT_EQ(Game::wcMatchNumber + Game::leaguaeMatchNumber, 0) << way;
+  }
+  EXPECT_EQ(Game::isWC_Unlocked(), 1);
+}
+
+}  // namespace
+}  // namespace dunmarra

@@ -101,7 +101,10 @@ void buildStoreMenu(Object& root) {
 void buildPurchaseSheet(Object& root) {
   auto& sheet = root.add<purchases::TestSheet>();
   auto& layer = root.addChild("Sheet").add<ui::Layer>(ui::LayerOptions{.depth = ui::Depth::Dialog, .modal = true});
-  box(layer, {.fill = kNight.withAlpha(0.1F), .fillEnd = kNight.withAlpha(0.9F)}, kOverParent);
+  // Only lightly at the top, where a quick buy shows its offer.
+  box(layer, {.fill = kNight.withAlpha(0.15F)}, kOverParent);
+  box(layer, {.fill = kNight.withAlpha(0), .fillEnd = kNight},
+      {.width = kFill, .height = 1.5F * kSheetRoom, .anchor = Anchor::Bottom});
   auto& paper = panel(layer, {.width = 760, .anchor = Anchor::Bottom, .offset = {0, -kSpaceL}, .padding = kSpaceL});
   paper.style.fill = kWhite;
   paper.style.fillEnd = kPale;

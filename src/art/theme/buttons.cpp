@@ -184,7 +184,7 @@ Tile tile(ui::Widget& parent, const TileOptions& options, ui::ButtonOptions acti
   auto& note = text(plate, options.note, tinted(sized(kNote, 18), kPale), {.width = kFill});
   note.object().setActive(!options.note.empty());
   auto& extra = ui::column(plate, {.width = kFill, .gap = kSpaceXS, .padding = {kSpaceS, 0}});
-  return {face.object(), face, face.object().add<ui::Button>(std::move(action)), picture, title, note, extra};
+  return {face.object(), face, face.object().add<ui::Button>(std::move(action)), picture, title, note, extra, stage};
 }
 
 }  // namespace dunmarra::theme

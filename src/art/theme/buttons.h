@@ -88,6 +88,8 @@ struct Tile {
   ui::Label& note;
   /// A column under the title, for a bar or a price.
   ui::Widget& extra;
+  /// Holds the illustration, or a picture of your own.
+  ui::Widget& stage;
 };
 
 /// A large illustrated button that opens a mode. It needs a height of about 130, or 80 side by side.

@@ -26,9 +26,7 @@ void addTeamPicker(ui::Widget& parent, Menu& menu) {
 
 ui::Picture& addKitTile(ui::Widget& parent, std::string_view title, Hue hue, ui::Handler tap) {
   const Tile item = tile(parent, {.title = title, .hue = hue}, {.tap = std::move(tap)});
-  // Where the tile's illustration would be.
-  Object& stage = *item.object.children()[1];
-  return stage.addChild().add<ui::Picture>(nullptr, ui::Layout{.width = kFill, .height = kFill, .padding = kSpaceXS});
+  return ui::add<ui::Picture>(item.stage, nullptr, ui::Layout{.width = kFill, .height = kFill, .padding = kSpaceXS});
 }
 
 void addMainPanel(ui::Widget& parent, Menu& menu) {

@@ -104,7 +104,7 @@ void addSkillPack(ui::Widget& parent, PlayerSkillsManager& skills) {
   auto& words = ui::column(offer, {.width = kFill});
   text(words, "Skill pack", aligned(sized(kHeading, 24), Align::Start), {.width = kFill});
   paragraph(words, "+10 to every skill", aligned(sized(kNote, 18), Align::Start));
-  const TextButton buy = priceButton(offer, squad::kSkillPackPrice, HANDLER(skills, upgradePack), {.width = 136});
+  const TextButton buy = priceButton(offer, squad::kSkillPackPrice, HANDLER(skills, upgradePack), {.width = 156});
   skills.pointer = addPointingHand(buy.face).object();
 }
 

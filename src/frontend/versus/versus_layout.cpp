@@ -76,7 +76,7 @@ void addOpponentCard(ui::Widget& parent, Menu& menu) {
 }
 
 void addPlayers(ui::Widget& parent, Menu& menu) {
-  auto& duel = ui::row(parent, {.width = kFill, .height = kFill, .gap = 32, .justify = Align::Center, .maxWidth = 900});
+  auto& duel = ui::row(parent, {.width = kFill, .height = kFill, .gap = 32, .justify = Align::Center});
   ownPlayerView(duel, kModelLayout, kTurnDegrees);
   PlayerView& opponent = playerView(duel, kModelLayout, kSky);
   opponent.show({.kit = art::opponentKit(), .shirtNumber = 9, .look = 4}, -kTurnDegrees);

@@ -28,7 +28,7 @@ void bounce(Object& object, float seconds, float secondDelay) {
 
 ui::Sprite& addPointingHand(ui::Widget& button) {
   auto& hand = theme::decoration(button, "hand", kWhite,
-                                 {.width = 60, .height = 60, .anchor = ui::Anchor::BottomRight, .offset = {10, 16}});
+                                 {.width = 60, .height = 60, .anchor = ui::Anchor::BottomRight, .offset = {24, 22}});
   tween::moveLocalTo(
       hand.object(), {-4, 8, 0},
       {.seconds = 0.4F, .ease = tween::Ease::InOutSine, .loop = tween::Loop::PingPong, .ignoreTimeScale = true});

@@ -19,7 +19,6 @@ constexpr float kLookHeight = 0.89F;
 constexpr float kCameraHeight = 1.45F;
 constexpr float kCameraDistance = 5.5F;
 
-constexpr int kCoatsOfShade = 3;
 constexpr float kPodiumRadius = 0.6F;
 constexpr float kRingWidth = 0.035F;
 constexpr int kPodiumSides = 48;
@@ -88,10 +87,7 @@ void PlayerView::paint(Canvas& canvas) {
 PlayerView& playerView(ui::Widget& parent, const ui::Layout& layout, Color accent) {
   auto& frame = ui::group(parent, layout);
   // A pool of shade calms the crowd behind him, and a glow in it sets off a dark kit.
-  for (int coat = 0; coat < kCoatsOfShade; ++coat) {
-    theme::decoration(frame, "glow", theme::kNavy).object().setLocalScale({1.2F, 1, 1});
-  }
-  theme::decoration(frame, "glow", theme::kSky.withAlpha(0.6F));
+  theme::decoration(frame, "spotlight", kWhite).object().setLocalScale({1.15F, 1, 1});
   return ui::add<PlayerView>(frame, theme::kOverParent, accent);
 }
 

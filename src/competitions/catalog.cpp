@@ -25,17 +25,17 @@ void registerCompetitions() {
   scene::registerTemplate("Menus/wcGroupStage", buildGroupStage);
   scene::registerTemplate("Menus/wcKnockOuts", buildKnockOuts);
   scene::registerTemplate("SubMenus/WCMatchEndMenuManager", buildCupMatchEnd);
-  scene::registerTemplate("SubMenus/wcFinalDialog", buildFinalDialogOf<wcFinalDialogue>);
+  scene::registerTemplate("SubMenus/wcFinalDialog", buildCupFinalDialog);
   scene::registerTemplate("SubMenus/wcLossMenu", buildCupLossMenu);
   scene::registerTemplate("SubMenus/wcLooseAlert", buildLooseAlert);
 
   scene::registerTemplate("Menus/LeaguaeLevelsMenu", buildLeagueMenu);
   scene::registerTemplate("SubMenus/MatchEndMenu_Leaguae", buildLeagueMatchEnd);
-  scene::registerTemplate("SubMenus/leaguaeFinalDialog", buildFinalDialogOf<leaguageFinalDialogueListener>);
+  scene::registerTemplate("SubMenus/leaguaeFinalDialog", buildLeagueFinalDialog);
 
   scene::registerTemplate("Menus/SuddenDeathTournament", buildLadderMenu);
   scene::registerTemplate("SubMenus/KOMatchEndMenuManager", buildLadderMatchEnd);
-  scene::registerTemplate("SubMenus/koFinalDialog", buildFinalDialogOf<koFinalDialogueListener>);
+  scene::registerTemplate("SubMenus/koFinalDialog", buildLadderFinalDialog);
 }
 
 }  // namespace dunmarra

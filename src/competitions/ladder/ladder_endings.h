@@ -30,5 +30,6 @@ class koFinalDialogueListener : public FinalDialog {
 };
 
 void buildLadderMatchEnd(Object& root);
+void buildLadderFinalDialog(Object& root);
 
 }  // namespace dunmarra

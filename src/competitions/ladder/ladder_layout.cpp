@@ -109,4 +109,8 @@ void buildLadderMatchEnd(Object& root) {
   buildCompetitionMatchEnd(menu, {GameConstants::coinsToRestartSuddenDeathMatch, HANDLER(menu, restartButtonClicked)});
 }
 
+void buildLadderFinalDialog(Object& root) {
+  buildFinalDialog(root.add<koFinalDialogueListener>(), "Knock-out", "tile_ladder");
+}
+
 }  // namespace dunmarra

@@ -27,5 +27,6 @@ class leaguageFinalDialogueListener : public FinalDialog {
 };
 
 void buildLeagueMatchEnd(Object& root);
+void buildLeagueFinalDialog(Object& root);
 
 }  // namespace dunmarra

@@ -30,7 +30,7 @@ void buildLeagueMenu(Object& root) {
   auto& menu = root.add<LeaguaeLevelsMenuManager>();
   const Page screen = page(root, {.title = "League", .back = HANDLER(menu, backButtonClicked)});
 
-  auto& content = ui::row(screen.body, {.width = kFill, .gap = kSpaceM, .maxWidth = kWidestContent});
+  auto& content = ui::row(screen.body, {.width = kBoardSize.x, .gap = kSpaceM});
   menu.leaguaeTeamsRankingArray = standingsTable(
       panel(content, {.width = kFill, .height = kBoardSize.y, .padding = {kSpaceM, 12}}),
       {.rows = GameConstants::kLeagueTeams, .rowHeight = 42, .leadingPlaces = 1, .order = RowOrder::Upwards});
@@ -40,6 +40,10 @@ void buildLeagueMenu(Object& root) {
 
 void buildLeagueMatchEnd(Object& root) {
   buildCompetitionMatchEnd(root.add<LeaguaeMatchEndMenuManager>());
+}
+
+void buildLeagueFinalDialog(Object& root) {
+  buildFinalDialog(root.add<leaguageFinalDialogueListener>(), "League", "tile_league");
 }
 
 }  // namespace dunmarra

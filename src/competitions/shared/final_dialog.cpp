@@ -1,6 +1,5 @@
 #include "competitions/shared/final_dialog.h"
 
-#include "competitions/shared/teams.h"
 #include "frontend/header/header_menu.h"
 #include "frontend/widgets/menu_widgets.h"
 #include "platform/storage/transaction.h"
@@ -22,10 +21,8 @@ void FinalDialog::closeButtonClicked() {
 }
 
 void FinalDialog::award(bool won, int coins, const stored::Int& prizeDue) {
-  titleLabel->setKey(won ? "Champions!" : "So close");
   descriptionLabel->setKey(won ? "congratulations!!! you win the tournament."
                                : "you lost the tournament. Do you want to reset current tournament?");
-  flag->setSpriteName(ownTeam());
   coinLabel->setNumber(coins);
   coinLabel->object().get<NGUICountingLabelScript>()->endingValue = coins;
 

@@ -16,11 +16,9 @@ class FinalDialog : public Component {
   /// Resets the competition and leaves for the main menu.
   void closeButtonClicked();
 
-  Handle<ui::Label> titleLabel;
   Handle<ui::Label> descriptionLabel;
   /// Counts up.
   Handle<ui::Label> coinLabel;
-  Handle<ui::Sprite> flag;
 
  protected:
   virtual void resetCompetition() = 0;
@@ -28,11 +26,7 @@ class FinalDialog : public Component {
   void award(bool won, int coins, const stored::Int& prizeDue);
 };
 
-void buildFinalDialog(FinalDialog& menu);
-
-template <class Dialog>
-void buildFinalDialogOf(Object& root) {
-  buildFinalDialog(root.add<Dialog>());
-}
+/// `title` is the competition's name and `picture` its sprite.
+void buildFinalDialog(FinalDialog& menu, std::string_view title, std::string_view picture);
 
 }  // namespace dunmarra

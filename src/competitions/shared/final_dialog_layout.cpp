@@ -7,14 +7,15 @@ namespace dunmarra {
 
 using namespace theme;
 
-void buildFinalDialog(FinalDialog& menu) {
+void buildFinalDialog(FinalDialog& menu, std::string_view title, std::string_view picture) {
   const bool besideCelebration = scene::name() == "Victory Scene";
-  const Dialog sheet = dialog(menu.object(), {.close = HANDLER(menu, closeButtonClicked),
+  const Dialog sheet = dialog(menu.object(), {.title = title,
+                                              .close = HANDLER(menu, closeButtonClicked),
                                               .width = besideCelebration ? 460.0F : 600.0F,
                                               .bounces = true,
                                               .aside = besideCelebration});
-  menu.titleLabel = sheet.title;
-  menu.flag = showpiece(sheet.body, "", 170);
+  showpiece(sheet.body, picture, 200);
+  sheet.body.layout.padding.top = 0;
   menu.descriptionLabel = paragraph(sheet.body, "", sized(kBody, 26));
 
   auto& prize = well(sheet.body, {.width = kFill, .padding = kSpaceS});

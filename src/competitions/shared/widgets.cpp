@@ -104,10 +104,10 @@ void prizeTag(ui::Widget& parent, int coins) {
 
 ui::Label& badNewsDialog(Object& root, std::string_view title, ui::Handler ok, ui::Handler close) {
   const Dialog sheet = dialog(root, {.title = title, .close = std::move(close), .width = 760, .bounces = true});
-  ui::Label& speech = manager(sheet.body, "", 240, kFill).speech;
-  speech.style.size = 28;
+  auto& line = ui::row(sheet.body, {.width = kFill, .gap = kSpaceM});
+  ui::add<ui::Sprite>(line, "tile_world_cup", ui::Layout{.width = 240, .height = 180}, rgb(0x7F92BC));
   mainButton(sheet.buttons, "OK", std::move(ok));
-  return speech;
+  return paragraph(line, "", aligned(sized(kBody, 28), Align::Start));
 }
 
 }  // namespace dunmarra

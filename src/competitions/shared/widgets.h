@@ -6,8 +6,7 @@
 // The widgets that the competitions' screens share.
 namespace dunmarra {
 
-/// Keeps a page's content together on a very wide screen.
-inline constexpr float kWidestContent = 1400;
+/// A page's body at its smallest. The screens keep to it on a display of any shape.
 inline constexpr Vec2 kBoardSize{1232, 516};
 
 enum class RowOrder { Downwards, Upwards };
@@ -59,7 +58,7 @@ FixtureView& fixtureView(ui::Widget& parent, float crestSize);
 /// A panel in a competition's own colour.
 ui::Panel& banner(ui::Widget& parent, theme::Hue hue, const ui::Layout& layout);
 
-/// A dark panel that is as large as a page's body at its smallest. Its children are placed by their anchors.
+/// A dark panel of `kBoardSize`. Its children are placed by their anchors.
 ui::Panel& board(ui::Widget& parent, Color top, Color bottom);
 
 /// A bar for use on a banner.
@@ -68,7 +67,7 @@ theme::Bar bannerBar(ui::Widget& parent, std::string_view caption);
 /// What winning the competition pays, on a dark pill.
 void prizeTag(ui::Widget& parent, int coins);
 
-/// The manager with a question after a defeat. Returns the label for his words.
+/// A question after a defeat, beside the cup that has slipped away. Returns the label for it.
 ui::Label& badNewsDialog(Object& root, std::string_view title, ui::Handler ok, ui::Handler close);
 
 }  // namespace dunmarra

@@ -50,6 +50,7 @@ class wcLossMenuListener : public Component {
 };
 
 void buildCupMatchEnd(Object& root);
+void buildCupFinalDialog(Object& root);
 void buildCupLossMenu(Object& root);
 
 }  // namespace dunmarra

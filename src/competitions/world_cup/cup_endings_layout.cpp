@@ -14,4 +14,8 @@ void buildCupLossMenu(Object& root) {
       .setKey("badluck, you couldn't make it to the next round. reset world cup ?");
 }
 
+void buildCupFinalDialog(Object& root) {
+  buildFinalDialog(root.add<wcFinalDialogue>(), "World cup", "tile_world_cup");
+}
+
 }  // namespace dunmarra

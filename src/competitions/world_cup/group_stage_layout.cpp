@@ -36,7 +36,7 @@ void buildGroupStage(Object& root) {
   auto& menu = root.add<wcGroupStage>();
   const Page screen = page(root, {.title = "World cup", .back = HANDLER(menu, backButtonClicked)});
 
-  auto& content = ui::column(screen.body, {.width = kFill, .gap = kSpaceM, .maxWidth = kWidestContent});
+  auto& content = ui::column(screen.body, {.width = kBoardSize.x, .gap = kSpaceM});
   auto& groups = ui::row(content, {.width = kFill, .gap = kSpaceM});
   menu.wcGroupA = addGroup(groups, "Group A");
   menu.wcGroupB = addGroup(groups, "Group B");

@@ -19,7 +19,9 @@ void NGUICountingLabelScript::onFrame() {
   }
   if (index_ < endingValue) return;
   setEnabled(false);
-  if (endingAnimation) tween::scaleFrom(object(), Vec3{2}, {.seconds = 1, .ease = tween::Ease::OutBounce});
+  if (!endingAnimation) return;
+  // A match that was quit stays paused under its end screens.
+  tween::scaleFrom(object(), Vec3{2}, {.seconds = 1, .ease = tween::Ease::OutBounce, .ignoreTimeScale = true});
 }
 
 void NGUICountingLabelScript::show() {

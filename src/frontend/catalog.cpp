@@ -5,6 +5,7 @@
 #include "frontend/first_run/build_team_menu.h"
 #include "frontend/gym/gym_menu.h"
 #include "frontend/header/header_menu.h"
+#include "frontend/legacy/catalog.h"
 #include "frontend/legacy/efficiency_menu.h"
 #include "frontend/legacy/props/menu_models.h"
 #include "frontend/main_menu/main_menu.h"
@@ -48,6 +49,7 @@ void registerFrontend() {
   scene::registerTemplate("Menus/VersusMenu", buildVersusMenu);
   scene::registerTemplate("SubMenus/PlayerEfficiencyMenu", buildEfficiencyMenu);
   registerMenuProps();
+  registerLegacyScreens();
 }
 
 }  // namespace dunmarra

@@ -105,6 +105,12 @@ inline constexpr Int kLadderPrizeDue{"koPrizeDue"};
 inline constexpr Int kWorldCupPrizeDue{"wcPrizeDue"};
 inline constexpr Int kLeaguePrizeDue{"leaguaePrizeDue"};
 
+// The friendly between national teams
+inline constexpr Text kKindOfCompetition{"KindCompetition"};
+inline constexpr Text kHomeNation{"Local"};
+inline constexpr Text kVisitingNation{"Visit"};
+inline constexpr Text kCupNation{"CupTeam"};
+
 // The daily challenge
 inline constexpr Int kChallengeOffered{"refresh"};
 inline constexpr Text kChallengeDate{"PlayDate", "07/02/2017 15:42:32"};

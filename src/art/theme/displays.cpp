@@ -94,6 +94,14 @@ ui::Panel& lock(ui::Widget& parent, float radius) {
   return shade;
 }
 
+ItemLock itemLock(ui::Widget& slot) {
+  auto& cover = ui::group(slot, {.width = kFill, .height = kFill, .padding = kSpaceS});
+  icon(cover, "padlock", 36).layout.anchor = Anchor::TopLeft;
+  auto& tag = box(cover, {.fill = kNight.withAlpha(0.85F), .radius = 19},
+                  {.height = 38, .anchor = Anchor::BottomRight, .padding = {6, 0, 12, 0}});
+  return {cover.object(), coinAmount(tag, 0, 24)};
+}
+
 ui::Label& badge(ui::Widget& parent, std::string_view key, Color color) {
   auto& pill = box(parent, {.fill = color, .radius = 15}, {.height = 30, .padding = {10, 0}});
   const bool light = color.g > 0.6F;

@@ -57,6 +57,14 @@ Stars& stars(ui::Widget& parent, int earned = 0, float size = 40, int total = 3)
 /// Darkens the whole of `parent` and puts a padlock on it. It is a column, so a price can follow the padlock.
 ui::Panel& lock(ui::Widget& parent, float radius = kSmallRadius);
 
+struct ItemLock {
+  Object& cover;
+  ui::Label& price;
+};
+
+/// A padlock and a price in the corners of a slot. The goods stay bright: nobody buys what he can't see.
+ItemLock itemLock(ui::Widget& slot);
+
 /// A short word or number on a pill. Returns the label; its object's parent is the pill.
 ui::Label& badge(ui::Widget& parent, std::string_view key, Color color = kLime);
 /// The same, over the top right corner of `parent`.

@@ -50,14 +50,9 @@ void addSlot(ui::Widget& row, Menu& menu, int index) {
   lock.button = face;
   decoration(face, "glow", kPale.withAlpha(0.4F));
   lock.picture = ui::add<ui::Picture>(face, nullptr, ui::Layout{.width = kFill, .height = kFill, .padding = 12});
-
-  // The goods stay bright under their lock: nobody buys what he can't see.
-  auto& cover = ui::group(face, {.width = kFill, .height = kFill, .padding = kSpaceS});
-  lock.lockObj = cover.object();
-  icon(cover, "padlock", 36).layout.anchor = Anchor::TopLeft;
-  auto& tag = box(cover, {.fill = kNight.withAlpha(0.85F), .radius = 19},
-                  {.height = 38, .anchor = Anchor::BottomRight, .padding = {6, 0, 12, 0}});
-  lock.priceText = coinAmount(tag, 0, 24);
+  const ItemLock cover = itemLock(face);
+  lock.lockObj = cover.cover;
+  lock.priceText = cover.price;
 }
 
 void addSlotMarkers(ui::Widget& firstSlot, Menu& menu) {

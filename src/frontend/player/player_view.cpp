@@ -39,15 +39,20 @@ MeshData buildRing() {
   return mesh;
 }
 
+}  // namespace
+
 void addStudioLight(Object& object) {
-  object.setRotation(lookRotation({0.45F, -0.5F, 0.75F}));
+  object.setLocalRotation(lookRotation({0.45F, -0.5F, 0.75F}));
   auto& light = object.add<Light>();
   light.key = rgb(0xB4AC9C);
   light.sky = rgb(0x939DB6);
   light.ground = rgb(0x646C7C);
 }
 
-}  // namespace
+void addPodium(Object& parent, Color accent) {
+  art::show(parent.addChild("Podium"), art::sharedMesh<buildPodium>(), Material{});
+  art::show(parent.addChild("Ring"), art::sharedMesh<buildRing>(), Material{.shader = "unlit", .color = accent});
+}
 
 void idlePlayerAnimations::playRestAnimation() {
   auto& animation = *object().get<Animation>();
@@ -61,8 +66,7 @@ void PlayerView::onAttach() {
   camera().object().setPosition({0, kCameraHeight, -kCameraDistance});
   camera().object().lookAt({0, kLookHeight, 0});
   addStudioLight(stage().addChild("Light"));
-  art::show(stage().addChild("Podium"), art::sharedMesh<buildPodium>(), Material{});
-  art::show(stage().addChild("Ring"), art::sharedMesh<buildRing>(), Material{.shader = "unlit", .color = accent_});
+  addPodium(stage(), accent_);
   spot_ = stage().addChild("Player");
   spot_->setEulerAngles({0, 180, 0});
 }

@@ -5,6 +5,11 @@
 
 namespace dunmarra {
 
+/// For a figure that is seen along its parent's +z.
+void addStudioLight(Object& object);
+/// With its top on the parent's origin.
+void addPodium(Object& parent, Color accent);
+
 /// Keeps the figure on its object passing the time, with one rest clip after another.
 class idlePlayerAnimations : public Component {
  public:

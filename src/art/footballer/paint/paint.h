@@ -9,6 +9,8 @@ Image paintShirt(int number);
 Image paintKeeperShirt(int number);
 /// In the order of `kNations`.
 Image paintNationalShirt(int number);
+/// White and grey, to be tinted.
+Image paintPlainShirt();
 Image paintSkin(int number);
 Image paintShoe(int number);
 

@@ -53,6 +53,8 @@ constexpr Design kNationalShirts[] = {
     {"fade", 0xFFD626, 0x14A05A, 0x14874A, 0xFFD626, 0x1F4FD0, 0xF2F4F8, 0x14874A, true},
 };
 
+constexpr Design kPlainShirt{"pinstripes", 0xF2F4F8, 0xD8DCE4, 0x8890A0, 0xF2F4F8, 0xF2F4F8, 0xF2F4F8, 0x505868, true};
+
 Palette paletteOf(const Design& design) {
   const std::string pattern = readDrawing(std::string("patterns/") + design.pattern);
   Palette palette;
@@ -112,6 +114,10 @@ Image paintKeeperShirt(int number) {
 
 Image paintNationalShirt(int number) {
   return paintDesign(kNationalShirts[number - 1]);
+}
+
+Image paintPlainShirt() {
+  return paintDesign(kPlainShirt);
 }
 
 Image paintShirtPicture(int number) {

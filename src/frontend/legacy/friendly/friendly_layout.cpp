@@ -1,3 +1,4 @@
+#include "art/footballer/paint/paint.h"
 #include "art/stadium/shared_art.h"
 #include "art/stadium/stadium.h"
 #include "art/theme/theme.h"
@@ -47,7 +48,8 @@ void addDisplayPlayer(ui::Widget& parent, const Side& side, SelectTeamManager& p
   constexpr int kFairSkin = 2;
   constexpr int kWhiteBoots = 2;
   PlayerView& view = playerView(parent, {.width = kFill, .height = kFill, .maxWidth = 460}, side.accent);
-  art::Kit kit = art::makeKit(1, kFairSkin, kWhiteBoots);
+  const art::Kit kit = art::makeKit(1, kFairSkin, kWhiteBoots);
+  kit.shirt->texture = art::sharedTexture<art::paintPlainShirt>();
   view.show({.kit = kit, .look = static_cast<int>(side.haircut)}, 18 * side.inwards);
   picker.meshPlayer = view.spot().get<SkinnedMeshRenderer>();
   for (MaterialRef& material : picker.meshPlayer->materials) material = makeMaterial(*material);

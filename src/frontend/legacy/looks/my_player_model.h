@@ -21,10 +21,6 @@ class SetupMyPlayerScript : public Component {
   static inline int shortNo = 0;
 
   Handle<Object> PlayerHead;
-
- private:
-  /// The stored ones, but for that category's, which is the one being tried on.
-  void attachHairPieces(LookCategory triedOn);
 };
 
 /// The look editor's model: larger than life, on the origin, facing +z.

@@ -121,7 +121,8 @@ void buildTeamSelectMenu(Object& root) {
   addStoredShield<AskLocalShield>(screen.body, kHome);
   icon(screen.body, "versus", 180);
   addStoredShield<AskVisitShield>(screen.body, kVisitors);
-  mainButton(screen.footer, "Select teams", {}, {.icon = "shield", .name = "FriendlyMatch"}).object.add<FriendlyMatch>();
+  mainButton(screen.footer, "Select teams", {}, {.icon = "shield", .name = "FriendlyMatch"})
+      .object.add<FriendlyMatch>();
 }
 
 void buildTeamSelectionScene() {

@@ -40,7 +40,8 @@ std::optional<TeamFile> readTeam(pugi::xml_node root) {
 
 std::optional<TeamFile> readTeamFile(const std::string& path) {
   pugi::xml_document document;
-  std::optional<TeamFile> team = document.load_file(path.c_str()) ? readTeam(document.document_element()) : std::nullopt;
+  std::optional<TeamFile> team =
+      document.load_file(path.c_str()) ? readTeam(document.document_element()) : std::nullopt;
   if (!team) {
     log::warning("The team file {} is missing or malformed", path);
   } else if (team->colors.size() > TeamFile::kMostColors) {

@@ -7,7 +7,8 @@ namespace dunmarra {
 /// A button that tells an upward swipe from a tap.
 class SwipeButton : public ui::Button {
  public:
-  SwipeButton(ui::ButtonOptions options, ui::Handler swipe) : ui::Button(std::move(options)), swipe_(std::move(swipe)) {}
+  SwipeButton(ui::ButtonOptions options, ui::Handler swipe)
+      : ui::Button(std::move(options)), swipe_(std::move(swipe)) {}
 
   void onFingerDown(Vec2 pixel) override {
     startY_ = heightOf(pixel);

@@ -1,0 +1,73 @@
+#include <iostream>
+
+#include <gmock/gmock.h>
+
+#include "platform/render/display.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/scene.h"
+#include "playtest/view.h"
+#include "state/stored.h"
+#include "support/harness.h"
+
+namespace dunmarra {
+namespace {
+
+struct Home {
+  /// Any part of a template's path.
+  std::string_view templates;
+  std::string_view scene;
+};
+
+/// The first row that fits counts.
+constexpr Home kHomes[] = {
+    {"MatchEnd", "Football_Match"},    {"Summary", "Football_Match"},
+    {"PauseMenu", "Football_Match"},   {"BreakTime", "Football_Match"},
+    {"wcLo", "Football_Match"},        {"GroundPositions/", "Football_Match"},
+    {"Rain Effect", "Football_Match"}, {"FinalDialog", "Victory Scene"},
+    {"TitleScreen", "StartScene"},     {"", "MainMenuScene"},
+};
+
+std::string_view homeOf(std::string_view path) {
+  return std::ranges::find_if(kHomes, [path](const Home& home) { return path.find(home.templates) != path.npos; })
+      ->scene;
+}
+
+/// Lets what `open` has opened run for a while and draws it.
+void expectToRun(const std::string& name, const std::function<void()>& open) {
+  // Names the culprit of a crash.
+  std::cout << name << std::endl;
+  const test::LogCapture errors(log::Level::Error);
+  clock::setTimeScale(1);
+  open();
+  test::wait(0.5F);
+  playtest::drawPicture();
+  EXPECT_THAT(errors.lines, testing::IsEmpty()) << name;
+}
+
+class Catalogue : public testing::Test {
+ protected:
+  void SetUp() override {
+    stored::kReachedMainMenu.save(1);
+    display::setSize(160, 90);
+  }
+  void TearDown() override { playtest::stopDrawing(); }
+};
+
+TEST_F(Catalogue, EverySceneLoads) {
+  for (const std::string& name : scene::sceneNames()) expectToRun(name, [&name] { test::loadScene(name); });
+}
+
+TEST_F(Catalogue, EveryTemplateOpensAndCloses) {
+  for (const std::string& path : scene::templatePaths()) {
+    Handle<Object> root;
+    expectToRun(path, [&] {
+      test::loadScene(homeOf(path));
+      root = scene::instantiate(path);
+    });
+    if (root) root->destroy();
+    test::tick(2);
+  }
+}
+
+}  // namespace
+}  // namespace dunmarra

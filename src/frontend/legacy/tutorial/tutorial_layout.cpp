@@ -64,7 +64,6 @@ Object& addSwipeHint(ui::Widget& pad) {
 void buildTutorialMenu(Object& root) {
   auto& menu = root.add<TutorialMenuManager>();
   const Page screen = page(root, {.title = "Tutorial"});
-  iconButton(screen.top, "settings", HANDLER(menu, settingButtonCliced));
 
   const Manager coach = manager(screen.layer, "Welcome! Let's go through the moves, one at a time.", 400, 440);
   coach.row.layout.offset.y = -30;
@@ -84,6 +83,7 @@ void buildTutorialMenu(Object& root) {
   menu.upperCutRightWidget = addSwipeHint(right);
 
   screen.footer.layout.justify = Align::Center;
+  secondaryButton(screen.footer, "Settings", HANDLER(menu, settingButtonCliced), {.icon = "settings"});
   menu.closeButton = mainButton(screen.footer, "Done", HANDLER(menu, closeButtonCliced), {.icon = "check"}).object;
 }
 

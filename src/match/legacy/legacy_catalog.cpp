@@ -17,7 +17,7 @@
 #include "match/play/pitch/triggers.h"
 #include "match/play/training/training_scene.h"
 #include "match/ui/camera_script.h"
-#include "match/ui/hud_layout.h"
+#include "match/ui/hud/hud_layout.h"
 #include "match/ui/screens/match_end_menu.h"
 #include "platform/audio/audio.h"
 #include "platform/scene/scene.h"

@@ -2,6 +2,7 @@
 
 #include "match/play/actors/ball.h"
 #include "match/play/actors/clips.h"
+#include "platform/render/display.h"
 
 namespace dunmarra {
 namespace {
@@ -31,6 +32,13 @@ constexpr float kAfterFreeBall = 0.07F;
 constexpr float kAfterKeeper = 0.75F;
 constexpr float kZoomShare = 0.09F;
 
+/// The lenses are chosen for 16:9. A squarer display gets more height, so that it sees as far along the pitch.
+float fittedToDisplay(float fieldOfView) {
+  constexpr float kWideScreen = 16.0F / 9;
+  const float widening = std::max(1.0F, kWideScreen * display::size().y / display::size().x);
+  return 2 * glm::degrees(std::atan(widening * std::tan(glm::radians(fieldOfView) / 2)));
+}
+
 }  // namespace
 
 void Camera_Script::onCreate() {
@@ -44,7 +52,7 @@ void Camera_Script::onCreate() {
 void Camera_Script::onEnable() {
   object().setPosition(chosenView_.offset + kUp * (coregame_ ? kRaiseInPlay : 0));
   object().lookAt({0, 0, 0});
-  camera_->fieldOfView = wantedFieldOfView_ = chosenView_.fieldOfView;
+  fieldOfView_ = wantedFieldOfView_ = chosenView_.fieldOfView;
 }
 
 void Camera_Script::changeCamera() {
@@ -68,7 +76,8 @@ void Camera_Script::onLateFrame() {
   } else {
     follow(viewOfFrame(), 0);
   }
-  camera_->fieldOfView = lerp(camera_->fieldOfView, wantedFieldOfView_, kZoomShare);
+  fieldOfView_ = lerp(fieldOfView_, wantedFieldOfView_, kZoomShare);
+  camera_->fieldOfView = fittedToDisplay(fieldOfView_);
 }
 
 void Camera_Script::frameMatch(const CoreGame& game) {
@@ -108,7 +117,7 @@ void Camera_Script::follow(const View& view, float raise) {
 void Camera_Script::standBehind(const Athlete& athlete, const View& view, float share) {
   object().setPosition(lerp(object().position(), athlete.object().toWorld(view.offset), share));
   object().lookAt(director_->ball->position());
-  camera_->fieldOfView = wantedFieldOfView_ = view.fieldOfView;
+  fieldOfView_ = wantedFieldOfView_ = view.fieldOfView;
 }
 
 /// Like a camera in the stand, it stays where it is. His feet are in the middle, which leaves the lower part of the

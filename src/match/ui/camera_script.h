@@ -38,6 +38,7 @@ class Camera_Script : public Component {
   /// Empty in training.
   Handle<CoreGame> coregame_;
   View chosenView_;
+  float fieldOfView_ = 0;
   /// What the lens is on its way to.
   float wantedFieldOfView_ = 0;
 };

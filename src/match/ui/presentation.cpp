@@ -3,7 +3,7 @@
 #include "match/ui/camera_script.h"
 #include "match/ui/cut_scenes/celebration_camera.h"
 #include "match/ui/cut_scenes/cut_scenes.h"
-#include "match/ui/hud_layout.h"
+#include "match/ui/hud/hud_layout.h"
 #include "platform/scene/scene.h"
 
 namespace dunmarra {

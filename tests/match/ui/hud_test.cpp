@@ -3,7 +3,7 @@
 #include "match/play/actors/ball.h"
 #include "match/play/tags.h"
 #include "match/ui/camera_script.h"
-#include "match/ui/hud_button_listener.h"
+#include "match/ui/hud/hud_button_listener.h"
 #include "platform/input/feed.h"
 #include "platform/scene/scene.h"
 #include "playtest/driver.h"

@@ -3,6 +3,7 @@
 #include "match/play/director/core_game.h"
 #include "match/play/director/game_stats_script.h"
 #include "platform/scene/scene.h"
+#include "playtest/audit.h"
 #include "playtest/driver.h"
 #include "playtest/view.h"
 #include "state/game_constants.h"
@@ -24,6 +25,7 @@ void openEndScreen(Mode mode, GameConstants::Winner winner, int ownGoals, int ot
   GameStatsScript::otherTeamGoals = otherGoals;
   Object& screen = scene::instantiate("SubMenus/QuickMatchEndMenuManager");
   test::wait(2);
+  EXPECT_EQ(playtest::audit(), std::vector<std::string>{});
   screen.destroy();
 }
 

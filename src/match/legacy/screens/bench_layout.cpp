@@ -4,7 +4,7 @@
 #include "match/legacy/hud_buttons.h"
 #include "match/legacy/test_tools.h"
 #include "match/legacy/touch_controls.h"
-#include "match/ui/hud_labels.h"
+#include "match/ui/hud/hud_labels.h"
 #include "platform/render/sprites.h"
 
 namespace dunmarra {

@@ -5,7 +5,7 @@
 #include "match/play/actors/goal_keeper.h"
 #include "match/play/director/core_game.h"
 #include "match/play/tags.h"
-#include "match/ui/hud_button_listener.h"
+#include "match/ui/hud/hud_button_listener.h"
 #include "platform/audio/audio.h"
 #include "platform/math/random.h"
 #include "platform/scene/scene.h"

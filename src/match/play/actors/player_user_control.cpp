@@ -4,7 +4,7 @@
 #include "match/play/actors/shot_bar.h"
 #include "match/play/director/core_game.h"
 #include "match/play/tags.h"
-#include "match/ui/hud_button_listener.h"
+#include "match/ui/hud/hud_button_listener.h"
 #include "platform/math/random.h"
 #include "platform/scene/scene.h"
 #include "state/controller_script.h"

@@ -5,7 +5,7 @@
 #include "frontend/widgets/readouts.h"
 #include "match/play/actors/ball.h"
 #include "match/play/actors/clips.h"
-#include "match/ui/goal_hud.h"
+#include "match/ui/hud/goal_hud.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
 #include "state/sound_effect_manager.h"

@@ -3,7 +3,7 @@
 #include "match/play/director/core_game.h"
 #include "match/play/director/game_stats_script.h"
 #include "match/play/tags.h"
-#include "match/ui/hud_button_listener.h"
+#include "match/ui/hud/hud_button_listener.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/prefs.h"
 #include "state/controller_script.h"

@@ -2,7 +2,7 @@
 
 #include "frontend/menu_manager.h"
 #include "match/play/director/core_training.h"
-#include "match/ui/hud_button_listener.h"
+#include "match/ui/hud/hud_button_listener.h"
 #include "platform/scene/scene.h"
 #include "state/map_progress.h"
 

@@ -1,6 +1,6 @@
 #include "art/theme/theme.h"
 #include "match/play/training/training_scene.h"
-#include "match/ui/hud_layout.h"
+#include "match/ui/hud/hud_layout.h"
 #include "platform/render/display.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/screen.h"

@@ -23,10 +23,6 @@ void CutSceneButton::onStart() {
   for (const Handle<Object>& hidden : objects_) hidden->setActive(false);
 }
 
-void CutSceneButton::onFrame() {
-  if (coreGame_->state != Director::InGameState::PREPARE_TO_KICK_OFF) disableMe();
-}
-
 void CutSceneButton::disableMe() {
   coreGame_->isCutSceneEnd = true;
   if (Object* cutScene = scene::findWithTag(tags::kCutScene)) cutScene->setActive(false);

@@ -18,7 +18,6 @@ class CutSceneButton : public Component {
   void disableMe();
 
   void onStart() override;
-  void onFrame() override;
 
  private:
   Handle<CoreGame> coreGame_;

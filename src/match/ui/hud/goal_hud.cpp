@@ -1,4 +1,4 @@
-#include "match/ui/goal_hud.h"
+#include "match/ui/hud/goal_hud.h"
 
 #include "ads/ads.h"
 #include "frontend/widgets/readouts.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/ui/hud_button_listener.h"
+#include "match/ui/hud/hud_button_listener.h"
 
 namespace dunmarra {
 

@@ -1,4 +1,4 @@
-#include "match/ui/hud_button_listener.h"
+#include "match/ui/hud/hud_button_listener.h"
 
 #include "art/theme/style.h"
 #include "frontend/menu_manager.h"

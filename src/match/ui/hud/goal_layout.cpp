@@ -1,6 +1,6 @@
 #include "art/theme/theme.h"
-#include "match/ui/goal_hud.h"
 #include "match/ui/graphics/effects.h"
+#include "match/ui/hud/goal_hud.h"
 
 namespace dunmarra {
 namespace {

@@ -1,4 +1,4 @@
-#include "match/ui/hud_labels.h"
+#include "match/ui/hud/hud_labels.h"
 
 #include "platform/scene/scene.h"
 #include "platform/ui/label.h"

@@ -1,10 +1,10 @@
-#include "match/ui/hud_layout.h"
+#include "match/ui/hud/hud_layout.h"
 
 #include "art/theme/theme.h"
 #include "match/play/director/scorer_time_hud.h"
 #include "match/play/tags.h"
-#include "match/ui/goal_hud.h"
-#include "match/ui/hud_labels.h"
+#include "match/ui/hud/goal_hud.h"
+#include "match/ui/hud/hud_labels.h"
 #include "platform/scene/scene.h"
 
 namespace dunmarra {

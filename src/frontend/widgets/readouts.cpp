@@ -7,7 +7,7 @@
 namespace dunmarra {
 
 std::string_view ownCrest() {
-  if (ControllerScript::team1Name.empty()) return "crest_unknown";
+  if (ControllerScript::team1Name.empty()) return kTeamCodes.front();
   return ControllerScript::team1Name;
 }
 

@@ -7,7 +7,7 @@
 // What several screens show in the same way.
 namespace dunmarra {
 
-/// The sprite of the own team, or a blank crest while none is chosen.
+/// The sprite of the own team. While none is chosen it is the first team's, like the club's name.
 std::string_view ownCrest();
 
 /// Sets the bar, which holds 0 to 1, and writes what it then holds as a whole percentage.

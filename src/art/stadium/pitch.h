@@ -5,7 +5,7 @@
 namespace dunmarra::pitch {
 
 inline constexpr float kHalfLength = 40;
-inline constexpr float kHalfWidth = 26;
+inline constexpr float kHalfWidth = 23;
 /// From the lines to the advertising boards.
 inline constexpr float kSurround = 5;
 inline constexpr float kBoardHeight = 1;
@@ -17,7 +17,7 @@ inline constexpr float kGoalDepth = 2;
 inline constexpr float kPostRadius = 0.08F;
 
 inline constexpr float kPenaltyAreaDepth = 13;
-inline constexpr float kPenaltyAreaHalfWidth = 15.5F;
+inline constexpr float kPenaltyAreaHalfWidth = 14;
 inline constexpr float kGoalAreaDepth = 4.5F;
 inline constexpr float kGoalAreaHalfWidth = 7.5F;
 inline constexpr float kPenaltySpotDistance = 9;

@@ -24,11 +24,11 @@ CoreGame& buildMatch() {
   buildGround();
   game.ownEnd = buildEnd(Towards::Plus, GoalMouth::Scores);
   game.opponentEnd = buildEnd(Towards::Minus, GoalMouth::Scores);
+  game.goalKeeperOwn = buildKeeper(Side::User, Towards::Plus);
+  game.goalKeeperOpponent = buildKeeper(Side::Computer, Towards::Minus);
   for (const Side side : {Side::User, Side::Computer}) {
     for (int index = 0; index < kOutfieldPlayers; ++index) buildPlayer(side, index);
   }
-  game.goalKeeperOwn = buildKeeper(Side::User, Towards::Plus);
-  game.goalKeeperOpponent = buildKeeper(Side::Computer, Towards::Minus);
   return game;
 }
 

@@ -23,13 +23,25 @@ struct Wish {
   bool power = false;
 };
 
+/// Like a person's, a bot's thumb moves the stick only a few times a second, and not quite where it should.
+struct Thumb {
+  int reactionTicks = 1;
+  float slipDegrees = 0;
+};
+
 Vec3 flatWay(Vec3 from, Vec3 to) {
   return withY(to - from, 0);
+}
+
+/// Of the goal that he attacks, `x` from its middle.
+Vec3 onGoalLine(const Player& attacker, float x) {
+  return {x, 0, std::copysign(pitch::kHalfLength, attacker.goalPosition->position().z)};
 }
 
 /// Takes the user's restarts, and does nothing else.
 class IdleBot {
  public:
+  explicit IdleBot(Thumb thumb = {}) : thumb_(thumb) {}
   virtual ~IdleBot() { pad_.letGo(); }
 
   void takeTurn() {
@@ -41,7 +53,10 @@ class IdleBot {
 
     const Wish wish = decide();
     onPitch_ = true;
-    pad_.steer(*director_, wish.direction);
+    if (clock::ticks() % thumb_.reactionTicks == 0) {
+      const float slip = random_.range(-thumb_.slipDegrees, thumb_.slipDegrees);
+      pad_.steer(*director_, angleAxis(slip, kUp) * wish.direction);
+    }
     pad_.pass.tap(wish.pass);
     pad_.kick.hold(wish.kick);
     pad_.sprint.hold(wish.sprint);
@@ -70,6 +85,7 @@ class IdleBot {
     if (waitingTicks_ > kTicksOverBall) return {.pass = true};
     const Player* me = ball().inputPlayer.get();
     if (!director_->isPlaying() || !me || !me->isUser()) return {};
+    if (me->state == Player::Player_State::SHOOTING) return {};
     return me->ownsBall() ? attack(*me) : defend(*me);
   }
 
@@ -77,12 +93,16 @@ class IdleBot {
     if (std::exchange(onPitch_, false)) pad_.letGo();
   }
 
+  Thumb thumb_;
   int waitingTicks_ = 0;
   bool onPitch_ = false;
 };
 
 /// Runs at the ball, then at some part of the goal, and stabs at the kick button.
 class NoviceBot : public IdleBot {
+ public:
+  NoviceBot() : IdleBot({.reactionTicks = 24, .slipDegrees = 20}) {}
+
  protected:
   Wish defend(const Player& me) override {
     aim_ = random_.range(-pitch::kGoalHalfWidth, pitch::kGoalHalfWidth);
@@ -90,7 +110,7 @@ class NoviceBot : public IdleBot {
   }
 
   Wish attack(const Player& me) override {
-    const Vec3 way = flatWay(me.position(), me.goalPosition->toWorld({aim_, 0, 0}));
+    const Vec3 way = flatWay(me.position(), onGoalLine(me, aim_));
     const bool shoot = glm::length(way) < kShootingRange && angleBetween(me.object().forward(), way) < kFacingDegrees;
     return {.direction = way, .kick = shoot && !pad_.kick.isDown()};
   }
@@ -104,6 +124,9 @@ class NoviceBot : public IdleBot {
 
 /// Cuts the ball off and slides for it, runs round defenders or passes by them, sprints, and places charged shots.
 class SkilledBot : public IdleBot {
+ public:
+  SkilledBot() : IdleBot({.reactionTicks = 15, .slipDegrees = 7}) {}
+
  protected:
   Wish defend(const Player& me) override {
     const Player* carrier = ball().carrier();
@@ -126,9 +149,11 @@ class SkilledBot : public IdleBot {
     const Vec3 toCorner = flatWay(me.position(), openCorner(me));
     const float distance = glm::length(toCorner);
     const Player* blocker = blockerOf(me, toCorner);
-    Wish wish{.direction = blocker ? wayRound(me, *blocker, toCorner) : toCorner, .power = true};
+    Wish wish{.direction = blocker ? wayRound(me, *blocker, toCorner) : toCorner,
+              .power = CoreGame::gameTime > kPowerMinute};
     // The button takes a new press once the gauge is full again.
-    wish.sprint = clock::ticks() % kSprintRetryTicks != 0 || ControllerScript::sprintEnabled;
+    wish.sprint =
+        distance < kSprintingRange && (ControllerScript::sprintEnabled || clock::ticks() % kSprintRetryTicks != 0);
 
     if (distance < kChargingRange) {
       const bool charged = ball().timeShootButtonPressed > kChargeSeconds;
@@ -143,20 +168,23 @@ class SkilledBot : public IdleBot {
 
  private:
   static constexpr float kClosingSpeed = 8;
-  static constexpr float kLongestLeadSeconds = 0.8F;
+  static constexpr float kLongestLeadSeconds = 0.4F;
   static constexpr float kSlideReach = 2;
   static constexpr float kLinedUpDegrees = 15;
-  static constexpr float kAimedDegrees = 3;
-  static constexpr float kChargingRange = 23;
+  static constexpr float kAimedDegrees = 8;
+  static constexpr float kSprintingRange = 25;
+  static constexpr float kChargingRange = 17;
   static constexpr float kShootingRange = 14;
   static constexpr float kChargeSeconds = 0.5F;
-  static constexpr float kInsidePost = 1.1F;
+  static constexpr float kInsidePost = 1.3F;
   static constexpr float kBlockerRange = 5;
   static constexpr float kLaneHalfWidth = 1.8F;
   static constexpr float kSwerveDegrees = 50;
   static constexpr float kLongestPass = 26;
   static constexpr float kLeastPassGain = 5;
   static constexpr int kSprintRetryTicks = 30;
+  /// It saves its power run for the closing stages.
+  static constexpr int kPowerMinute = 75;
 
   /// The training shows one button at a time, for what it wants to see.
   Wish practise(const Player& me) {
@@ -176,8 +204,8 @@ class SkilledBot : public IdleBot {
 
   /// Inside the post that the keeper covers less well.
   Vec3 openCorner(const Player& me) const {
-    const Vec3 left = me.goalPosition->toWorld({kInsidePost - pitch::kGoalHalfWidth, 0, 0});
-    const Vec3 right = me.goalPosition->toWorld({pitch::kGoalHalfWidth - kInsidePost, 0, 0});
+    const Vec3 left = onGoalLine(me, kInsidePost - pitch::kGoalHalfWidth);
+    const Vec3 right = onGoalLine(me, pitch::kGoalHalfWidth - kInsidePost);
     if (!match_) return left;
     const Vec3 toKeeper = match_->goalKeeperOpponent->position() - me.position();
     return angleBetween(left - me.position(), toKeeper) > angleBetween(right - me.position(), toKeeper) ? left : right;
@@ -202,7 +230,7 @@ class SkilledBot : public IdleBot {
   }
 
   const Player* freeMateAhead(const Player& me) const {
-    const Vec3 goal = me.goalPosition->position();
+    const Vec3 goal = onGoalLine(me, 0);
     return nearest(director_->players, goal, [&](const Player& mate) {
       const Vec3 way = mate.position() - me.position();
       const float length = glm::length(way);

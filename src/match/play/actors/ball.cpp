@@ -19,6 +19,7 @@ using input::Key;
 constexpr float kStuckHeight = 2;
 constexpr float kBouncingHeight = 0.122F;
 constexpr float kLowHeight = 1;
+constexpr float kSunkHeight = 0.05F;
 
 constexpr float kStuckSeconds = 3;
 const Vec3 kStuckNudge{1, 0, 1};
@@ -79,6 +80,8 @@ void Ball::showTrail(bool shown) {
 }
 
 void Ball::onFrame() {
+  // A keeper who lands on it would press it through the grass.
+  if (position().y < kSunkHeight) object().setPosition(withY(position(), collider_->radius()));
   freeIfStuckHigh();
   if (owner) lastBallOwner = owner;
   if (owner && !owner->object().active()) owner = nullptr;

@@ -1,5 +1,6 @@
 #include "match/play/actors/player.h"
 
+#include "art/footballer/clips.h"
 #include "match/play/actors/ball.h"
 #include "match/play/actors/clips.h"
 #include "match/play/actors/goal_keeper.h"
@@ -18,7 +19,6 @@ namespace {
 using enum Player::Player_State;
 
 constexpr float kTurnRate = 30;
-const Vec3 kBallNode{0.223F, 0.12F, 0.852F};
 /// A ball that he touches below this height is his.
 constexpr float kControlHeight = 0.55F;
 constexpr float kHomeRadius = 1;
@@ -34,6 +34,19 @@ constexpr float kSlideSpeed = 10;
 
 constexpr float kLeastSlideMomentum = 0.5F;
 constexpr float kWalkingShare = 0.3F;
+
+struct Gait {
+  std::string_view clip;
+  /// The ground that the clip covers in a second at playback speed 1.
+  float pace;
+  float playback;
+};
+
+constexpr Gait kGaits[]{{clip::kWalk, art::moves::kWalkingPace, 1},
+                        {clip::kRun, art::moves::kRunningPace, 1.2F},
+                        {clip::kSprint, art::moves::kSprintingPace, 1.3F}};
+/// How far a gait's playback gives, either way, to keep the feet from skating.
+constexpr float kStrideGive = 1.45F;
 
 /// A strength of 0 to 100 as units a second.
 float speedFor(float strength) {
@@ -80,8 +93,7 @@ void Player::onStart() {
 
 void Player::setUpClips() {
   animation_->setSpeed(clip::kStepBack, 1.5F);
-  animation_->setSpeed(clip::kRun, 1.2F);
-  animation_->setSpeed(clip::kSprint, 1.3F);
+  for (const Gait& gait : kGaits) animation_->setSpeed(gait.clip, gait.playback);
   animation_->setSpeed(clip::kPass, 2);
   animation_->setSpeed(clip::kTackle, 2);
   animation_->setSpeed(clip::kShoot, 3);
@@ -105,7 +117,7 @@ void Player::makeUnselectable(float seconds) {
 }
 
 Vec3 Player::ballNode() const {
-  return object().toWorld(kBallNode);
+  return object().toWorld(art::moves::kBallAtBoot);
 }
 
 const Squad& Player::teamMates() const {
@@ -123,7 +135,9 @@ void Player::onFrame() {
   if (coreGame_) holdBallForThrowIn();
   if (activePlayer_) activePlayerToMove();
   loseMomentum();
+  const Vec3 before = position();
   runState();
+  matchStride(distanceTo(before) / clock::frameTime());
   timeToBeSelectable_ -= clock::frameTime();
   temporallyUnselectable_ = timeToBeSelectable_ >= 0;
 }
@@ -172,6 +186,14 @@ std::string_view Player::runningClip() {
 
 void Player::SelectWalkOrPlay() {
   animation_->crossFade(isRunning() ? runningClip() : clip::kWalk);
+}
+
+void Player::matchStride(float groundSpeed) {
+  for (const Gait& gait : kGaits) {
+    if (!isPlaying(gait.clip)) continue;
+    animation_->setSpeed(gait.clip,
+                         std::clamp(groundSpeed / gait.pace, gait.playback / kStrideGive, gait.playback * kStrideGive));
+  }
 }
 
 void Player::playRestAnimation() {

@@ -101,6 +101,7 @@ class Player : public Athlete {
   /// One frame of running to `target`, with the gait that his momentum asks for.
   void runTowards(Vec3 target, float speed);
   void SelectWalkOrPlay();
+  void matchStride(float groundSpeed);
   void playRestAnimation();
   static std::string_view runningClip();
 
@@ -137,6 +138,7 @@ class Player : public Athlete {
   void coast();
   void press();
   Vec3 pressingTarget() const;
+  bool hasArrivedAt(Vec3 target) const;
   void holdUpCarrier();
   bool ballWithinTackle() const;
   void Case_Oponent_Attack();

@@ -102,10 +102,8 @@ void Player::press() {
   gainMomentum();
   restoreCapsule();
 
-  // Judged from the nearest whole units, he arrives only now and then, and otherwise keeps harrying.
   const Vec3 target = pressingTarget();
-  const Vec3 roughPlace{std::nearbyint(position().x), position().y, std::nearbyint(position().z)};
-  const bool arrived = glm::distance(target, roughPlace) < kArrivalRadius;
+  const bool arrived = hasArrivedAt(target);
   if (arrived) timeToWaitStole_ += clock::frameTime();
   if (!arrived || !ball_->owner) {
     TurnControlPlayer(target);
@@ -128,6 +126,14 @@ Vec3 Player::pressingTarget() const {
   if (ball_->ownedBy(tags::kOwnPlayer))
     return ball_->owner->position() + normalized(keeper.initial_Position - position());
   return ball_->ownedBy(tags::kOwnKeeper) ? keeper.position() : ball_->position();
+}
+
+/// Judged from the nearest whole units, he arrives only now and then, and otherwise keeps harrying. Before a carrier
+/// who stands still his true place counts too, or the two could stand there for the rest of the match.
+bool Player::hasArrivedAt(Vec3 target) const {
+  const Vec3 roughPlace{std::nearbyint(position().x), position().y, std::nearbyint(position().z)};
+  if (glm::distance(target, roughPlace) < kArrivalRadius) return true;
+  return ball_->ownedBy(tags::kOwnPlayer) && !ball_->stickMoved() && distanceTo(target) < kArrivalRadius;
 }
 
 void Player::holdUpCarrier() {

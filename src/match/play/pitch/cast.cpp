@@ -23,21 +23,23 @@ constexpr RigidbodyOptions kBallBody{
 const ColliderOptions kBallSurface{.bounciness = 0.65F, .group = group::kBall};
 constexpr float kBallShadowRadius = 0.24F;
 
-// A player's capsule is his reach. It starts below the grass, so that it is widest where a rolling ball meets it,
-// and ends at his shoulders, so that a throw-in clears it.
-constexpr float kPlayerRadius = 0.45F;
+// A player's capsule is his reach. Any wider, and a presser who stands a unit from the carrier would shove him along.
+// It starts below the grass, so that it is widest where a rolling ball meets it, and ends at his shoulders, so that a
+// throw-in clears it.
+constexpr float kPlayerRadius = 0.49F;
 constexpr float kPlayerHeight = 2.1F;
 const ColliderOptions kPlayerSurface{.center = {0, 0.6F, 0}, .friction = 0, .group = group::kPlayer};
 // The rules move him. His body only keeps him out of others, and its drag soon ends any push.
 constexpr RigidbodyOptions kPlayerBody{.mass = 80, .drag = 20, .gravity = false, .upright = true};
 
-constexpr float kKeeperRadius = 0.5F;
-/// With his arms up, and so also his length in a dive.
-constexpr float kKeeperHeight = 2.4F;
-constexpr float kKeeperOffLine = 2.2F;
-const ColliderOptions kKeeperSurface{.bounciness = 0.35F, .group = group::kKeeper};
-/// He dives when a shot comes this near. The box reaches behind him, so that his own throws start inside it.
-constexpr float kDiveRange = 7;
+constexpr float kKeeperRadius = 0.57F;
+/// His reach in a jump, and so also his length in a dive.
+constexpr float kKeeperHeight = 3;
+constexpr float kKeeperOffLine = 1.7F;
+const ColliderOptions kKeeperSurface{.bounciness = 0.8F, .group = group::kKeeper};
+/// He dives when a shot comes this near; at one that is struck from nearer he has no time to. The box reaches behind
+/// him, so that his own throws start inside it.
+constexpr float kDiveRange = 7.2F;
 constexpr float kDiveRangeBehind = 1;
 
 void addDiveTrigger(Object& keeper) {

@@ -6,7 +6,8 @@
 #include "match/play/pitch/ground.h"
 
 // The builders of all that moves on a pitch, for the match and for the training. Frame calls come in the order of
-// creation, and the rules count on the director's coming first and the ball's next.
+// creation, and the last order that a player gets before his own call is the one that he follows. So build the
+// director first, then the ball, then the keepers, then the players.
 namespace dunmarra {
 
 /// The main camera, where the match camera starts. The caller adds the director to it.

@@ -17,14 +17,15 @@ struct Place {
   Vec2 kickOff;
 };
 
-// Nobody strays more than a few units from his place, so in open play each team covers the whole pitch. The first two
-// take the kick-offs.
+// Nobody strays more than a few units from his place, so in open play each team covers the whole pitch. The balance
+// of the game hangs on the two strikers, who stand between the backs and a pass away from a shot. They also take the
+// kick-offs. After a change here, measure with `playtest matches`.
 const Place kPlaces[kOutfieldPlayers]{
-    {9, ATTACKER, {-0.12F, 0.55F}, {-0.15F, -0.2F}}, {10, ATTACKER, {0.12F, 0.2F}, {0.15F, -0.2F}},
-    {7, ATTACKER, {0.6F, 0.48F}, {0.58F, -0.08F}},   {11, ATTACKER, {-0.62F, 0.36F}, {-0.58F, -0.08F}},
-    {8, MIDDLER, {0.45F, -0.05F}, {0.3F, -0.34F}},   {6, MIDDLER, {-0.3F, -0.12F}, {-0.3F, -0.34F}},
-    {2, DEFENDER, {0.7F, -0.48F}, {0.66F, -0.52F}},  {5, DEFENDER, {0.26F, -0.6F}, {0.22F, -0.6F}},
-    {4, DEFENDER, {-0.26F, -0.6F}, {-0.22F, -0.6F}}, {3, DEFENDER, {-0.72F, -0.36F}, {-0.66F, -0.52F}},
+    {9, ATTACKER, {0.19F, 0.6F}, {-0.36F, -0.08F}},  {10, ATTACKER, {-0.35F, 0.46F}, {0.36F, -0.08F}},
+    {7, MIDDLER, {0.88F, 0.5F}, {0.72F, -0.1F}},     {11, MIDDLER, {-0.88F, 0.3F}, {-0.72F, -0.1F}},
+    {8, MIDDLER, {0.36F, 0.08F}, {0.23F, -0.36F}},   {6, MIDDLER, {-0.2F, -0.12F}, {-0.23F, -0.36F}},
+    {2, DEFENDER, {0.84F, -0.36F}, {0.7F, -0.52F}},  {5, DEFENDER, {0.25F, -0.56F}, {0.16F, -0.6F}},
+    {4, DEFENDER, {-0.2F, -0.54F}, {-0.16F, -0.6F}}, {3, DEFENDER, {-0.84F, -0.44F}, {-0.7F, -0.5F}},
 };
 
 struct MarkerSet {

@@ -27,8 +27,11 @@ constexpr float kOver = 2 * kBallRadius;
 /// The taker stands outside the flag, and the ball in front of him.
 constexpr float kCornerStandOff = 0.25F;
 
+/// What the computer's shots and the power run are aimed at: well inside a post, since the keeper has the middle.
+const Vec3 kAimPoint{2.15F, 0, -0.3F};
+
 // Players stay upright by themselves, so the grass need not carry them.
-const ColliderOptions kGrass{.friction = 0.45F, .bounciness = 0.85F, .meets = group::kBall};
+const ColliderOptions kGrass{.friction = 0.22F, .bounciness = 0.85F, .meets = group::kBall};
 const ColliderOptions kBoards{.bounciness = 0.25F, .meets = group::kBall | group::kPlayer};
 const ColliderOptions kNet{.friction = 1.5F, .bounciness = 0.08F, .meets = group::kBall | group::kPlayer};
 const ColliderOptions kFrame{.friction = 0.3F, .bounciness = 0.9F, .meets = group::kBall};
@@ -140,7 +143,7 @@ CoreGame::End buildEnd(Towards end, GoalMouth mouth) {
   return {.goalTrigger = addGoal(root),
           .cornerTrigger = addGoalLine(root, mouth),
           .areaTrigger = addArea(root),
-          .goalPosition = addSpot(root, "GoalPosition", {0, 0, 0}),
+          .goalPosition = addSpot(root, "GoalPosition", kAimPoint),
           .saquePorteria = addSpot(root, "GoalKickSpot", {0, kBallRadius, kGoalAreaDepth})};
 }
 

@@ -1,0 +1,277 @@
+#include "match/legacy/player_tools.h"
+#include "match/play/actors/clips.h"
+#include "match/play/actors/goal_keeper_jumper.h"
+#include "match/play/match_fixture.h"
+#include "match/ui/hud/hud_button_listener.h"
+#include "playtest/match/matches.h"
+#include "support/allocations.h"
+
+namespace dunmarra {
+namespace {
+
+using input::Key;
+using namespace pitch;
+
+class OnThePitch : public MatchFixture {
+ protected:
+  void SetUp() override {
+    load();
+    clearPitch();
+  }
+
+  testing::AssertionResult ballLeaves(float seconds = 1) {
+    return within(seconds, [&] { return !ball->owner; });
+  }
+
+  testing::AssertionResult keeperReaches(KeeperState state, float seconds) {
+    return within(seconds, [&] { return keeper().state == state; });
+  }
+
+  GoalKeeper& keeper() const { return *game->goalKeeperOpponent; }
+};
+
+// The user's player
+
+TEST_F(OnThePitch, TheStickMovesHimAsTheCameraSeesItWithTheBallAtHisBoot) {
+  const Player& player = giveUserBall({10, 0, 0});
+  input::feed::controllerStick({0, 1});
+  test::wait(1.5F);
+  for (int tick = 0; tick < 4; ++tick) {
+    test::tick();
+    EXPECT_LT(angleBetween(player.object().forward(), -kRight), 1.5F);
+  }
+  EXPECT_LT(glm::distance(ball->position(), player.ballNode()), 0.2F);
+
+  input::feed::controllerStick({-1, 0});
+  test::wait(1);
+  const Vec3 before = player.position();
+  test::wait(1);
+  EXPECT_NEAR(before.z - player.position().z, player.playerAttackSpeed, 0.3F);
+}
+
+TEST_F(OnThePitch, ControlGoesToTheNearestPlayerAtMostTwiceASecond) {
+  const Player& far = bringOn(Side::User, 1, {0, 0, 20});
+  const Player& near = bringOn(Side::User, 2, {0, 0, -10});
+  ASSERT_TRUE(within(0.6F, [&] { return ball->inputPlayer == &near; }));
+  ball->placeAt({0, kBallRadius, 16});
+  test::wait(0.4F);
+  EXPECT_EQ(near.state, PlayerState::CONTROLLING);
+  test::wait(0.2F);
+  EXPECT_EQ(far.state, PlayerState::CONTROLLING);
+  EXPECT_EQ(near.state, PlayerState::MOVE_AUTOMATIC);
+}
+
+TEST_F(OnThePitch, APassGoesToWhoeverIsMostNearlyAheadAndHeComesToMeetIt) {
+  giveUserBall({0, 0, 10});
+  bringOn(Side::User, 1, {3, 0, 5});
+  const Player& ahead = bringOn(Side::User, 2, {-2, 0, -12});
+  playtest::pressKey(Key::Z);
+  ASSERT_TRUE(ballLeaves());
+  EXPECT_EQ(ball->inputPlayer, &ahead);
+  EXPECT_NEAR(ballSpeed(), 20, 0.1F);
+  EXPECT_TRUE(within(2, [&] { return ahead.ownsBall(); }));
+  EXPECT_GT(ahead.position().z, -10);
+}
+
+TEST_F(OnThePitch, AShotIsAsHardAsItWasChargedByKeyOrButton) {
+  const struct {
+    bool byKey;
+    float seconds, speed;
+  } cases[]{{true, 0, 15}, {true, 0.39F, 23}, {true, 2, 33}, {false, 0.6F, 33}};
+  for (const auto& each : cases) {
+    giveUserBall({0, 0, 30});
+    each.byKey ? input::feed::keyDown(Key::X) : playtest::hold("kick");
+    test::wait(each.seconds);
+    each.byKey ? input::feed::keyUp(Key::X) : playtest::release("kick");
+    ASSERT_TRUE(ballLeaves());
+    EXPECT_NEAR(ballSpeed(), each.speed, 1.1F) << each.seconds;
+    test::wait(0.6F);
+  }
+  EXPECT_EQ(GameStatsScript::ownTeamAttacks, 4);
+}
+
+TEST_F(OnThePitch, WithNoGoalYetEverySecondShotIsAimedForHim) {
+  for (const bool aimed : {false, true, false}) {
+    giveUserBall({10, 0, 20}, kRight);
+    playtest::pressKey(Key::X);
+    ASSERT_TRUE(ballLeaves());
+    const Vec3 expected = aimed ? Vec3{-10, 0, -20 - kHalfLength} : kRight;
+    EXPECT_LT(angleBetween(withY(ball->body().velocity(), 0), expected), aimed ? 0.5F : 5.1F);
+    test::wait(0.5F);
+  }
+}
+
+TEST_F(OnThePitch, ASlidePokesTheBallAway) {
+  Player& player = bringOn(Side::User, 0, {0, 0, 1.8F});
+  ASSERT_TRUE(within(1, [&] { return player.state == PlayerState::CONTROLLING; }));
+  player.face(ball->position());
+  test::wait(0.5F);
+  playtest::pressKey(Key::Z);
+  EXPECT_EQ(player.state, PlayerState::TACKLE);
+  ASSERT_TRUE(within(0.3F, [&] { return player.ownsBall(); }));
+  ASSERT_TRUE(ballLeaves(0.3F));
+  EXPECT_NEAR(ball->body().velocity().z, -6, 0.3F);
+  EXPECT_GT(ball->body().velocity().y, 4);
+}
+
+TEST_F(OnThePitch, APowerRunCannotBeStoppedAndEndsInAFullShot) {
+  const Player& player = giveUserBall({0, 0, 20});
+  bringOn(Side::Computer, 0, {0, 0, 0});
+  scene::find<HudButtonListener>()->powerCounter = 0;
+  playtest::tap("power");
+  ASSERT_TRUE(within(4, [&] { return !player.ownsBall(); }));
+  EXPECT_TRUE(player.animation().isPlaying(clip::kPowerShoot));
+  EXPECT_NEAR(player.distanceTo(player.goalPosition->position()), 16, 1);
+  EXPECT_NEAR(ballSpeed(), 33, 0.1F);
+}
+
+// The computer
+
+TEST_F(OnThePitch, OnlyTheNearestOpponentPressesAndHeDoesNotWaitForEver) {
+  // Between whole units, and with the ball away from the presser.
+  const Player& carrier = giveUserBall({0.5F, 0, 0.5F}, kForward);
+  const Player& presser = bringOn(Side::Computer, 0, {0, 0, -6});
+  const Player& other = bringOn(Side::Computer, 1, {15, 0, -15});
+  test::wait(3);
+  EXPECT_EQ(presser.state, PlayerState::STOLE_BALL);
+  EXPECT_EQ(other.state, PlayerState::MOVE_AUTOMATIC);
+  EXPECT_NEAR(presser.position().z, carrier.position().z - 1, 0.3F);
+  EXPECT_TRUE(within(8, [&] { return !carrier.ownsBall(); }));
+}
+
+TEST_F(OnThePitch, AnOpponentWhoIsThroughRunsAtTheGoalAndShoots) {
+  const Player& striker = bringOn(Side::Computer, 0, {-6, 0, 18}, kForward);
+  ball->placeAt({-6, kBallRadius, 20});
+  ASSERT_TRUE(within(2, [&] { return striker.ownsBall(); }));
+  ASSERT_TRUE(ballLeaves(5));
+  EXPECT_EQ(GameStatsScript::otherTeamAttacks, 1);
+  const Vec3 toGoal = striker.goalPosition->position() - striker.position();
+  EXPECT_NEAR(glm::length(toGoal), 14, 4.2F);
+  EXPECT_LT(angleBetween(withY(ball->body().velocity(), 0), toGoal), 7);
+}
+
+// The keepers
+
+TEST_F(OnThePitch, AKeeperCatchesAtAnyHeightCarriesTheBallHomeAndThrowsItToATeamMate) {
+  for (const float height : {0.15F, 0.9F, 1.9F}) {
+    SCOPED_TRACE(height);
+    clearPitch();
+    const Player& mate = bringOn(Side::Computer, 0, {8, 0, -22});
+    // So far out that his catch is long over before he is home.
+    keeper().placeAt(keeper().initial_Position + kForward * 9.0F);
+    keeper().state = KeeperState::RESTING;
+    kick(keeper().position() + Vec3{0, height, 0.8F}, {0, 0, -5}, user());
+    ASSERT_TRUE(keeperReaches(height > 1.3F ? KeeperState::GET_BALL_UP : KeeperState::GET_BALL, 0.3F));
+    ASSERT_TRUE(keeperReaches(KeeperState::PASS_HAND, 5));
+    EXPECT_LT(keeper().distanceTo(keeper().initial_Position), 1.6F);
+
+    ASSERT_TRUE(within(3, [&] { return ball->carrier(); }));
+    EXPECT_TRUE(mate.ownsBall());
+    EXPECT_LT(mate.distanceTo(ball->position()), 1);
+    EXPECT_FALSE(GoalKeeper::keeperThrow);
+    test::wait(0.5F);
+  }
+}
+
+TEST_F(OnThePitch, NobodyTakesTheBallOutOfAKeepersHands) {
+  kick(keeper().position() + Vec3{0, 0.15F, 0.8F}, {0, 0, -5}, user());
+  ASSERT_TRUE(keeperReaches(KeeperState::GET_BALL, 0.3F));
+  while (keeper().state == KeeperState::GET_BALL) {
+    user().placeAt(ball->position() + kForward * 0.4F);
+    test::tick();
+    ASSERT_EQ(game->lastTouched, &keeper());
+  }
+}
+
+TEST_F(OnThePitch, AKeeperComesOutForARivalButNotForATeamMate) {
+  Player& mate = bringOn(Side::Computer, 0, keeper().position() + kForward * 6.0F, kForward);
+  mate.state = PlayerState::CHANGE_DIRECTION;
+  ball->owner = mate;
+  test::wait(0.5F);
+  EXPECT_EQ(keeper().state, KeeperState::RESTING);
+
+  clearPitch();
+  giveUserBall(keeper().position() + kForward * 8.5F);
+  EXPECT_EQ(keeper().state, KeeperState::STOLE_BALL);
+  EXPECT_TRUE(within(2, [&] { return keeper().ownsBall(); }));
+}
+
+TEST_F(OnThePitch, ADiveBlocksAShotAndDoesNotLiftAPause) {
+  kick(keeper().position() + Vec3{1.6F, 0.3F, 10}, {0, 1, -20}, user());
+  ASSERT_TRUE(keeperReaches(KeeperState::JUMP_RIGHT_RASO, 0.5F));
+  test::wait(0.7F);
+  EXPECT_EQ(game->lastTouched, &keeper());
+  EXPECT_FALSE(ball->owner);
+
+  clock::setTimeScale(0);
+  test::wait(1);
+  EXPECT_EQ(clock::timeScale(), 0);
+  clock::setTimeScale(1);
+  EXPECT_TRUE(keeperReaches(KeeperState::STOLE_BALL, 1));
+}
+
+TEST(KeeperDives, FollowWhereTheBallWillPass) {
+  EXPECT_EQ(diveTowards({-0.4F, 0, 1}), std::nullopt);
+  EXPECT_EQ(diveTowards({-0.41F, 0.99F, 1}), KeeperState::JUMP_LEFT_RASO);
+  EXPECT_EQ(diveTowards({-2, 1, 1}), KeeperState::JUMP_LEFT);
+  EXPECT_EQ(diveTowards({2, 1, 1}), KeeperState::JUMP_RIGHT);
+}
+
+// The ball
+
+TEST_F(OnThePitch, ABallThatRestsHighUpIsNudgedAway) {
+  ball->setHeld(true);
+  ball->placeAt({0, 2.5F, 0});
+  test::wait(2.9F);
+  EXPECT_EQ(ball->position(), Vec3(0, 2.5F, 0));
+  test::wait(0.2F);
+  EXPECT_EQ(ball->position(), Vec3(1, 2.5F, 1));
+}
+
+TEST_F(OnThePitch, TheTuningToolsChangeAPlayersSpeedAndKeepHimOffTheBoards) {
+  Player& player = bringOn(Side::User, 0, {kHalfWidth + kSurround - 1.5F, 0, 0}, kRight);
+  auto& tools = player.object().add<PlayerTools>();
+  player.currentAcceleration = 1;
+  tools.CheckRayCollision(2);
+  EXPECT_LT(player.position().x, kHalfWidth + kSurround - 2.5F);
+
+  const float speed = player.Speed;
+  game->gameplayHud->setActive(false);
+  test::tick();
+  playtest::tap("increase speed");
+  EXPECT_FLOAT_EQ(player.Speed, speed + 0.2F);
+}
+
+// Whole matches
+
+TEST_F(MatchFixture, ATickOfOpenPlayAllocatesNothing) {
+  playtest::pressKey(Key::Z);
+  input::feed::controllerStick({0, 1});
+  test::wait(2);
+  int allocatingTicks = 0;
+  for (int tick = 0; tick < 600; ++tick) {
+    input::feed::controllerStick({std::sin(static_cast<float>(tick) / 40), std::cos(static_cast<float>(tick) / 40)});
+    const int64_t before = test::allocationCount();
+    test::tick();
+    allocatingTicks += test::allocationCount() > before ? 1 : 0;
+  }
+  // A first kick or a dive may.
+  EXPECT_LE(allocatingTicks, 6);
+}
+
+class WholeMatch : public testing::TestWithParam<playtest::MatchOptions> {};
+
+TEST_P(WholeMatch, ReachesFullTimeWithoutAStall) {
+  const playtest::MatchReport match = playtest::playMatch(GetParam());
+  EXPECT_EQ(match.stalls, std::vector<std::string>{});
+  EXPECT_EQ(CoreGame::gameTime, 90);
+  EXPECT_GT(match.shotsOwn + match.shotsOther, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bots, WholeMatch,
+                         testing::Values(playtest::MatchOptions{"idle", 10}, playtest::MatchOptions{"novice", 3},
+                                         playtest::MatchOptions{"skilled", 8}),
+                         [](const auto& each) { return each.param.bot; });
+
+}  // namespace
+}  // namespace dunmarra

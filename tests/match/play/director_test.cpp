@@ -1,0 +1,312 @@
+#include "match/play/match_fixture.h"
+#include "match/play/tags.h"
+#include "platform/storage/prefs.h"
+#include "platform/ui/label.h"
+#include "state/game_mode_manager.h"
+
+namespace dunmarra {
+namespace {
+
+using input::Key;
+using namespace pitch;
+
+class MatchDirector : public MatchFixture {
+ protected:
+  void startSecondHalf() {
+    setClock(45);
+    playtest::tap("continueButtonClicked");
+    ASSERT_EQ(game->state, GameState::PREPARE_TO_KICK_OFF);
+  }
+};
+
+TEST_F(MatchDirector, WaitsForTheUsersKickOffWithEachTeamInItsOwnHalf) {
+  test::wait(5);
+  EXPECT_TRUE(game->awaitsUser());
+  EXPECT_EQ(game->scorerTime->label->text(), "00:00");
+  EXPECT_EQ(prefs::getInt("MatchesPlayed"), 1);
+  for (const auto& player : game->players) EXPECT_GT(player->position().z, -0.5F);
+  for (const auto& opponent : game->opponents) EXPECT_LT(opponent->position().z, 0);
+
+  playtest::pressKey(Key::Z);
+  EXPECT_TRUE(within(2, [&] { return game->players[0]->ownsBall(); }));
+  EXPECT_TRUE(game->isPlaying());
+  EXPECT_EQ(GameStatsScript::ownTeamPasses, 1);
+}
+
+TEST_F(MatchDirector, AGoalCountsOnceStaysInTheNetAndGivesTheOtherSideTheKickOff) {
+  clearPitch();
+  score(-1);
+  ASSERT_TRUE(reaches(GameState::GOAL, 1));
+  EXPECT_TRUE(game->goalHud->active());
+  EXPECT_EQ(user().state, PlayerState::VICTORY_RUN);
+  EXPECT_EQ(computer().state, PlayerState::SAD);
+  test::wait(1);
+  EXPECT_NEAR(ball->position().z, -kHalfLength - kGoalDepth / 2, kGoalDepth / 2);
+
+  ball->placeAt({0, 1, 0});
+  test::tick();
+  score(-1);
+  test::wait(5.4F);
+  EXPECT_EQ(game->state, GameState::GOAL);
+  ASSERT_TRUE(reaches(GameState::PREPARE_TO_KICK_OFF, 0.4F));
+  test::wait(2.8F);
+  EXPECT_EQ(game->score_local, 1);
+  EXPECT_FALSE(game->goalHud->active());
+  EXPECT_TRUE(ball->ownedBy(tags::kOpponentPlayer));
+  EXPECT_TRUE(reaches(GameState::PLAYING, 0.4F));
+}
+
+TEST_F(MatchDirector, ASkippedCelebrationShortensTheNext) {
+  clearPitch();
+  score(1);
+  ASSERT_TRUE(reaches(GameState::GOAL));
+  test::wait(2);
+  game->skipCelebration();
+  test::tick();
+  EXPECT_TRUE(game->awaitsUser());
+
+  clearPitch();
+  test::tick();
+  score(1);
+  ASSERT_TRUE(reaches(GameState::GOAL));
+  test::wait(4.5F);
+  EXPECT_EQ(game->state, GameState::GOAL);
+  EXPECT_TRUE(reaches(GameState::PREPARE_TO_KICK_OFF, 0.3F));
+  EXPECT_EQ(game->score_visiting, 2);
+}
+
+TEST_F(MatchDirector, ShotsAtFullPowerAreStoppedByThePostAndTheNet) {
+  clearPitch();
+  game->goalKeeperOpponent->object().setActive(false);
+  kick({kGoalHalfWidth + kPostRadius, 1, 6 - kHalfLength}, {0, 0, -33}, user());
+  test::wait(0.4F);
+  EXPECT_GT(ball->body().velocity().z, 5);
+
+  kick({0, 1.5F, 6 - kHalfLength}, {0, 2, -33}, user());
+  for (int tick = 0; tick < 90; ++tick) {
+    test::tick();
+    ASSERT_GT(ball->position().z, -kHalfLength - kGoalDepth - kBallRadius);
+  }
+  EXPECT_EQ(game->score_local, 1);
+}
+
+TEST_F(MatchDirector, ADeadBallScoresNoGoal) {
+  clearPitch();
+  kick({10, 0.2F, 1 - kHalfLength}, {0, 0, -20}, user());
+  ASSERT_TRUE(reaches(GameState::CORNER, 1));
+  score(-1);
+  EXPECT_TRUE(reaches(GameState::GOAL_KICK_RUNNING));
+  EXPECT_EQ(game->score_local, 0);
+}
+
+TEST_F(MatchDirector, TheClockRunsOnlyInPlayAndAHalfLasts45Seconds) {
+  clearPitch();
+  test::wait(7.51F);
+  EXPECT_EQ(game->scorerTime->label->text().substr(0, 4), "07:3");
+  kick({kHalfWidth, 0.2F, 0}, {20, 0, 0}, computer());
+  test::wait(10);
+  EXPECT_EQ(CoreGame::gameTime, 7);
+
+  ball->setHeld(false);
+  clearPitch();
+  test::wait(37);
+  EXPECT_TRUE(game->isPlaying());
+  ASSERT_TRUE(reaches(GameState::BREAK_TIME, 1));
+  EXPECT_EQ(CoreGame::gameTime, 45);
+  EXPECT_TRUE(within(2.1F, [] { return scene::isOpen("Menus/SummaryMenu"); }));
+}
+
+TEST_F(MatchDirector, AGoalInTheLastMomentCountsButIsNotCelebrated) {
+  clearPitch();
+  setClock(44.8F);
+  score(-1);
+  test::wait(1.5F);
+  EXPECT_EQ(game->state, GameState::BREAK_TIME);
+  EXPECT_FALSE(game->goalHud->activeSelf());
+  test::wait(10);
+  EXPECT_EQ(game->state, GameState::BREAK_TIME);
+  EXPECT_EQ(GameStatsScript::ownTeamGoals, 1);
+}
+
+TEST_F(MatchDirector, EverythingChangesEndsAtHalfTime) {
+  const Vec3 home = game->goalKeeperOwn->initial_Position;
+  const Vec3 zone = user().initialPosition;
+  clearPitch();
+  game->goalKeeperOwn->placeAt({5, 0, 30});
+  startSecondHalf();
+
+  EXPECT_EQ(game->goalKeeperOwn->initial_Position, Vec3(home.x, home.y, -home.z));
+  EXPECT_EQ(user().initialPosition, -zone);
+  EXPECT_GT(user().goalPosition->position().z, 0);
+  EXPECT_LT(user().goalPosition->forward().z, 0);
+  EXPECT_GT(scene::findWithTag(tags::kOpponentGoal)->position().z, 0);
+  EXPECT_TRUE(ball->ownedBy(tags::kOpponentPlayer));
+
+  clearPitch();
+  kick({10, 0.2F, 1 - kHalfLength}, {0, 0, -20}, computer());
+  ASSERT_TRUE(reaches(GameState::GOAL_KICK_KICKING));
+  EXPECT_LT(game->goalKeeperOwn->distanceTo(ball->position()), 1.2F);
+  EXPECT_LT(ball->position().z, 0);
+
+  ASSERT_TRUE(reaches(GameState::PLAYING));
+  score(1);
+  test::wait(0.2F);
+  EXPECT_EQ(game->score_local, 1);
+}
+
+TEST_F(MatchDirector, RecordsTheResultAtFullTime) {
+  using enum GameConstants::Winner;
+  const struct {
+    int own, other, achievements;
+    GameConstants::Winner winner;
+    int wins, winsToLevel, streak;
+  } cases[]{
+      {0, 0, 10, DRAW, 0, 5, 3}, {2, 1, 9, PLAYER, 1, 5, 3}, {1, 0, 10, PLAYER, 2, 4, 3}, {1, 4, 10, AI, 2, 4, 0}};
+  prefs::setInt("ContinounsMatchedWon", 3);
+  for (const auto& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.own << "-" << each.other);
+    load();
+    prefs::setInt("NumberOfUnlockedAchievements", each.achievements);
+    clearPitch();
+    game->half = CoreGame::Half::Second;
+    game->score_local = each.own;
+    game->score_visiting = each.other;
+    setClock(89.5F);
+    ASSERT_TRUE(within(3, [] { return scene::isOpen("Menus/SummaryMenu"); }));
+
+    EXPECT_EQ(GameConstants::winner, each.winner);
+    EXPECT_EQ(GameConstants::message == GameConstants::msg::draw, each.winner == DRAW);
+    EXPECT_EQ(GameStatsScript::otherTeamGoals, each.other);
+    EXPECT_EQ(prefs::getInt("ScoreLocal"), each.own);
+    EXPECT_EQ(prefs::getInt("MatchedWon"), each.wins);
+    EXPECT_EQ(GameConstants::matchesNeedToUpgradeLevel, each.winsToLevel);
+    EXPECT_EQ(prefs::getInt("ContinounsMatchedWon"), each.streak);
+  }
+}
+
+TEST_F(MatchDirector, TheCareerMapsLevelChoosesThePitch) {
+  GameModeManager::mode = GameModeManager::GameMode::MAP;
+  for (const auto& [level, ground] : {std::pair{12, '4'}, {9, '3'}, {5, '1'}, {2, '2'}}) {
+    GameConstants::MapLevelNo = level;
+    load();
+    EXPECT_EQ(game->groundTexture->texture->path().back(), ground) << level;
+  }
+}
+
+// Set pieces
+
+TEST_F(MatchDirector, TheLastTouchDecidesWhoRestartsAndHow) {
+  const struct {
+    const char* what;
+    Vec3 from, velocity;
+    std::function<Athlete&()> last;
+    GameState restart;
+    Side side;
+  } cases[]{
+      {"own keeper, own line",
+       {10, 1, 39},
+       {0, 0, 33},
+       [&]() -> Athlete& { return *game->goalKeeperOwn; },
+       GameState::CORNER_CHASING,
+       Side::Computer},
+      {"computer, its own line",
+       {-10, 1, -39},
+       {0, 0, -33},
+       [&]() -> Athlete& { return computer(); },
+       GameState::CORNER_CHASING,
+       Side::User},
+      {"computer, over the user's bar",
+       {0, 4, 39},
+       {0, 0, 33},
+       [&]() -> Athlete& { return computer(); },
+       GameState::GOAL_KICK_RUNNING,
+       Side::User},
+      {"user, just wide",
+       {4.1F, 1, -39},
+       {0, 0, -33},
+       [&]() -> Athlete& { return user(); },
+       GameState::GOAL_KICK_RUNNING,
+       Side::Computer},
+      {"user, touch line",
+       {kHalfWidth - 1, 1, 10},
+       {33, 0, 0},
+       [&]() -> Athlete& { return user(); },
+       GameState::THROW_IN_CHASING,
+       Side::Computer},
+      {"computer, touch line",
+       {1 - kHalfWidth, 1, 30},
+       {-33, 0, 0},
+       [&]() -> Athlete& { return computer(); },
+       GameState::THROW_IN_CHASING,
+       Side::User},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    clearPitch();
+    test::wait(2.5F);
+    kick(each.from, each.velocity, each.last());
+    test::wait(1.9F);
+    ASSERT_TRUE(game->isBallDead());
+    // Who picks it up now does not give the restart away.
+    game->lastTouched = each.side == Side::User ? user() : computer();
+    ASSERT_TRUE(reaches(each.restart, 0.3F));
+    const Vec3 spot = ball->position();
+    EXPECT_EQ(game->lastTouched->side(), each.side);
+    EXPECT_LT(game->lastTouched->distanceTo(spot), 1);
+    EXPECT_LT(glm::distance(spot, each.from), 18);
+
+    const bool byUser = each.side == Side::User && each.restart != GameState::GOAL_KICK_RUNNING;
+    EXPECT_EQ(game->passButtonHUDLabel->object().active(), byUser);
+    if (byUser) {
+      test::wait(5);
+      ASSERT_EQ(game->state, each.restart);
+      playtest::pressKey(Key::Z);
+    }
+    ASSERT_TRUE(reaches(GameState::PLAYING, 4));
+    test::wait(0.2F);
+    EXPECT_GT(glm::distance(ball->position(), spot), 4);
+    EXPECT_FALSE(game->passButtonHUDLabel->object().active());
+  }
+}
+
+TEST_F(MatchDirector, TheStickAimsAThrowInWithinLimits) {
+  clearPitch();
+  kick({kHalfWidth - 1, 1, 10}, {33, 0, 0}, computer());
+  ASSERT_TRUE(reaches(GameState::THROW_IN_CHASING));
+  const float yaw = game->candidateToThrowIn->object().eulerAngles().y;
+  input::feed::controllerStick({1, 0});
+  test::wait(3);
+  const Vec3 forward = game->candidateToThrowIn->object().forward();
+  EXPECT_GT(game->candidateToThrowIn->object().eulerAngles().y, yaw + 45);
+  EXPECT_LT(forward.x, -0.3F);
+}
+
+TEST_F(MatchDirector, WithNoLastTouchTheLastOwnerCounts) {
+  clearPitch();
+  kick({kHalfWidth - 1, 1, 10}, {33, 0, 0}, computer());
+  game->lastTouched = nullptr;
+  ASSERT_TRUE(reaches(GameState::THROW_IN_CHASING));
+  EXPECT_TRUE(game->candidateToThrowIn->isUser());
+}
+
+TEST_F(MatchDirector, TheGoalKicksRunUpIsOneUnit) {
+  clearPitch();
+  kick({10, 1, 39}, {0, 0, 33}, computer());
+  ASSERT_TRUE(reaches(GameState::GOAL_KICK_KICKING));
+  EXPECT_NEAR(game->goalKeeperOwn->position().z - ball->position().z, 0.9F, 0.1F);
+}
+
+TEST_F(MatchDirector, ABallThatIsOutWhenPlayResumesGoesOutAgain) {
+  clearPitch();
+  kick({kHalfWidth - 1, 1, 10}, {33, 0, 0}, user());
+  ASSERT_TRUE(reaches(GameState::THROW_IN_DOING));
+  ASSERT_TRUE(within(2, [&] { return !ball->owner; }));
+  ball->placeAt({kHalfWidth + 4, kBallRadius, 20});
+  ASSERT_TRUE(reaches(GameState::THROW_IN, 1));
+  ASSERT_TRUE(reaches(GameState::THROW_IN_CHASING));
+  EXPECT_TRUE(game->candidateToThrowIn->isUser());
+  EXPECT_LT(game->candidateToThrowIn->distanceTo({kHalfWidth, 0, 20}), 1);
+}
+
+}  // namespace
+}  // namespace dunmarra

@@ -5,7 +5,9 @@
 #include "competitions/ladder/ladder_menu.h"
 #include "competitions/league/league_endings.h"
 #include "competitions/league/league_menu.h"
+#include "competitions/legacy/countries/country_menus.h"
 #include "competitions/legacy/loose_alert.h"
+#include "competitions/legacy/tournament/tournament_menus.h"
 #include "competitions/map/map_menu.h"
 #include "competitions/victory/victory_menu.h"
 #include "competitions/world_cup/cup_endings.h"
@@ -36,6 +38,11 @@ void registerCompetitions() {
   scene::registerTemplate("Menus/SuddenDeathTournament", buildLadderMenu);
   scene::registerTemplate("SubMenus/KOMatchEndMenuManager", buildLadderMatchEnd);
   scene::registerTemplate("SubMenus/koFinalDialog", buildLadderFinalDialog);
+
+  scene::registerTemplate("Menus/TournamentMenu", buildTournamentMenu);
+  scene::registerTemplate("SubMenus/MatchEndMenu_Tournament", buildTournamentMatchEnd);
+  scene::registerTemplate("Menus/MapSelectionMenu", buildMapSelectionMenu);
+  scene::registerTemplate("Menus/CountrySelectionMenu", buildCountrySelectionMenu);
 }
 
 }  // namespace dunmarra

@@ -4,7 +4,7 @@
 #include "platform/math/random.h"
 #include "platform/render/sprites.h"
 #include "platform/scene/tween.h"
-#include "state/controller_script.h"
+#include "competitions/shared/teams.h"
 #include "state/map_progress.h"
 
 namespace dunmarra {
@@ -67,7 +67,7 @@ void addStars(ui::Widget& face, int earned) {
 /// The own crest, which hops over the level that comes next.
 void addPin(ui::Widget& face, float height) {
   auto& pin = addOver(face, "map_pin", {72, 92}, {0, -height});
-  addOver(pin, ControllerScript::team1Name.empty() ? "crest_unknown" : ControllerScript::team1Name, Vec2(50), {0, -10});
+  addOver(pin, ownTeam(), Vec2(50), {0, -10});
   tween::moveLocalTo(pin.object(), {0, 10, 0}, backAndForth(0.55F));
 }
 

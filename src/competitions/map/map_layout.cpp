@@ -1,8 +1,8 @@
+#include "ads/watch_video.h"
 #include "art/theme/theme.h"
 #include "competitions/map/level_map.h"
 #include "competitions/map/map_menu.h"
 #include "platform/scene/scene.h"
-#include "state/game_constants.h"
 #include "state/map_progress.h"
 
 namespace dunmarra {
@@ -53,13 +53,13 @@ void buildMap(Object& root) {
   iconButton(bar, "back", HANDLER(menu, Back), {.key = input::Key::Escape});
   addProgress(bar);
   ui::spacer(bar);
+  iconButton(bar, "video", {}, {.name = "WatchVideo"}).object.add<WatchVideo>();
   addWorldCupButton(bar, menu);
 }
 
 }  // namespace
 
 void buildMapScene() {
-  GameConstants::loadMySelectedTeam();
   scene::build("Map", buildMap);
 }
 

@@ -5,7 +5,7 @@
 #include "competitions/victory/ceremony.h"
 #include "platform/render/effects.h"
 #include "platform/render/sprites.h"
-#include "state/controller_script.h"
+#include "competitions/shared/teams.h"
 
 namespace dunmarra::ceremony {
 namespace {
@@ -122,8 +122,7 @@ void addFountain(Object& object) {
 }
 
 void addCrest(Object& object) {
-  const std::string team = ControllerScript::team1Name.empty() ? "crest_unknown" : ControllerScript::team1Name;
-  const auto picture = std::make_shared<Texture>([team] { return sprites::paint(team, 384, 384); });
+  const auto picture = std::make_shared<Texture>([team = ownTeam()] { return sprites::paint(team, 384, 384); });
   show(object, sharedMesh<buildCrest>(), {.shader = "unlit", .texture = picture, .blend = Blend::Cutout});
 }
 

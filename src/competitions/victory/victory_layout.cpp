@@ -6,7 +6,6 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/screen.h"
-#include "state/game_constants.h"
 #include "state/sound_effect_manager.h"
 
 namespace dunmarra {
@@ -90,7 +89,6 @@ void buildVictory(Object& root) {
 }  // namespace
 
 void buildVictoryScene() {
-  GameConstants::loadMySelectedTeam();
   art::buildStadium();
   scene::build("Victory", buildVictory);
 }

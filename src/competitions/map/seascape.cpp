@@ -31,7 +31,7 @@ void Seascape::paint(Canvas& canvas) {
   const Weather weather = weatherAt(map->offset() + all.width / 2);
   canvas.box({all.x, all.y, all.width, kHorizon - all.y}, {.fill = weather.zenith, .fillEnd = weather.horizon});
   if (weather.night > 0) paintStars(canvas, weather.night);
-  paintSun(canvas, weather.night);
+  paintSunAndMoon(canvas, weather.night);
   paintClouds(canvas, weather.cloud);
   paintDistantLand(canvas, weather);
   canvas.box({all.x, kHorizon, all.width, all.bottom() - kHorizon},
@@ -54,13 +54,14 @@ void Seascape::paintStars(Canvas& canvas, float night) const {
   }
 }
 
-void Seascape::paintSun(Canvas& canvas, float night) const {
+void Seascape::paintSunAndMoon(Canvas& canvas, float night) const {
   // It crosses the sky as the road goes on, and has set by the mountains.
   constexpr float kSunset = 6100;
   const float day = clamp01((map->offset() + size().x / 2) / kSunset);
   const Vec2 place{lerp(-120.0F, 260.0F, day), kHorizon + 70 - 250 * std::sin(lerp(0.95F, kPi, day * day))};
   if (day < 1) canvas.sprite(around(place, Vec2(260)), "map_sun");
-  canvas.sprite(around({-130, kHorizon - 160}, Vec2(150)), "map_moon", kWhite.withAlpha(night));
+  const float risen = clamp01(night * 2 - 0.8F);
+  if (risen > 0) canvas.sprite(around({-110, kHorizon + 75 - 245 * risen}, Vec2(150)), "map_moon");
 }
 
 void Seascape::paintClouds(Canvas& canvas, Color color) const {

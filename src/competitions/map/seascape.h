@@ -19,7 +19,7 @@ class Seascape : public ui::Widget {
   /// Where something is that moves at that share of the map's pace, and by `drift`, and comes round again.
   float shifted(float x, float pace, float drift) const;
   void paintStars(Canvas& canvas, float night) const;
-  void paintSun(Canvas& canvas, float night) const;
+  void paintSunAndMoon(Canvas& canvas, float night) const;
   void paintClouds(Canvas& canvas, Color color) const;
   void paintDistantLand(Canvas& canvas, const Weather& weather) const;
   void paintWaves(Canvas& canvas, float night) const;

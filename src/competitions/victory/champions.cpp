@@ -15,7 +15,7 @@ struct Champion {
   float phase;
 };
 
-const Champion kCaptain{{0, kCaptainStep, -0.35F}, 10, "lift_trophy", 0.3F};
+const Champion kCaptain{{0, kCaptainStep, -0.9F}, 10, "lift_trophy", 0.3F};
 const Champion kTeamMates[] = {
     {{-1.25F, kFrontStep, -0.7F}, 9, "celeb_4", 0.1F}, {{1.25F, kFrontStep, -0.7F}, 7, "dance_2", 0.5F},
     {{-2.45F, kFrontStep, -0.35F}, 8, "dance_3", 0},   {{2.45F, kFrontStep, -0.35F}, 11, "celeb_4", 0.62F},
@@ -25,9 +25,9 @@ const Champion kTeamMates[] = {
 };
 
 constexpr int kKeeperNumber = 1;
-constexpr float kTrophyHeight = 0.95F;
+constexpr float kTrophyHeight = 1.1F;
 // He holds it by the plinth.
-constexpr float kGripHeight = 0.1F;
+constexpr float kGripHeight = 0.12F;
 
 /// Keeps its object upright between the hands of its parent.
 class HeldInBothHands : public Component {

@@ -25,17 +25,17 @@ class CeremonyCamera : public Component {
   void onLateFrame() override {
     constexpr float kOpeningSeconds = 3.5F;
     constexpr float kDistance = 10.5F;
-    constexpr float kSwingDegrees = 13;
+    constexpr float kSwingDegrees = 8;
     constexpr float kSwingSeconds = 16;
     constexpr float kRecentringPerTick = 0.05F;
     seconds_ += clock::frameTime();
     dialogRoom_ = lerp(dialogRoom_, menu_->dialogOpen() ? kDialogRoom : 0, kRecentringPerTick);
 
     const float opened = tween::eased(tween::Ease::InOutSine, clamp01(seconds_ / kOpeningSeconds));
-    const Vec3 target{0, lerp(2.4F, 2.25F, opened), 0};
+    const Vec3 target{0, lerp(2.7F, 2.35F, opened), 0};
     const float swing = kSwingDegrees * std::cos(2 * kPi * seconds_ / kSwingSeconds);
     object().setLocalPosition(angleAxis(swing, kUp) *
-                              Vec3(0, lerp(1.5F, 2.0F, opened), -kDistance * lerp(0.55F, 1.0F, opened)));
+                              Vec3(0, lerp(1.5F, 2.0F, opened), -kDistance * lerp(0.62F, 1.0F, opened)));
     object().lookAt(object().parent()->toWorld(target));
 
     const Vec2 screen = display::size() / ui::pixelScale();
@@ -70,7 +70,7 @@ class Ovation : public Component {
 
 void buildVictory(Object& root) {
   auto& menu = root.add<PlayerCelebrationMenuListener>();
-  page(root, {.title = "Champions!", .back = HANDLER(menu, backButtonClicked), .backdrop = Backdrop::Clear});
+  page(root, {.back = HANDLER(menu, backButtonClicked), .backdrop = Backdrop::Clear});
 
   // Before the stand with the tunnel, near enough for the faces in it to show.
   Object& place = root.addChild("Ceremony");
@@ -79,6 +79,7 @@ void buildVictory(Object& root) {
   place.add<Ovation>();
   ceremony::addPodium(place);
   ceremony::addChampions(place);
+  ceremony::addLightShow(place);
 
   Object& camera = place.addChild("Camera");
   camera.setTag("MainCamera");

@@ -1,10 +1,10 @@
 #include "art/theme/theme.h"
 #include "competitions/map/level_map.h"
 #include "competitions/map/seascape.h"
+#include "competitions/shared/teams.h"
 #include "platform/math/random.h"
 #include "platform/render/sprites.h"
 #include "platform/scene/tween.h"
-#include "competitions/shared/teams.h"
 #include "state/map_progress.h"
 
 namespace dunmarra {

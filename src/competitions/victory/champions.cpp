@@ -59,11 +59,11 @@ Object& addChampion(Object& place, const Champion& champion, int look) {
   player.setLocalRotation(fromEuler({0, 180 + champion.place.x * kTurnInPerUnit, 0}));
 
   const bool keeper = champion.shirtNumber == kKeeperNumber;
-  const bool inFront = champion.place.y < kBackStep;
+  const bool nearTrophy = glm::distance(champion.place, kCaptain.place) < 2;
   art::addFootballer(player, {.kit = keeper ? art::keeperKit(art::KeeperColours::Own) : art::ownKit(),
                               .shirtNumber = champion.shirtNumber,
                               .look = look,
-                              .detail = inFront ? art::Detail::CloseUp : art::Detail::Pitch});
+                              .detail = nearTrophy ? art::Detail::CloseUp : art::Detail::Pitch});
   // The long floodlight shadows of the pitch would reach over the step's edge.
   player.findInTree("Shadow")->setLocalScale({0.5F, 1, 0.5F});
 

@@ -93,7 +93,8 @@ void addLightShow(Object& place) {
   Material dusk = glowing(kWhite, Blend::Alpha);
   dusk.order = -1;
   show(place.addChild("Dusk"), sharedMesh<buildDusk>(), dusk);
-  show(place.addChild("Lamps"), sharedMesh<buildLamps>(), glowing(rgb(0xFFE08A), Blend::Alpha, sharedTexture<paintSpark>()));
+  show(place.addChild("Lamps"), sharedMesh<buildLamps>(),
+       glowing(rgb(0xFFE08A), Blend::Alpha, sharedTexture<paintSpark>()));
 
   for (const float side : {-1.0F, 1.0F}) {
     addFountain(place, side);

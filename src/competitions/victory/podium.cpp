@@ -1,9 +1,9 @@
 #include "art/stadium/palette.h"
 #include "art/stadium/shapes.h"
 #include "art/stadium/shared_art.h"
+#include "competitions/shared/teams.h"
 #include "competitions/victory/ceremony.h"
 #include "platform/render/sprites.h"
-#include "competitions/shared/teams.h"
 
 namespace dunmarra::ceremony {
 namespace {
@@ -22,7 +22,8 @@ struct Step {
   float height;
 };
 
-constexpr Step kSteps[] = {{0.45F, 2.35F, 1.5F, kFrontStep}, {-0.9F, 0.62F, 1, kCaptainStep}, {1.65F, 0.95F, 3.6F, kBackStep}};
+constexpr Step kSteps[] = {
+    {0.45F, 2.35F, 1.5F, kFrontStep}, {-0.9F, 0.62F, 1, kCaptainStep}, {1.65F, 0.95F, 3.6F, kBackStep}};
 
 /// `outline` is from the step's upper edge.
 void addRing(MeshData& mesh, const Step& step, std::vector<Vec2> outline, Color color) {

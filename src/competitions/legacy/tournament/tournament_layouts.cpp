@@ -38,10 +38,8 @@ void buildTournamentMenu(Object& root) {
   text(poster, "Next match", tinted(kCaption, kPale));
   menu.matchTitleLabel = text(poster, "", kTitle, {.width = kFill});
 
-  auto& list = panel(screen.body, {.width = 800,
-                                   .height = kHeight,
-                                   .gap = 12,
-                                   .padding = {kArrowRoom, kSpaceM, kSpaceM, kSpaceM}});
+  auto& list = panel(screen.body,
+                     {.width = 800, .height = kHeight, .gap = 12, .padding = {kArrowRoom, kSpaceM, kSpaceM, kSpaceM}});
   for (auto& round : menu.rounds) round = addRound(list);
   const ui::Layout besideFlag{
       .width = 48, .height = 48, .anchor = Anchor::Left, .offset = {-kArrowRoom, 0}, .floating = true};

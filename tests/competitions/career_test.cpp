@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "competitions/legacy/countries/level_selection_manager.h"
+#include "competitions/legacy/tournament/tournament_manager.h"
+#include "competitions/legacy/tournament/tournament_menus.h"
+#include "competitions/map/level_map.h"
+#include "frontend/menu_manager.h"
+#include "platform/input/feed.h"
+#include "platform/render/display.h"
+#include "platform/render/sprites.h"
+#include "platform/storage/prefs.h"
+#include "platform/ui/screen.h"
+#include "playtest/audit.h"
+#include "playtest/driver.h"
+#include "state/controller_script.h"
+#include "state/game_constants.h"
+#include "state/stored.h"
+#include "support/harness.h"
+
+namespace dunmarra {
+namespace {
+
+const std::vector<std::string> kNoFaults;
+constexpr std::pair<int, int> kShapes[] = {{1024, 768}, {1280, 720}, {2400, 1080}};
+
+void openMapWithStarsUpTo(int lastLevel) {
+  for (int level = 1; level <= lastLevel; ++level) prefs::setInt(fmt::format("MapStars_{}", level), 2);
+  test::loadScene("MapScene");
+  ui::layOut();
+}
+
+bool isWithinReach(int level) {
+  const auto* face = scene::find<LevelMap>()->buttons.at(level - 1)->get<ui::Widget>();
+  const Rect place = face->screenRect();
+  return ui::widgetAt(place.center()) == face && place.x >= 0 && place.right() <= display::size().x;
+}
+
+TEST(CareerMap, OpensAtTheNewestLevelAllAlongTheRoad) {
+  ASSERT_EQ(LevelMap::levelCount(), 60);
+  for (int done = 0; done <= 60; ++done) {
+    const auto [width, height] = kShapes[done % 3];
+    display::setSize(width, height);
+    openMapWithStarsUpTo(done);
+    EXPECT_TRUE(isWithinReach(std::min(done + 1, 60))) << done;
+    EXPECT_EQ(playtest::audit(), kNoFaults) << done;
+  }
+}
+
+TEST(CareerMap, FollowsTheWheelAndADragThatStartsOnALevel) {
+  openMapWithStarsUpTo(4);
+  const auto& view = *scene::find<ui::ScrollView>();
+  const float opened = view.offset();
+  const Vec2 level = scene::findByName("level5")->get<ui::Widget>()->screenRect().center();
+  playtest::drag(level, level - Vec2(400, 0));
+  test::wait(3);
+  EXPECT_EQ(scene::name(), "MapScene");
+  EXPECT_GT(view.offset(), opened + 380);
+
+  input::feed::wheel(-200, level);
+  test::tick();
+  ui::layOut();
+  EXPECT_TRUE(isWithinReach(60));
+}
+
+TEST(CareerMap, ALevelSetsUpItsMatchAndCountsItsStart) {
+  struct Start {
+    int level;
+    int early;
+    int late;
+  };
+  // A counter grows by one for each start of a level above it.
+  const Start starts[] = {{5, 1, 0}, {1, 1, 0}, {40, 2, 0}, {41, 2, 1}, {41, 2, 2}};
+  for (const auto [level, early, late] : starts) {
+    GameConstants::mode = GameConstants::GameMode::LEAGUE;
+    openMapWithStarsUpTo(45);
+    playtest::tap(fmt::format("level{}", level));
+    EXPECT_EQ(GameConstants::mode, GameConstants::GameMode::MAP);
+    EXPECT_EQ(GameModeManager::mode, level == 1 ? GameModeManager::GameMode::TRAINING : GameModeManager::GameMode::MAP);
+    EXPECT_EQ(GameConstants::MapLevelNo, level);
+    EXPECT_EQ(ControllerScript::team2, level);
+    EXPECT_EQ(stored::kInitialMaximumLevelPlayed.get(), early) << level;
+    EXPECT_EQ(stored::kMaximumLevelPlayed.get(), late) << level;
+    test::wait(1);
+  }
+}
+
+TEST(VictoryScene, OpensTheDialogOfTheCompetitionAndLeavesItsStateAlone) {
+  const std::pair<MenuState, const char*> dialogs[] = {{MenuState::WORLDCUP_MENU, "SubMenus/wcFinalDialog"},
+                                                       {MenuState::SUDDEN_DEATH_MENU, "SubMenus/koFinalDialog"},
+                                                       {MenuState::VERSUS_MENU, "SubMenus/leaguaeFinalDialog"}};
+  for (const auto& [state, dialog] : dialogs) {
+    MenuManager::state = state;
+    test::loadScene("Victory Scene");
+    test::wait(1);
+    EXPECT_EQ(scene::openTemplates(), std::vector<std::string>{dialog});
+    for (const auto& [width, height] : kShapes) {
+      display::setSize(width, height);
+      EXPECT_EQ(playtest::audit(), kNoFaults) << dialog << " at " << width;
+    }
+  }
+  playtest::tap("backButtonClicked");
+  EXPECT_TRUE(playtest::waitUntil([] { return scene::isOpen("SubMenus/VersusMenu3d"); }, 2));
+}
+
+TEST(Tournament, QuittingAfterAMatchResetsTheBracketAndSparesTheLadder) {
+  stored::kLadderStep.set(4);
+  stored::kLadderPaid.set(1);
+  GameModeManager::tournamentRandomTeamSelection();
+  GameModeManager::tournamentMatchNumber = 2;
+  scene::instantiate("SubMenus/MatchEndMenu_Tournament").get<TournamentMatchEndMenuManager>()->isPlayerWonMatch = true;
+  test::tick(2);
+  EXPECT_TRUE(scene::findByName("nextMatchButtonClicked"));
+
+  playtest::tap("quitButtonClicked");
+  playtest::tap("okButtonClicked");
+  EXPECT_EQ(scene::name(), "MainMenuScene");
+  EXPECT_EQ(GameModeManager::tournamentMatchNumber, 0);
+  EXPECT_TRUE(GameModeManager::tornamentPlayingTeams.empty());
+  EXPECT_EQ(stored::kLadderStep.get(), 4);
+  EXPECT_TRUE(stored::kLadderPaid.isOn());
+}
+
+TEST(Tournament, OneManagerLastsThroughATournamentAndDrawsEachTeamOnce) {
+  const auto create = [] {
+    return Handle<Object>(scene::createObject("Manager").add<TorunametManagerScript>().object());
+  };
+  const auto outsideTournament = create();
+  ControllerScript::isTorunament = true;
+  const auto first = create();
+  const auto second = create();
+  test::tick();
+  EXPECT_FALSE(outsideTournament || second);
+  test::loadScene("MapScene");
+  ASSERT_TRUE(first);
+
+  TorunametManagerScript& manager = *TorunametManagerScript::instance();
+  for (int draw = 1; draw < 9; ++draw) manager.selectRandomTeamsForTournament();
+  EXPECT_TRUE(std::ranges::is_permutation(manager.arrayOfTeams, std::span(kTeamCodes).first(9)));
+  manager.selectRandomTeamsForTournament();
+  EXPECT_EQ(manager.arrayOfTeams, std::vector{std::string(kTeamCodes[ControllerScript::team2])});
+}
+
+TEST(Countries, StarsOnlyRiseAndAResetLeavesNoKey) {
+  using Progress = LevelSelectionManager;
+  Progress::setSelectedOwnTeam("BRA");
+  Progress::unlockAllItems();
+  Progress::setStarsForCountry("GRE", 2);
+  EXPECT_EQ(prefs::getInt("STARS_GRE"), 3);
+  EXPECT_EQ(prefs::getInt("HIGHEST_UNLOCKED_MAP"), 5);
+  EXPECT_EQ(Progress::highestUnlockedCountryForMap(5), 12);
+
+  Progress::resetLevelData();
+  EXPECT_FALSE(prefs::has("SELECTED_OWN_TEAM") || prefs::has("HIGHEST_UNLOCKED_MAP"));
+  for (int map = 0; map < Progress::kMapCount; ++map) {
+    EXPECT_FALSE(prefs::has(fmt::format("HIGHEST_UNLOCKED_COUNTRY_FOR_MAP_{}", map)));
+    for (const std::string_view country : Progress::teamsForContinent(map)) {
+      EXPECT_FALSE(prefs::has(fmt::format("STARS_{}", country)));
+      EXPECT_TRUE(sprites::exists(country)) << country;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dunmarra

@@ -18,7 +18,7 @@ struct Setting {
 // The road takes one day: from a morning in the village to the night of the final.
 constexpr Setting kSettings[] = {
     {"village", "Village Green", {rgb(0x3C9BF0), rgb(0xCDF0FF), rgb(0x6FD3F2), rgb(0x1E88D8), kWhite}},
-    {"woods", "Amber Woods", {rgb(0x4C9FE0), rgb(0xFFF0C8), rgb(0x74CFDD), rgb(0x1F7FB8), rgb(0xFFFAEE)}},
+    {"woods", "Amber Woods", {rgb(0x4FA8F5), rgb(0xFFF4E4), rgb(0x74CFDD), rgb(0x1F7FB8), rgb(0xFFFAEE)}},
     {"bay", "Coral Bay", {rgb(0x1E9BF5), rgb(0xC4F7FF), rgb(0x62EAE0), rgb(0x0AA5CF), kWhite}},
     {"canyon", "Red Canyon", {rgb(0xE8708A), rgb(0xFFDC8A), rgb(0x8CCFC4), rgb(0x22779F), rgb(0xFFE0C2)}},
     {"peaks", "Frost Peaks", {rgb(0x39379C), rgb(0xF3A9C6), rgb(0x8590D8), rgb(0x27449A), rgb(0xE6BFE6, 0.8F), 0.4F}},

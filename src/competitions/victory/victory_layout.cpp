@@ -43,7 +43,8 @@ class CeremonyCamera : public Component {
         std::max(2 * ceremony::kHalfWidth / (screen.x - dialogRoom_), ceremony::kHeight / screen.y);
     const auto degreesOf = [&](float pixels) { return glm::degrees(std::atan(pixels * unitsPerPixel / kDistance)); };
     object().get<Camera>()->fieldOfView = 2 * degreesOf(screen.y / 2);
-    object().rotateInWorld({0, degreesOf(dialogRoom_ / 2), 0});
+    // A little short of the middle, because perspective widens what is near the screen's edge.
+    object().rotateInWorld({0, degreesOf(dialogRoom_ * 0.44F), 0});
   }
 
  private:

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include <httplib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "ads/ad_support.h"
@@ -221,8 +222,8 @@ class Promotion : public testing::Test {
     EXPECT_EQ(scene::name(), "MainMenuScene");
   }
   void launchWithImage(const std::string& image = "promo/image.png", const std::string& name = "image.png") {
-    launch(fmt::format(R"("crossPromoArray": ["{}", "other.game", "{}", "Harbour", "{}", "icon.png"])",
-                       server.url(image), name, server.url("promo/icon.png")));
+    launch(fmt::format(R"("crossPromoArray": ["{}", "other.game", "{}", "{}", "{}", "icon.png"])",
+                       server.url(image), name, title, server.url(icon)));
   }
   void launchWithVideo(const std::string& video = "promo/video.mp4", const std::string& name = "clip.mp4") {
     launch(fmt::format(R"("crossPromoVideoAd": ["{}", "other.game", "{}"])", server.url(video), name));
@@ -235,6 +236,8 @@ class Promotion : public testing::Test {
   static Texts statuses() { return eventValues("CrossPromotion"); }
 
   Server server;
+  std::string title = "Harbour";
+  std::string icon = "promo/icon.png";
 };
 
 TEST_F(Promotion, TheImageIsDownloadedOnceAndShownUnlessTheGameIsInstalled) {
@@ -276,6 +279,17 @@ TEST_F(Promotion, NothingIsCachedThatFailsOrDoesNotDecode) {
   settings::overlay(fmt::format(R"({{"probeUrl": "{}"}})", server.url("error")));
   launchWithImage();
   EXPECT_THAT(statuses(), ElementsAre("NO-INTERNET"));
+}
+
+TEST_F(Promotion, ACachedImageShowsWithoutItsIconAndUnderAOneLineTitle) {
+  icon = "missing";
+  title = "Two\\nlines" + std::string(200000, 'W');
+  launchWithImage();
+  EXPECT_THAT(statuses(), ElementsAre("TEXTURE-LOADED"));
+  launchWithImage();
+  EXPECT_EQ(server.requests, 0);
+  EXPECT_THAT(statuses(), ElementsAre("SHOWN"));
+  EXPECT_THAT(UILoadTexture::instance->gameNameTitle->text(), testing::MatchesRegex("Two linesW{1,100}"));
 }
 
 TEST_F(Promotion, ACacheNameCannotLeaveTheFolderOrReplaceAFileOfTheGame) {
@@ -331,6 +345,31 @@ TEST(VideoDecoder, OpensNothingThatTheBytesNameAndSurvivesDamage) {
     while (decoder.next()) ++frames;
     EXPECT_LE(frames, 24);
   }
+}
+
+long peakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss >> 10;
+}
+
+TEST(PromotedMedia, AFewBytesCannotClaimGigabytes) {
+  std::string video = promoFile("video.mp4");
+  const std::string eightyMillion = "\x04\xC4\xB4\x01";
+  video.replace(video.find("stsz") + 8, 8, std::string("\0\0\0\1", 4) + eightyMillion);
+  video.replace(video.find("stsc") + 16, 4, eightyMillion);
+  video.replace(video.find("stts") + 12, 4, eightyMillion);
+  const long before = peakMegabytes();
+  EXPECT_FALSE(VideoDecoder(video).next());
+  EXPECT_LT(peakMegabytes() - before, 200);
+
+  // A marker without a length hides the real picture from whatever skips it by the two bytes that follow.
+  const std::string picture = promoFile("icon.jpg");
+  ASSERT_TRUE(Image::decode(picture, 96));
+  std::string disguised = "\xFF\xD8\xFF\xD0\x7E\x7E" + picture.substr(2);
+  disguised.resize(4 + 0x7E7E);
+  disguised += std::string("\xFF\xC0\0\x11\x08\0\1\0\1", 9);
+  EXPECT_FALSE(Image::decode(disguised, 95));
 }
 
 }  // namespace

@@ -100,6 +100,9 @@ TEST(Label, ShrinksToFitAndIsCutOffOnlyAsALastResort) {
   EXPECT_TRUE(fitIn(0.5F).cutOff);
   EXPECT_THAT(label.fit().lines, ElementsAre(testing::MatchesRegex("Champi.*…")));
 
+  label.setText(std::string(200000, 'W'));
+  EXPECT_THAT(fitIn(0.5F).lines, ElementsAre(testing::MatchesRegex("W+…"))) << "And in good time.";
+
   label.setText("Cup");
   EXPECT_THAT(fitIn(0.5F).lines, ElementsAre("Cup"));
 }

@@ -116,11 +116,13 @@ class AdInventory(unittest.TestCase):
 
     def test_never_sends_unsafely(self):
         self.tool("save")
+        self.tool("save", "--file", "a\nb.json")
         port = self.serve(with_tls=True)
         for changes, reason in [({"--port": self.serve(with_tls=False)}, "STARTTLS"),
                                 ({"--ca-file": None}, "certificate"), ({"--host": "localhost"}, "certificate"),
                                 ({"--subject": "x\r\nBcc: spy@example.com"}, "line break"),
                                 ({"--to": "ops@example.com\nDATA"}, "line break"),
+                                ({"--file": "a\nb.json"}, "line break"),
                                 ({"--file": "missing.json"}, "cannot be read")]:
             with self.subTest(changes):
                 self.assert_fails(self.mail(port, changes), reason)

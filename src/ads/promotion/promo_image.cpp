@@ -16,8 +16,8 @@ constexpr int kMaxPictureSide = 2048;
 constexpr float kSecondsAfterProbe = 0.2F;
 
 /// Null when the file is missing or holds no picture.
-TextureRef readCached(const PromoMedium& medium) {
-  const std::optional<std::string> bytes = files::read(medium.cachePath, kPictureLimits.bytes);
+TextureRef readCached(const std::string& path) {
+  const std::optional<std::string> bytes = files::read(path, kPictureLimits.bytes);
   std::optional<Image> image = bytes ? Image::decode(*bytes, kMaxPictureSide) : std::nullopt;
   if (!image) return nullptr;
   return std::make_shared<Texture>([picture = std::move(*image)] { return picture; });
@@ -37,9 +37,9 @@ void UILoadTexture::onCreate() {
 void UILoadTexture::StarterPack() {
   promo_ = configuredPromoImage();
   if (!promo_) return;
-  crossPromoTexture->texture = readCached(promo_->image);
-  crossIconTexture->texture = readCached(promo_->icon);
-  isAdLoaded_ = crossPromoTexture->texture && crossIconTexture->texture;
+  loadPictures();
+  // The picture will do without its icon, or an icon that never arrives would cost a download at every start.
+  isAdLoaded_ = crossPromoTexture->texture != nullptr;
   if (isAdLoaded_) {
     showCrossPromoStaticAd();
   } else if (settings::text("probeUrl").empty()) {
@@ -74,12 +74,25 @@ Routine UILoadTexture::LoadandSetTexture(float wait) {
   while (!icon.done()) co_await nextFrame();
   isAdLoaded_ = cache(promo_->icon, icon);
   if (isAdLoaded_) {
-    crossPromoTexture->texture = readCached(promo_->image);
-    crossIconTexture->texture = readCached(promo_->icon);
+    loadPictures();
     showCrossPromoStaticAd();
     reportPromotion("ICON-LOADED");
   }
   log::debug("isAdLoaded: {}", trueOrFalse(isAdLoaded_));
+}
+
+void UILoadTexture::loadPictures() {
+  LoadSprite(promo_->image.cachePath);
+  LoadIcon(promo_->icon.cachePath);
+}
+
+void UILoadTexture::LoadSprite(const std::string& path) {
+  crossPromoTexture->texture = readCached(path);
+}
+
+void UILoadTexture::LoadIcon(const std::string& path) {
+  crossIconTexture->texture = readCached(path);
+  crossIconTexture->object().setActive(crossIconTexture->texture != nullptr);
 }
 
 void UILoadTexture::showCrossPromoStaticAd() {

@@ -30,6 +30,9 @@ class UILoadTexture : public Component {
   void StarterPack();
   void probeAnswered(bool connected);
   Routine LoadandSetTexture(float wait);
+  void loadPictures();
+  void LoadSprite(const std::string& path);
+  void LoadIcon(const std::string& path);
 
   std::optional<PromoImage> promo_;
   bool isAdLoaded_ = false;

@@ -35,6 +35,7 @@ std::optional<std::string> findFault(const Account& account, const Message& mess
   if (!isOneLine(message.subject) || !isOneLine(message.recipient) || !isOneLine(account.address)) {
     return "a subject or an address must not hold a line break";
   }
+  if (!isOneLine(message.attachmentName)) return "the file's name must not hold a line break";
   if (!isAddress(message.recipient)) return "the recipient is not a mail address";
   if (!isAddress(account.address)) return "the account is not a mail address";
   if (account.host.empty() || account.host.find_first_of("/@?#") != std::string::npos) {

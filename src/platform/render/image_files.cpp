@@ -46,6 +46,8 @@ uint32_t longestPngSide(std::string_view bytes) {
 uint32_t longestJpegSide(std::string_view bytes) {
   for (size_t at = 2; bigEndian(bytes, at, 1) == 0xFF;) {
     const uint32_t marker = bigEndian(bytes, at + 1, 1);
+    // These have no length. The decoder would search on from them, and could find another frame than we do.
+    if (marker < 0xC0 || (marker >= 0xD0 && marker <= 0xD9)) break;
     const bool startsFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (startsFrame) return std::max(bigEndian(bytes, at + 5, 2), bigEndian(bytes, at + 7, 2));
     at += marker == 0xFF ? 1 : 2 + bigEndian(bytes, at + 2, 2);

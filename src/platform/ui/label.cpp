@@ -1,5 +1,8 @@
 #include "platform/ui/label.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "platform/ui/localisation.h"
 #include "platform/ui/text.h"
 
@@ -39,7 +42,11 @@ size_t linesIn(float height, Font font, float size) {
 
 void endInEllipsis(std::string& line, Font font, float size, float width) {
   const float room = width - fonts::textWidth(kEllipsis, font, size);
-  while (!line.empty() && fonts::textWidth(line, font, size) > room) text::dropLastLetter(line);
+  const auto fits = [&](int letters) { return fonts::textWidth(text::firstLetters(line, letters), font, size) <= room; };
+  // By halving, since a text from a file or a server can be of any length.
+  const auto counts = std::views::iota(1, text::countLetters(line) + 1);
+  const auto kept = static_cast<int>(std::ranges::partition_point(counts, fits) - counts.begin());
+  line.resize(text::firstLetters(line, kept).size());
   line += kEllipsis;
 }
 

@@ -16,6 +16,10 @@ constexpr int kReadBufferBytes = 16 * 1024;
 // Full HD, with room for the padding that codecs add.
 constexpr int kMaxPixels = 2048 * 1152;
 constexpr int kBytesPerPixel = 4;
+// A few bytes can claim millions of pictures, for each of which the library makes an index entry and a packet.
+constexpr size_t kMaxBlockBytes = size_t{16} << 20U;
+constexpr int kMaxStreams = 8;
+constexpr int kMaxPacketsPerFrame = 256;
 
 int refuseToOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) {
   return AVERROR(EPERM);
@@ -59,6 +63,7 @@ struct VideoDecoder::State {
     // Play lists and reference movies name further files and addresses.
     container->format_whitelist = av_strdup("mp4,webm");
     container->io_open = refuseToOpen;
+    container->max_streams = kMaxStreams;
     return avformat_open_input(&container, "", nullptr, nullptr) == 0;
   }
 
@@ -66,6 +71,9 @@ struct VideoDecoder::State {
     const AVCodec* decoder = nullptr;
     stream = av_find_best_stream(container, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (stream < 0) return false;
+    for (int other = 0; other < static_cast<int>(container->nb_streams); ++other) {
+      if (other != stream) container->streams[other]->discard = AVDISCARD_ALL;
+    }
     codec = avcodec_alloc_context3(decoder);
     codec->max_pixels = kMaxPixels;
     return avcodec_parameters_to_context(codec, container->streams[stream]->codecpar) >= 0 &&
@@ -73,8 +81,9 @@ struct VideoDecoder::State {
   }
 
   bool decodeFrame() {
-    int result = 0;
-    while ((result = avcodec_receive_frame(codec, frame)) == AVERROR(EAGAIN)) {
+    for (int packets = 0; packets < kMaxPacketsPerFrame; ++packets) {
+      const int result = avcodec_receive_frame(codec, frame);
+      if (result != AVERROR(EAGAIN)) return result == 0;
       const bool more = av_read_frame(container, packet) == 0;
       // No packet tells the codec to hand out the frames that it still holds.
       const bool fed =
@@ -82,7 +91,7 @@ struct VideoDecoder::State {
       av_packet_unref(packet);
       if (!fed) return false;
     }
-    return result == 0;
+    return false;
   }
 
   std::optional<Image> convertFrame() {
@@ -115,6 +124,7 @@ struct VideoDecoder::State {
 
 VideoDecoder::VideoDecoder(std::string bytes) : state_(new State{.bytes = std::move(bytes)}) {
   av_log_set_level(AV_LOG_QUIET);
+  av_max_alloc(kMaxBlockBytes);
   if (!state_->openContainer() || !state_->openCodec()) state_.reset();
 }
 

@@ -76,6 +76,7 @@ void tick() {
 
   world.destroyDoomed();
   switchSceneIfDue(world);
+  audio::setMuted(clock::held());
 }
 
 void suspend() {

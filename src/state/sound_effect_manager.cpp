@@ -14,7 +14,7 @@ void SoundEffectManager::onAttach() {
   matchBgSound_ = addSource("matchBgSound", true);
   roundUpSound_ = addSource("roundUpSound", false);
   goalCelebrationSound_ = addSource("goalCelebrationSound", false);
-  finalTimeSound_ = addSource("finalTimeSound", false);
+  finalTimeSound_ = addSource("finalTimeSound", true);
   effects_ = object().addChild("effects").add<AudioSource>();
 }
 

@@ -2,10 +2,12 @@
 #include <numeric>
 #include <span>
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include "art/sound/sounds.h"
 #include "platform/audio/audio.h"
+#include "platform/scene/game_hold.h"
 #include "platform/scene/scene.h"
 #include "support/harness.h"
 
@@ -62,6 +64,19 @@ TEST_P(AudioSourceTest, PlaysForTheLengthOfItsClipsWhateverTheTimeScale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutADevice, AudioSourceTest, testing::Bool());
+
+TEST(Sounds, AreNotHeardWhileSomethingHoldsTheGame) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_TRUE(audio::openDevice());
+  Object& ad = scene::createObject("ad");
+  ad.add<GameHold>();
+  test::tick();
+  EXPECT_EQ(Mix_MasterVolume(-1), 0);
+  ad.destroy();
+  test::tick();
+  EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME);
+  audio::closeDevice();
+}
 
 }  // namespace
 }  // namespace dunmarra

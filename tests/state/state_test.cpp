@@ -177,6 +177,12 @@ TEST(SoundService, GivesWayToTheMenuMusicAndToTheSoundSwitch) {
   EXPECT_THAT(sounding(), ElementsAre("matchBgSound", "effects")) << "the whistle is not";
 }
 
+TEST(SoundService, TheClosingChantLastsUntilItIsStopped) {
+  SoundEffectManager::instance().playFinalTimeSound();
+  test::wait(60);
+  EXPECT_THAT(sounding(), ElementsAre("finalTimeSound"));
+}
+
 TEST(Singletons, TheFirstOutlivesScenesAndLaterCopies) {
   scene::registerScene("With a copy", [] { scene::createObject("Copy").add<SoundEffectManager>(); });
   const Handle<SoundEffectManager> first = SoundEffectManager::instance();

@@ -111,6 +111,10 @@ void setPaused(bool paused) {
   if (deviceOpen) (paused ? Mix_Pause : Mix_Resume)(-1);
 }
 
+void setMuted(bool muted) {
+  if (deviceOpen) Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+}
+
 }  // namespace audio
 
 AudioSource::AudioSource(std::string clip, bool loop, float volume)

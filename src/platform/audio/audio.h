@@ -31,6 +31,8 @@ bool openDevice();
 void closeDevice();
 /// The engine's, for an application pause.
 void setPaused(bool paused);
+/// The engine's, for a `GameHold`. Sounds run on unheard, so none comes late afterwards.
+void setMuted(bool muted);
 
 }  // namespace audio
 

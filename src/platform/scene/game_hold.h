@@ -5,8 +5,8 @@
 
 namespace dunmarra {
 
-/// Keeps game time still for as long as it runs. It is for what lies over the game, such as an ad: the screens
-/// under it may set the time scale as they like, and find it as they left it.
+/// Keeps the game still and silent for as long as it runs. It is for what lies over the game, such as an ad: the
+/// screens under it may set the time scale as they like, and find it as they left it.
 class GameHold : public Component {
  public:
   void onEnable() override { ++clock::detail::holds; }

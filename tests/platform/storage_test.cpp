@@ -9,6 +9,7 @@
 #include "platform/scene/scene.h"
 #include "platform/services/calendar.h"
 #include "platform/services/links.h"
+#include "platform/services/analytics.h"
 #include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
@@ -130,7 +131,9 @@ TEST(Prefs, AFolderThatCannotBeWrittenIsReportedOnce) {
   for (int coins : {1, 2}) {
     prefs::setInt("coins", coins);
     prefs::save();
+    analytics::send("Event", {});
   }
+  EXPECT_EQ(usage_reports::checkDependencies(), "");
   EXPECT_THAT(log.lines, ElementsAre(HasSubstr("progress is not saved")));
   EXPECT_EQ(prefs::getInt("coins"), 2);
 }

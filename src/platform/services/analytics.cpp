@@ -1,29 +1,29 @@
 #include "platform/services/analytics.h"
 
 #include <cstdio>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include "platform/base/log.h"
 #include "platform/base/paths.h"
 #include "platform/scene/clock.h"
+#include "platform/storage/files.h"
+#include "platform/storage/settings.h"
 
 namespace dunmarra::analytics {
 namespace {
 
-constexpr std::streamoff kMaxFileBytes = 256 * 1024;
+constexpr size_t kMaxFileBytes = size_t{256} << 10U;
 
-std::ofstream openWithRoomFor(std::streamoff bytes) {
-  constexpr auto kAtTheEnd = std::ios::app | std::ios::ate;
+void appendLine(const std::string& line) {
   const std::string path = paths::dataFolder() + "/analytics.jsonl";
-  std::ofstream file(path, kAtTheEnd);
-  if (!file || file.tellp() + bytes <= kMaxFileBytes) return file;
-  if (std::rename(path.c_str(), (paths::dataFolder() + "/analytics.old.jsonl").c_str()) != 0) {
-    return std::ofstream(path, std::ios::trunc);
+  struct stat file {};
+  const bool full = ::stat(path.c_str(), &file) == 0 && file.st_size + line.size() > kMaxFileBytes;
+  if (full && std::rename(path.c_str(), (paths::dataFolder() + "/analytics.old.jsonl").c_str()) != 0) {
+    std::remove(path.c_str());
   }
-  return std::ofstream(path, kAtTheEnd);
+  files::append(path, line);
 }
 
 }  // namespace
@@ -34,10 +34,7 @@ void send(std::string_view event, std::initializer_list<Parameter> parameters) {
   for (const Parameter& parameter : parameters) {
     std::visit([&](const auto& value) { record["parameters"][parameter.key] = value; }, parameter.value);
   }
-  const std::string line = record.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
-  if (!(openWithRoomFor(std::ssize(line)) << line << std::flush)) {
-    log::warning("the analytics event {} could not be written", event);
-  }
+  appendLine(record.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n');
 }
 
 }  // namespace dunmarra::analytics
@@ -45,7 +42,7 @@ void send(std::string_view event, std::initializer_list<Parameter> parameters) {
 namespace dunmarra::usage_reports {
 
 std::string checkDependencies() {
-  return access(paths::dataFolder().c_str(), W_OK) == 0 ? "" : "the data folder is not writable";
+  return settings::text("testUsageReports.fault");
 }
 
 void enableCollection() {

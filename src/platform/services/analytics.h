@@ -21,7 +21,8 @@ void send(std::string_view event, std::initializer_list<Parameter> parameters);
 /// The second service, which gathers by itself and is only ever switched on. The local one gathers nothing.
 namespace dunmarra::usage_reports {
 
-/// Empty when the service has all that it needs, or else what is wrong.
+/// Empty when the service has all that it needs, or else what is wrong. The local one needs nothing, and fails only
+/// as the setting "testUsageReports.fault" says.
 std::string checkDependencies();
 void enableCollection();
 

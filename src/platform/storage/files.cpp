@@ -18,6 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr mode_t kReadWrite = 0666;
+
 // The game saves often, and one line says all that a hundred would.
 std::set<fs::path> failingFolders;
 
@@ -53,7 +55,6 @@ bool writeAll(int file, std::string_view bytes) {
 }
 
 std::error_code writeAndSync(const std::string& path, std::string_view bytes) {
-  constexpr mode_t kReadWrite = 0666;
   const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kReadWrite);
   if (file < 0) return lastError();
   std::error_code error;
@@ -165,6 +166,12 @@ bool writeSafely(const std::string& path, std::string_view bytes) {
   syncFolder(folder);
   failingFolders.erase(folder);
   return true;
+}
+
+void append(const std::string& path, std::string_view bytes) {
+  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, kReadWrite);
+  if (file < 0 || !writeAll(file, bytes)) reportFailure(folderOf(path), lastError());
+  if (file >= 0) ::close(file);
 }
 
 void beginGroup() {

@@ -16,6 +16,8 @@ std::optional<std::string> read(const std::string& path, size_t maxBytes = size_
 /// To a temporary name, synced, then renamed over the old file. A failure leaves that whole, and is logged once for
 /// as long as its folder keeps failing.
 bool writeSafely(const std::string& path, std::string_view bytes);
+/// Adds to the end of a log, without waiting for the disk. A failure is logged like that of any other write.
+void append(const std::string& path, std::string_view bytes);
 /// Renames a file that could not be understood to `NAME.damaged`, with one log line that gives the reason.
 /// One that was set aside earlier stays: the later ones are numbered.
 void setAside(const std::string& path, std::string_view reason);

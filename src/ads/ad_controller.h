@@ -35,11 +35,13 @@ class AdController : public Component {
   void ChangeState();
   /// Tries a list of ad codes, such as "1+2+21", until one shows. A piece that is no number is skipped.
   void DecideandCallAd(std::string_view value);
+  void DecideAd(std::string_view value) { DecideandCallAd(value); }
   /// Tries one ad code. `docs/ads.md` lists them.
   void ShowAd(int value);
   /// When there is none, it also asks the networks for one.
   bool isRewardedVideoAvailable();
   void ShowMoreGames();
+  void MoreGames() { ShowMoreGames(); }
   static bool offersMoreGames();
 
   /// 1 is the banner of network A; 3 and 4 that of network C.

@@ -10,6 +10,10 @@ void WatchVideo::CheckUnlockedLevel() {
   currentLevelNumber = map_progress::highestOpenLevel();
 }
 
+bool WatchVideo::IsLevelLocked(int number) {
+  return map_progress::isLocked(number);
+}
+
 void WatchVideo::onPointerPress() {
   log::debug("Watch video button clicked");
   ads::raise(ads::Moment::OnRewarded);

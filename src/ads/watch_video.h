@@ -11,6 +11,7 @@ class WatchVideo : public Component {
   static inline int currentLevelNumber = 0;
 
   static void CheckUnlockedLevel();
+  static bool IsLevelLocked(int number);
   /// A reward in place of the coins: three stars for the highest open level. The button then goes.
   void OnVideoComplete();
 

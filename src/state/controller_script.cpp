@@ -37,13 +37,18 @@ constexpr auto kOpponentStrengths = std::to_array<Strengths>({
     {82, 85, 75, 45, 70},
 });
 
-bool inCompetition() {
-  using Coarse = GameConstants::GameMode;
-  using Fine = GameModeManager::GameMode;
+using Coarse = GameConstants::GameMode;
+using Fine = GameModeManager::GameMode;
+
+bool inCupOrLeague() {
   const Coarse coarse = GameConstants::mode;
   const Fine fine = GameModeManager::mode;
-  return coarse == Coarse::WORLDCUP || coarse == Coarse::LEAGUE || coarse == Coarse::SUDDEN_DEATH ||
-         fine == Fine::WORLDCUP || fine == Fine::LEAGUE || fine == Fine::WCKNOCKOUTS || fine == Fine::SUDDEN_DEATH;
+  return coarse == Coarse::WORLDCUP || coarse == Coarse::LEAGUE || fine == Fine::WORLDCUP || fine == Fine::LEAGUE ||
+         fine == Fine::WCKNOCKOUTS;
+}
+
+bool onLadder() {
+  return GameConstants::mode == Coarse::SUDDEN_DEATH || GameModeManager::mode == Fine::SUDDEN_DEATH;
 }
 
 void switchScene(std::string_view name) {
@@ -76,8 +81,9 @@ std::optional<int> indexOfTeam(std::string_view code) {
 
 std::string ControllerScript::teamCode(int teamNumber) {
   constexpr int kTeams = std::ssize(kTeamCodes);
-  const int firstNumber = inCompetition() ? 0 : 1;
-  return std::string(kTeamCodes[(teamNumber % kTeams - firstNumber + kTeams) % kTeams]);
+  const TeamCodes& codes = inCupOrLeague() ? internationalTeams : clubTeamName;
+  const int firstNumber = inCupOrLeague() || onLadder() ? 0 : 1;
+  return std::string(codes[(teamNumber % kTeams - firstNumber + kTeams) % kTeams]);
 }
 
 std::string ControllerScript::getTeamNameInt(int TeamNumber) {

@@ -31,6 +31,8 @@ struct ControllerScript {
 
   // Teams
 
+  static constexpr TeamCodes clubTeamName = kTeamCodes;
+  static constexpr TeamCodes internationalTeams = kTeamCodes;
   static constexpr TeamCodes getArrayOfTopInternationalTeams = kTeamCodes;
   static constexpr TeamCodes getArrayOfClubTeams() { return kTeamCodes; }
   static constexpr TeamCodes getArrayOfLeagueTeams() { return kTeamCodes; }

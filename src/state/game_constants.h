@@ -253,6 +253,9 @@ struct GameConstants {
 
   /// Selects the device's language where the game has it.
   static void getSystemLanguage();
+  static bool isSoundOn();
+  static bool shoudDisplayAds() { return shouldDisplayAds(); }
+  static void disableAds() { turnOffAds(); }
   static void resetEverything();
   static void unlockKnockout();
   static bool isKnockoutUnlocked();

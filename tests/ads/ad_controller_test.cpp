@@ -299,6 +299,16 @@ TEST(TestAds, BannersObeyTheirSwitchAndGoWhenAdsAreRemoved) {
   EXPECT_FALSE(showsBanner());
 }
 
+TEST(TestAds, ATapOnOneTellsItsNetworkAndLeadsNowhere) {
+  startWith("{}");
+  AdController::instance->ShowAd(2);
+  const LogCapture log(log::Level::Debug);
+  tap("clickAd");
+  EXPECT_THAT(log.lines, testing::Contains("Fb Interstitial ad clicked."));
+  EXPECT_EQ(shownAd(), "Ads/Interstitial B");
+  EXPECT_THAT(links::opened(), IsEmpty());
+}
+
 TEST(Analytics, ALevelsStartAndEndAreEachSentOnce) {
   using enum AnalyticsManager::levelState;
   for (const auto state : {LEVEL_STARTED, HIGH_LEVEL_STARTED, HIGH_LEVEL_ENDED, LEVEL_ENDED, OTHER_MODES}) {

@@ -222,8 +222,8 @@ class Promotion : public testing::Test {
     EXPECT_EQ(scene::name(), "MainMenuScene");
   }
   void launchWithImage(const std::string& image = "promo/image.png", const std::string& name = "image.png") {
-    launch(fmt::format(R"("crossPromoArray": ["{}", "other.game", "{}", "{}", "{}", "icon.png"])",
-                       server.url(image), name, title, server.url(icon)));
+    launch(fmt::format(R"("crossPromoArray": ["{}", "other.game", "{}", "{}", "{}", "icon.png"])", server.url(image),
+                       name, title, server.url(icon)));
   }
   void launchWithVideo(const std::string& video = "promo/video.mp4", const std::string& name = "clip.mp4") {
     launch(fmt::format(R"("crossPromoVideoAd": ["{}", "other.game", "{}"])", server.url(video), name));

@@ -21,6 +21,8 @@ class JorvAdsManager {
   /// Mails the saved file.
   void message(const mail::Account& account) const;
 
+  static constexpr std::string_view jorvAdVersion = "2026-12-26: network E added";
+
   /// Where the configuration is saved to and mailed from.
   std::string androidPath = "TEST_ANDROID_JSON.json";
   std::string recieverEmail;

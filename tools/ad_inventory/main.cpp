@@ -29,6 +29,7 @@ class CommandLine {
     app_.require_subcommand(1)->fallthrough();
     app_.add_option("--file", inventory_.androidPath, "The file that is edited and mailed")->capture_default_str();
     app_.add_option("--from", source_, "Start from this file (default: the edited file, or else the shipped one)");
+    app_.set_version_flag("--version", std::string(JorvAdsManager::jorvAdVersion));
     app_.add_flag_callback(
         "--verbose", [] { log::setVerbose(true); }, "Also log what is saved");
 

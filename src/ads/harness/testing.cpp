@@ -34,6 +34,7 @@ struct ImmediateButton {
 };
 
 constexpr float kImmediateWidth = 0.35F;
+constexpr float kImmediateTextSize = 0.035F;
 constexpr auto kImmediateButtons = std::to_array<ImmediateButton>({
     {"Show\nBanner", 0.10F, 0.05F, 0.15F, ads::showBanner},
     {"Hide\nBanner", 0.10F, 0.225F, 0.15F, ads::hideBanner},
@@ -112,12 +113,12 @@ void TESTING::sendLevelAnalyticsOnEnd() {
 
 void AdtestingButtons::onOverlay() {
   // These buttons know nothing of the widgets over them, so they must stand aside for an ad or a dialog.
-  if (std::ranges::any_of(ui::Layer::all(), [](const ui::Layer* layer) { return layer->running() && layer->modal(); }))
-    return;
+  const auto takesAllInput = [](const ui::Layer* layer) { return layer->running() && layer->modal(); };
+  if (std::ranges::any_of(ui::Layer::all(), takesAllInput)) return;
   const Vec2 screen = display::size();
   for (const ImmediateButton& button : kImmediateButtons) {
     const Rect place{button.x * screen.x, button.y * screen.y, kImmediateWidth * screen.x, button.height * screen.y};
-    if (overlay::button(place, button.label)) button.action();
+    if (overlay::button(place, button.label, kImmediateTextSize * screen.x)) button.action();
   }
 }
 

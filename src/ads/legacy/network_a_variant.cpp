@@ -23,4 +23,9 @@ void IosAdmobAdListener::bannerEvent(AdEvent event) {
   if (event == AdEvent::Loaded) OnLoadedBannerTrue();
 }
 
+void IosAdmobAdListener::rewardedEvent(AdEvent event) {
+  if (event == AdEvent::Clicked) log::debug("HandleRewardBasedVideoLeftApplication event received");
+  AdmobAdListener::rewardedEvent(event);
+}
+
 }  // namespace dunmarra

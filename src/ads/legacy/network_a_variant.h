@@ -17,6 +17,7 @@ class IosAdmobAdListener : public AdmobAdListener {
 
  private:
   void bannerEvent(AdEvent event) override;
+  void rewardedEvent(AdEvent event) override;
 
   bool hasBanner_ = false;
 };

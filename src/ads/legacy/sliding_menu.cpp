@@ -22,6 +22,10 @@ void MoreGamesSlidingMenuManager::onCreate() {
   closeSlidingMenu(true);
 }
 
+void MoreGamesSlidingMenuManager::onDestroy() {
+  if (joystick_) joystick_->setActive(true);
+}
+
 void MoreGamesSlidingMenuManager::knobArrowButtonClicked() {
   if (isMenuOpen_) {
     closeSlidingMenu(true);

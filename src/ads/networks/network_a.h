@@ -29,12 +29,11 @@ class AdmobAdListener : public AdWrapper {
   /// Makes the slots. `base` holds what every request carries.
   void addSlots(const AdRequest& base, BannerPosition customPosition);
   virtual void bannerEvent(AdEvent event);
+  virtual void rewardedEvent(AdEvent event);
 
   Handle<AdSlot> bannerView_;
 
  private:
-  void rewardedEvent(AdEvent event);
-
   Handle<AdSlot> customBannerView_;
   Handle<AdSlot> interstitial_;
   Handle<AdSlot> interstitialVideo_;

@@ -47,6 +47,7 @@ void FacebookAdListener::interstitialEvent(AdEvent event) {
   if (event == AdEvent::Loaded) log::debug("Fb Interstitial ad loaded.");
   if (event == AdEvent::FailedToLoad) log::debug("Fb Interstitial ad failed to load with error: no fill");
   if (event == AdEvent::Opened) log::debug("Fb Interstitial ad logged impression.");
+  if (event == AdEvent::Clicked) log::debug("Fb Interstitial ad clicked.");
 }
 
 void FacebookAdListener::rewardedEvent(AdEvent event) {
@@ -67,6 +68,7 @@ void FacebookAdListener::bannerEvent(AdEvent event) {
   if (event == AdEvent::Loaded) log::debug("Banner loaded.");
   if (event == AdEvent::FailedToLoad) log::debug("Banner failed to load with error: no fill");
   if (event == AdEvent::Opened) log::debug("Banner logged impression.");
+  if (event == AdEvent::Clicked) log::debug("Banner clicked.");
 }
 
 }  // namespace dunmarra

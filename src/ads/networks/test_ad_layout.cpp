@@ -18,10 +18,14 @@ void addNetworkName(ui::Widget& parent, TestAd& ad) {
   ad.networkLetter = text(name, "", tinted(kCaption, kWhite));
 }
 
+void makeClickable(ui::Widget& widget, TestAd& ad) {
+  widget.object().add<ui::Button>(ui::ButtonOptions{.tap = HANDLER(ad, clickAd)});
+}
+
 /// A picture, and beside it a column for what the ad has to say.
-ui::Widget& poster(ui::Widget& body, std::string_view sprite, std::string_view headline) {
+ui::Widget& poster(ui::Widget& body, TestAd& ad, std::string_view sprite, std::string_view headline) {
   body.layout.gap = 2 * kSpaceXL;
-  showpiece(body, sprite, 340);
+  makeClickable(showpiece(body, sprite, 340), ad);
   auto& words = ui::column(body, {.width = 600, .gap = kSpaceL, .align = Align::Start});
   paragraph(words, headline, aligned(sized(kHero, 64), Align::Start));
   return words;
@@ -40,6 +44,7 @@ void buildBanner(Object& root) {
   badge(card, kMark, kGold);
   text(card, "Your advert here", kHeading, {.width = kFill});
   addNetworkName(card, ad);
+  makeClickable(card, ad);
   ad.strip = strip;
   ad.card = card;
 }
@@ -50,7 +55,7 @@ void buildInterstitial(Object& root) {
   addNetworkName(frame.top, ad);
   adCloseButton(frame.top, HANDLER(ad, closeAd));
 
-  auto& words = poster(frame.body, "tile_training", "A short break");
+  auto& words = poster(frame.body, ad, "tile_training", "A short break");
   addSmallPrint(words);
   mainButton(words, "Continue", HANDLER(ad, closeAd), {.name = "leaveAd"});
 }
@@ -73,7 +78,7 @@ void buildRewarded(Object& root) {
   addNetworkName(frame.top, ad);
   Object& close = adCloseButton(frame.top, HANDLER(ad, closeAd));
 
-  auto& words = poster(frame.body, "tile_video", "Free coins");
+  auto& words = poster(frame.body, ad, "tile_video", "Free coins");
   coinAmount(words, PluginCallBackManager::kRewardCoins, 56);
   addSmallPrint(words);
   auto& ending = ui::row(words, {.width = kFill, .height = 96});

@@ -29,7 +29,8 @@ bool isPictureName(const std::string& name) {
 /// One line, and not much more than the ad has room for.
 std::string titleFrom(std::string_view configured) {
   std::string title(ui::text::firstLetters(configured, kMaxTitleLetters));
-  std::ranges::replace_if(title, [](unsigned char letter) { return std::iscntrl(letter); }, ' ');
+  std::ranges::replace_if(
+      title, [](unsigned char letter) { return std::iscntrl(letter); }, ' ');
   return title;
 }
 

@@ -6,6 +6,13 @@
 #include "platform/services/links.h"
 
 namespace dunmarra {
+namespace {
+
+std::string ownStorePage() {
+  return links::storePage(AdConstants::packageName);
+}
+
+}  // namespace
 
 int starIndex(const Object& star) {
   return parseCount(star.name());
@@ -14,6 +21,7 @@ int starIndex(const Object& star) {
 void NativeAndroidRateDialogListener::onStart() {
   initialPanel->setActive(true);
   finalPanel->setActive(false);
+  noStoreNote->setActive(false);
   clock::setTimeScale(0);
 }
 
@@ -32,6 +40,7 @@ void NativeAndroidRateDialogListener::submitBtnClicked() {
   description->setKey("RATE GAME IN PLAY STORE");
   initialPanel->setActive(false);
   finalPanel->setActive(true);
+  noStoreNote->setActive(ownStorePage().empty());
 }
 
 void NativeAndroidRateDialogListener::laterBtnClicked() {
@@ -40,7 +49,7 @@ void NativeAndroidRateDialogListener::laterBtnClicked() {
 }
 
 void NativeAndroidRateDialogListener::rateInStoreClicked() {
-  links::open(links::storePage(AdConstants::packageName));
+  links::open(ownStorePage());
   AnalyticsManager::Instance().miniEvents("Rate", "Visited Store");
   AdConstants::userHasRatedApp();
   laterBtnClicked();

@@ -32,6 +32,8 @@ class NativeAndroidRateDialogListener : public Component {
   Handle<ui::Label> description;
   Handle<Object> initialPanel;
   Handle<Object> finalPanel;
+  /// Beside the store button, where that has no page to open.
+  Handle<Object> noStoreNote;
   Handle<ui::Button> submitButton;
 
   void onStart() override;

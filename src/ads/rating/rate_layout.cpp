@@ -26,6 +26,7 @@ void buildRateDialog(Object& root) {
   menu.passiveStar = "star_empty";
   menu.activeStar = "star";
   menu.stars = ratingStars(box.body, menu.passiveStar, HANDLER(menu, starsClicked));
+  menu.noStoreNote = paragraph(box.body, "This is a test: no store page will open.", kNote).object();
 
   secondaryButton(box.buttons, "Later", HANDLER(menu, laterBtnClicked), {.width = 220, .key = input::Key::Escape});
   const TextButton submit = primaryButton(box.buttons, "Submit", HANDLER(menu, submitBtnClicked), {.width = 300});

@@ -4,6 +4,7 @@
 #include "ads/ad_controller.h"
 #include "ads/analytics/analytics_manager.h"
 #include "ads/startup/ad_config.h"
+#include "ads/startup/plugin_call_back_manager.h"
 #include "platform/net/http.h"
 #include "platform/scene/scene.h"
 
@@ -27,6 +28,10 @@ void AdloadPlistJsonData::onStart() {
   }
   startRoutine(download());
   callAfter(1, &AdloadPlistJsonData::timer);
+}
+
+void AdloadPlistJsonData::loadScene() {
+  loadNextSceneAsync();
 }
 
 Routine AdloadPlistJsonData::download() {

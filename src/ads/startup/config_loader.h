@@ -17,6 +17,9 @@ class AdloadPlistJsonData : public Component {
   /// Use the local copy and download nothing.
   bool isLocalJson = true;
 
+  /// Goes on to the next scene without waiting for the controller.
+  static void loadScene();
+
   void onStart() override;
 
  private:

@@ -1,10 +1,12 @@
 #include "platform/render/overlay.h"
 
+#include <limits>
 #include <vector>
 
 #include "platform/input/input.h"
 #include "platform/render/canvas.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/text.h"
 
 namespace dunmarra::overlay {
 namespace {
@@ -27,10 +29,17 @@ void paintButton(Canvas& canvas, const Button& button) {
                     .radius = std::min(rect.width, rect.height) / 6,
                     .border = kWhite.withAlpha(0.3F),
                     .borderWidth = 1});
-  const float widthAtOne = fonts::textWidth(button.text, kFont, 1);
-  const float size = std::min(rect.height * 0.4F, rect.width * 0.9F / std::max(widthAtOne, 1.0F));
-  const Vec2 extent(widthAtOne * size, fonts::lineHeight(kFont, size));
-  canvas.text(rect.center() - extent / 2.0F, button.text, kFont, size, kWhite);
+
+  const auto lines = ui::text::breakLines(button.text, kFont, 1, std::numeric_limits<float>::max());
+  const float heightAtOne = fonts::lineHeight(kFont, 1) * static_cast<float>(lines.size());
+  float size = std::min(button.textPixels, rect.height / heightAtOne);
+  for (const std::string& line : lines) size = std::min(size, rect.width * 0.9F / fonts::textWidth(line, kFont, 1));
+
+  float top = rect.center().y - heightAtOne * size / 2;
+  for (const std::string& line : lines) {
+    canvas.text({rect.center().x - fonts::textWidth(line, kFont, size) / 2, top}, line, kFont, size, kWhite);
+    top += fonts::lineHeight(kFont, size);
+  }
 }
 
 }  // namespace
@@ -39,11 +48,12 @@ void drawTexture(const Rect& pixelRect, const TextureRef& texture, const Rect& u
   if (texture) pictures.push_back({pixelRect, texture, uv});
 }
 
-bool button(const Rect& pixelRect, std::string_view text) {
+bool button(const Rect& pixelRect, std::string_view text, float textPixels) {
   if (buttonCount == buttonSlots.size()) buttonSlots.emplace_back();
   Button& shown = buttonSlots[buttonCount++];
   shown.pixelRect = pixelRect;
   shown.text = text;
+  shown.textPixels = textPixels;
   shown.held = false;
 
   bool tapped = false;

@@ -30,12 +30,13 @@ class OverlayTexture : public Listed<OverlayTexture> {
 namespace overlay {
 
 void drawTexture(const Rect& pixelRect, const TextureRef& texture, const Rect& uv = {0, 0, 1, 1});
-/// True in the tick in which a tap on it ends.
-bool button(const Rect& pixelRect, std::string_view text);
+/// True in the tick in which a tap on it ends. The text may have several lines, and shrinks where it must to fit.
+bool button(const Rect& pixelRect, std::string_view text, float textPixels = 20);
 
 struct Button {
   Rect pixelRect;
   std::string text;
+  float textPixels = 0;
   bool held = false;
 };
 

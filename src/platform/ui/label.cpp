@@ -42,7 +42,9 @@ size_t linesIn(float height, Font font, float size) {
 
 void endInEllipsis(std::string& line, Font font, float size, float width) {
   const float room = width - fonts::textWidth(kEllipsis, font, size);
-  const auto fits = [&](int letters) { return fonts::textWidth(text::firstLetters(line, letters), font, size) <= room; };
+  const auto fits = [&](int letters) {
+    return fonts::textWidth(text::firstLetters(line, letters), font, size) <= room;
+  };
   // By halving, since a text from a file or a server can be of any length.
   const auto counts = std::views::iota(1, text::countLetters(line) + 1);
   const auto kept = static_cast<int>(std::ranges::partition_point(counts, fits) - counts.begin());

@@ -30,6 +30,10 @@ void GameConstants::getKick() {
   PLAYER_KICK_VALUE = stored::kKick.get();
 }
 
+bool GameConstants::isSoundOn() {
+  return ControllerScript::isSoundOn();
+}
+
 void GameConstants::resetEverything() {
   resetTournaments();
   for (const stored::Float& attribute : {stored::kSpeed, stored::kAttack, stored::kKick}) {

@@ -13,7 +13,7 @@ namespace dunmarra {
 enum class AdNetwork { A, B, C, D, E };
 enum class AdKind { Banner, Interstitial, Rewarded, OfferWall };
 /// A rewarded ad that is watched to its end reports `Rewarded` before it is `Closed`.
-enum class AdEvent { Loaded, FailedToLoad, Opened, FailedToShow, Rewarded, Closed };
+enum class AdEvent { Loaded, FailedToLoad, Opened, FailedToShow, Clicked, Rewarded, Closed };
 enum class BannerPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
 
 /// What a network is told about the ads that a slot wants.

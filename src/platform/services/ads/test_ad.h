@@ -16,6 +16,8 @@ class TestAd : public Component {
   /// The ad outlives the scene.
   static Object& open(AdSlot& slot);
 
+  /// A test ad leads nowhere: only its network hears of the tap.
+  void clickAd() { report(AdEvent::Clicked); }
   void closeAd();
   /// Leaves a rewarded ad before its end.
   void skipAd() { closeAd(); }

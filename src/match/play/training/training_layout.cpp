@@ -18,7 +18,8 @@ class Pin : public ui::Widget {
 
  protected:
   void prepare() override {
-    const Vec2 kEdgeRoom{60, 120};
+    // Clear of the list of steps and of the manager's words.
+    const Vec2 kEdgeRoom{210, 190};
     const Vec2 half = display::size() / ui::pixelScale() / 2.0F;
     const Vec2 place = Vec2(Camera::main()->toScreen(target_->position() + kUp * height_)) / ui::pixelScale() - half;
     const Vec2 inside = glm::clamp(place, kEdgeRoom - half, half - kEdgeRoom);
@@ -82,7 +83,7 @@ void buildTrainingHud(CoreTraining& director, PlayerTrainingManager& tutorial) {
             {.tap = HANDLER(tutorial, exitButtonClicked), .key = input::Key::Escape});
 
   tutorial.ballPointer = addPin(controls.layer, director.ball->object(), 0.5F, "Ball");
-  addPin(controls.layer, *tutorial.goalPointer, 1.5F, "DE");
+  addPin(controls.layer, *tutorial.goalPointer, 0, "DE");
   tutorial.stickPointer = addHand(controls.stick, Anchor::BottomLeft, {104, -56}, {-56, 0});
 
   auto& coach = ui::column(controls.layer,

@@ -31,7 +31,7 @@ constexpr float kFileGap = 1.45F;
 constexpr int kWalkersSeenClose = 2;
 
 // The line-up, along z
-constexpr float kLineX = -20;
+constexpr float kLineX = kTunnelX + 11;
 constexpr float kLineGap = 0.95F;
 constexpr float kCaptainZ = 1.3F;
 constexpr int kLinedUpSeenClose = 6;

@@ -7,6 +7,7 @@
 #include "competitions/league/league_menu.h"
 #include "competitions/legacy/countries/country_menus.h"
 #include "competitions/legacy/loose_alert.h"
+#include "competitions/legacy/tournament/tournament_manager.h"
 #include "competitions/legacy/tournament/tournament_menus.h"
 #include "competitions/map/map_menu.h"
 #include "competitions/victory/victory_menu.h"
@@ -41,6 +42,7 @@ void registerCompetitions() {
 
   scene::registerTemplate("Menus/TournamentMenu", buildTournamentMenu);
   scene::registerTemplate("SubMenus/MatchEndMenu_Tournament", buildTournamentMatchEnd);
+  scene::registerTemplate("Prefabs/TournamentManager", [](Object& root) { root.add<TorunametManagerScript>(); });
   scene::registerTemplate("Menus/MapSelectionMenu", buildMapSelectionMenu);
   scene::registerTemplate("Menus/CountrySelectionMenu", buildCountrySelectionMenu);
 }

@@ -121,9 +121,7 @@ TEST(Tournament, QuittingAfterAMatchResetsTheBracketAndSparesTheLadder) {
 }
 
 TEST(Tournament, OneManagerLastsThroughATournamentAndDrawsEachTeamOnce) {
-  const auto create = [] {
-    return Handle<Object>(scene::createObject("Manager").add<TorunametManagerScript>().object());
-  };
+  const auto create = [] { return Handle<Object>(scene::instantiate("Prefabs/TournamentManager")); };
   const auto outsideTournament = create();
   ControllerScript::isTorunament = true;
   const auto first = create();

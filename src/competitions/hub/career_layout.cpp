@@ -16,6 +16,21 @@ struct Offer {
   int prize;
 };
 
+constexpr Offer kLadder{
+    .look = {.title = "Knock-out", .picture = "tile_ladder", .hue = Hue::Red, .note = "Beat eight teams in a row"},
+    .fee = GameConstants::suddenDeathTournamentEntryFees,
+    .prize = GameConstants::coinsToWinSuddenDeathTournament};
+constexpr Offer kWorldCup{.look = {.title = "World cup",
+                                   .picture = "tile_world_cup",
+                                   .hue = Hue::Purple,
+                                   .note = "From the group to the final"},
+                          .fee = GameConstants::wcTournamentEntryFees,
+                          .prize = GameConstants::coinsToWinCup};
+constexpr Offer kLeague{
+    .look = {.title = "League", .picture = "tile_league", .hue = Hue::Blue, .note = "Top the table of ten"},
+    .fee = GameConstants::leaguaeEntryFees,
+    .prize = GameConstants::coinsToWinLeaguae};
+
 ui::Widget& addAmount(ui::Widget& parent, std::string_view caption, int coins, float height) {
   auto& line = ui::row(parent, {.width = kFill, .height = height, .gap = kSpaceS, .padding = {kSpaceS, 0}});
   text(line, caption, aligned(tinted(sized(kCaption, 22), kPale), Align::Start), {.width = kFill});
@@ -44,22 +59,9 @@ void buildCareerMenu(Object& root) {
   const Page screen = page(root, {.title = "Career", .back = HANDLER(menu, BackButtonClicked)});
   auto& tiles = ui::row(screen.body, {.width = kFill, .height = 580, .gap = kSpaceL, .maxWidth = 1320});
 
-  menu.ladder = addCompetition(tiles,
-                               {{"Knock-out", "tile_ladder", Hue::Red, kFill, kFill, "Beat eight teams in a row"},
-                                GameConstants::suddenDeathTournamentEntryFees,
-                                GameConstants::coinsToWinSuddenDeathTournament},
-                               HANDLER(menu, KnockOutButtonClicked));
-  menu.worldCup =
-      addCompetition(tiles,
-                     {{"World cup", "tile_world_cup", Hue::Purple, kFill, kFill, "From the group to the final"},
-                      GameConstants::wcTournamentEntryFees,
-                      GameConstants::coinsToWinCup},
-                     HANDLER(menu, ChampionShipButtonClicked));
-  menu.league = addCompetition(tiles,
-                               {{"League", "tile_league", Hue::Blue, kFill, kFill, "Top the table of ten"},
-                                GameConstants::leaguaeEntryFees,
-                                GameConstants::coinsToWinLeaguae},
-                               HANDLER(menu, LeaguaeButtonClicked));
+  menu.ladder = addCompetition(tiles, kLadder, HANDLER(menu, KnockOutButtonClicked));
+  menu.worldCup = addCompetition(tiles, kWorldCup, HANDLER(menu, ChampionShipButtonClicked));
+  menu.league = addCompetition(tiles, kLeague, HANDLER(menu, LeaguaeButtonClicked));
 }
 
 }  // namespace dunmarra

@@ -23,31 +23,42 @@ class CeremonyCamera : public Component {
   explicit CeremonyCamera(PlayerCelebrationMenuListener& menu) : menu_(menu) {}
 
   void onLateFrame() override {
-    constexpr float kOpeningSeconds = 3.5F;
-    constexpr float kDistance = 10.5F;
-    constexpr float kSwingDegrees = 8;
-    constexpr float kSwingSeconds = 16;
     constexpr float kRecentringPerTick = 0.05F;
     seconds_ += clock::frameTime();
     dialogRoom_ = lerp(dialogRoom_, menu_->dialogOpen() ? kDialogRoom : 0, kRecentringPerTick);
+    move();
+    frame();
+  }
+
+ private:
+  static constexpr float kDistance = 10.5F;
+
+  void move() {
+    constexpr float kOpeningSeconds = 3.5F;
+    constexpr float kSwingDegrees = 8;
+    constexpr float kSwingSeconds = 16;
+    const Vec3 closeUp{0, 1.5F, -6.5F};
+    const Vec3 wide{0, 2, -kDistance};
+    const Vec3 trophy{0, 2.9F, 0};
+    const Vec3 team{0, 2.35F, 0};
 
     const float opened = tween::eased(tween::Ease::InOutSine, clamp01(seconds_ / kOpeningSeconds));
-    const Vec3 target{0, lerp(2.7F, 2.35F, opened), 0};
     const float swing = kSwingDegrees * std::cos(2 * kPi * seconds_ / kSwingSeconds);
-    object().setLocalPosition(angleAxis(swing, kUp) *
-                              Vec3(0, lerp(1.5F, 2.0F, opened), -kDistance * lerp(0.62F, 1.0F, opened)));
-    object().lookAt(object().parent()->toWorld(target));
+    object().setLocalPosition(angleAxis(swing, kUp) * lerp(closeUp, wide, opened));
+    object().lookAt(object().parent()->toWorld(lerp(trophy, team, opened)));
+  }
 
+  void frame() {
+    // Of the dialog's room. A little under half, because perspective widens what is near the screen's edge.
+    constexpr float kShift = 0.44F;
     const Vec2 screen = display::size() / ui::pixelScale();
     const float unitsPerPixel =
         std::max(2 * ceremony::kHalfWidth / (screen.x - dialogRoom_), ceremony::kHeight / screen.y);
     const auto degreesOf = [&](float pixels) { return glm::degrees(std::atan(pixels * unitsPerPixel / kDistance)); };
     object().get<Camera>()->fieldOfView = 2 * degreesOf(screen.y / 2);
-    // A little short of the middle, because perspective widens what is near the screen's edge.
-    object().rotateInWorld({0, degreesOf(dialogRoom_ * 0.44F), 0});
+    object().rotateInWorld({0, degreesOf(dialogRoom_ * kShift), 0});
   }
 
- private:
   Handle<PlayerCelebrationMenuListener> menu_;
   float seconds_ = 0;
   float dialogRoom_ = kDialogRoom;
@@ -73,7 +84,7 @@ void buildVictory(Object& root) {
   auto& menu = root.add<PlayerCelebrationMenuListener>();
   page(root, {.back = HANDLER(menu, backButtonClicked), .backdrop = Backdrop::Clear});
 
-  // Before the stand with the tunnel, near enough for the faces in it to show.
+  // With its back to the stand that has the tunnel.
   Object& place = root.addChild("Ceremony");
   place.setPosition({-4, 0, 0});
   place.setEulerAngles({0, -90, 0});

@@ -79,11 +79,13 @@ void buildTrainingScene() {
   tutorial.arrow = buildGuide(ball, ball.object());
   tutorial.shootArrow = buildGuide(ball, goal);
   tutorial.goalCube = scene::createObject("goalCube");
-  tutorial.goalCube->setPosition(goal.toWorld({0, 0, pitch::kPenaltyAreaDepth}));
+  tutorial.goalCube->setPosition({0, 0, pitch::kPenaltyAreaDepth - pitch::kHalfLength});
 
   tutorial.goalPointer = scene::createObject("Defensive end");
-  tutorial.goalPointer->setPosition(goal.toWorld({0, 0, pitch::kPenaltyAreaDepth / 2}));
-  art::addTargetZone(*tutorial.goalPointer, {pitch::kPenaltyAreaHalfWidth, pitch::kPenaltyAreaDepth / 2});
+  tutorial.goalPointer->setPosition({0, 0, pitch::kPenaltySpotDistance - pitch::kHalfLength});
+  Object& zone = tutorial.goalPointer->addChild("Zone");
+  zone.setPosition({0, 0, pitch::kPenaltyAreaDepth / 2 - pitch::kHalfLength});
+  art::addTargetZone(zone, {pitch::kPenaltyAreaHalfWidth, pitch::kPenaltyAreaDepth / 2});
   buildTrainingHud(director, tutorial);
 }
 

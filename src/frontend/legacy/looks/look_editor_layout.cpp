@@ -104,7 +104,9 @@ void buildLookEditor(Object& root) {
 
 void buildLookPack(Object& root, const LookKind& kind) {
   auto& pack = root.add<LookPack>(kind);
-  auto& grid = root.add<ui::Widget>(ui::Layout{.width = kFill, .height = kFill, .flow = ui::Flow::Column, .gap = kGap});
+  // Outside the editor it needs a layer of its own to be seen.
+  ui::Widget& area = root.parent() ? root.add<ui::Widget>(kOverParent) : root.add<ui::Layer>();
+  auto& grid = ui::column(area, {.width = kFill, .height = kFill, .gap = kGap});
   for (int first = 1; first <= kind.itemCount(); first += kItemsInRow) {
     auto& row = ui::row(grid, {.width = kFill, .height = kFill, .gap = kGap});
     for (int number = first; number < first + kItemsInRow; ++number) {

@@ -70,7 +70,7 @@ void Editor::openCategory() {
   createPlayer();
   if (!kind_) return;
 
-  lookAtStart_ = kind_->look.get();
+  lookAtStart_ = kind_->getLook();
   colorPickerWidget->setActive(kind_->isHairPiece());
   colorPickerWidget->getInTree<PlayerColorChanger>()->itemColor = art::lookMaterials().*kind_->material;
   childPrefab_ = scene::instantiate(kind_->packPath, parentPrefab.get()).get<LookPack>();
@@ -130,7 +130,7 @@ void Editor::cancelButtonClicked() {
   leaving_ = true;
   MenuManager::state = MenuState::CUSTOMIZE_MENU;
   if (kind_) {
-    kind_->look.save(lookAtStart_);
+    kind_->setLook(lookAtStart_);
     kind_->paint(kind_->storedItem());
   }
   reInstantiatePlayer();

@@ -1,5 +1,6 @@
 #include "frontend/legacy/looks/look_kinds.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <fmt/core.h>
@@ -17,19 +18,19 @@ using Prices = itemsPriceMenu;
 using Script = SetupMyPlayerScript;
 
 const LookKind kKinds[] = {
-    {GLOVE_MENU, "Glove_", "SubMenus/GlovePack", Prices::glovePrice, stored::kGloves, "", "Textures/Gloves/gloves_", "",
+    {GLOVE_MENU, "Glove_", "SubMenus/GlovePack", Prices::glovePrice, GameConstants::getGloves, GameConstants::setGloves, "", "Textures/Gloves/gloves_", "",
      1, &Materials::gloves, Script::gloveNo},
-    {MOUSTACHE_MENU, "Moustache_", "SubMenus/MoustachePack", Prices::moustachePrice, stored::kMoustache, "Mustache_",
+    {MOUSTACHE_MENU, "Moustache_", "SubMenus/MoustachePack", Prices::moustachePrice, GameConstants::getMoustache, GameConstants::setMoustache, "Mustache_",
      "Prefabs/Mustache/", "Moustache", 0, &Materials::moustache, Script::moustacheNo},
-    {BEARD_MENU, "Beard_", "SubMenus/BeardPack", Prices::beardPrice, stored::kBeard, "Beard_", "Prefabs/Beard/",
+    {BEARD_MENU, "Beard_", "SubMenus/BeardPack", Prices::beardPrice, GameConstants::getBeard, GameConstants::setBeard, "Beard_", "Prefabs/Beard/",
      "Beard", 0, &Materials::beard, Script::beardNo},
-    {SKIN_MENU, "Skin_", "SubMenus/SkinColorPack", Prices::skinPrice, stored::kSkin, "", "Textures/SkinColor/Skin_", "",
+    {SKIN_MENU, "Skin_", "SubMenus/SkinColorPack", Prices::skinPrice, GameConstants::getSkin, GameConstants::setSkin, "", "Textures/SkinColor/Skin_", "",
      1, &Materials::body, Script::skinNo},
-    {HAIR_MENU, "Hair_", "SubMenus/HairsPack", Prices::hairPrice, stored::kHair, "Hair_", "Prefabs/Hair/", "Hair", 0,
+    {HAIR_MENU, "Hair_", "SubMenus/HairsPack", Prices::hairPrice, GameConstants::getHair, GameConstants::setHair, "Hair_", "Prefabs/Hair/", "Hair", 0,
      &Materials::hair, Script::hairNo},
-    {SHORTS_MENU, "Short_", "SubMenus/ShortsPack", Prices::shortsPrice, stored::kShorts, "", "Textures/Shorts/Shorts_",
+    {SHORTS_MENU, "Short_", "SubMenus/ShortsPack", Prices::shortsPrice, GameConstants::getShorts, GameConstants::setShorts, "", "Textures/Shorts/Shorts_",
      "", 1, &Materials::shorts, Script::shortNo},
-    {TATTOO_MENU, "Tattoo_", "SubMenus/TattooPack", Prices::tattoosPrice, stored::kTattoo, "",
+    {TATTOO_MENU, "Tattoo_", "SubMenus/TattooPack", Prices::tattoosPrice, GameConstants::getTattoo, GameConstants::setTattoo, "",
      "Textures/BodyTattoos/BodyTattoos_", "", 0, &Materials::tattoo, Script::tattooNo},
 };
 
@@ -48,14 +49,14 @@ std::string LookKind::pathOf(int item) const {
 }
 
 int LookKind::storedItem() const {
-  const std::string name = look.get();
+  const std::string name = getLook();
   int item = 0;
   if (name.starts_with(stem)) std::from_chars(name.data() + stem.size(), name.data() + name.size(), item);
   return item >= 1 && item <= itemCount() ? item : plainItem;
 }
 
 void LookKind::store(int item) const {
-  look.save(isHairPiece() && item == 0 ? "" : fmt::format("{}{}", stem, item));
+  setLook(isHairPiece() && item == 0 ? "" : fmt::format("{}{}", stem, item));
 }
 
 void LookKind::paint(int item) const {

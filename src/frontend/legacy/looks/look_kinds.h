@@ -5,7 +5,6 @@
 
 #include "art/footballer/legacy/looks.h"
 #include "frontend/legacy/looks/look_editor_state.h"
-#include "state/stored.h"
 
 namespace dunmarra {
 
@@ -16,7 +15,8 @@ struct LookKind {
   std::string_view key;
   std::string_view packPath;
   std::span<const int> prices;
-  stored::Text look;
+  std::string (*getLook)();
+  void (*setLook)(std::string_view value);
   /// With an item's number, the value that is stored for it.
   std::string_view stem;
   /// With that value, the path of its texture or template.

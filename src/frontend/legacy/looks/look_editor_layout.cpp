@@ -44,8 +44,8 @@ void addPreview(ui::Widget& parent, Editor& editor) {
 
   view.camera().fieldOfView = 38;
   Object& camera = view.camera().object();
-  camera.setPosition({1.08F, 1.85F, 5.3F});
-  camera.setEulerAngles({4.5F, kCameraYaw, 0});
+  camera.setPosition({1.08F, 1.7F, 5.3F});
+  camera.setEulerAngles({3, kCameraYaw, 0});
   camera.add<CameraAdjustments>();
 }
 

@@ -1,7 +1,6 @@
 #include "ads/ad_controller.h"
 
 #include "ads/ad_constants.h"
-#include "ads/analytics/analytics_manager.h"
 #include "ads/networks/network_a.h"
 #include "ads/networks/network_b.h"
 #include "ads/networks/network_c.h"
@@ -51,10 +50,6 @@ constexpr int kBannerA = 1;
 
 bool isBannerC(int bannerAd) {
   return bannerAd == 3 || bannerAd == 4;
-}
-
-void reportServed(std::string_view type) {
-  AnalyticsManager::Instance().adsServed(type);
 }
 
 /// Counts the call, and gives the list on every `every`th one.

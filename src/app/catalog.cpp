@@ -6,13 +6,11 @@
 #include "frontend/catalog.h"
 #include "match/catalog.h"
 #include "platform/scene/scene.h"
-#include "state/catalog.h"
 
 namespace dunmarra {
 
 void registerGame() {
   registerArt();
-  registerState();
   registerAds();
   registerFrontend();
   registerMatch();

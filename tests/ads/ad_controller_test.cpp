@@ -3,7 +3,8 @@
 #include "ads/analytics/analytics_manager.h"
 #include "ads/legacy/network_a_variant.h"
 #include "ads/legacy/scene_hooks.h"
-#include "ads/no_video_dialog.h"
+#include "ads/rewards/no_video_dialog.h"
+#include "ads/rewards/watch_video.h"
 #include "platform/engine.h"
 #include "platform/render/display.h"
 #include "platform/services/ads/test_ad.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/screen.h"
 #include "playtest/driver.h"
 #include "state/game_constants.h"
+#include "state/map_progress.h"
 
 namespace dunmarra {
 namespace {
@@ -229,6 +231,21 @@ TEST(Rewards, WithNoVideoTheDialogOpensAndTheNetworksAreAskedAgain) {
   EXPECT_EQ(GameConstants::getCoins(), kStartCoins);
 }
 
+TEST(Rewards, TheMapsVideoButtonPaysCoinsAndCouldOpenTheNextLevel) {
+  for (const int level : {1, 2, 3, 4}) map_progress::completeLevel(level, 1);
+  startWith("{}");
+  loadScene("MapScene");
+  tap("WatchVideo");
+  wait(5);
+  tap("closeAd");
+  EXPECT_EQ(GameConstants::getCoins(), kStartCoins + 20);
+  EXPECT_TRUE(WatchVideo::IsLevelLocked(6));
+
+  scene::find<WatchVideo>()->OnVideoComplete();
+  EXPECT_EQ(map_progress::stars(5), 3);
+  EXPECT_FALSE(WatchVideo::IsLevelLocked(6));
+}
+
 struct Screen : Component {
   void tapped() { ++taps; }
   int taps = 0;
@@ -395,6 +412,21 @@ TEST(LegacyAdScreens, TheSlidingPanelPausesTheMatchWhileItIsOpen) {
     EXPECT_EQ(stick.active(), !open);
     EXPECT_EQ(clock::timeScale(), open ? 0 : 1);
     EXPECT_EQ(scene::findByName("rateusButtonClicked") != nullptr, open);
+  }
+}
+
+TEST(LegacyAdScreens, SceneHooksFollowTheBannersPlaceAndTheNetwork) {
+  startWith("{}");
+  for (const BannerPosition position : {BannerPosition::TopRight, BannerPosition::Center}) {
+    AdController::instance->object().get<AdmobAdListener>()->adposition = position;
+    scene::createObject("Picker").add<BannerAdsManager>().topRight = AdController::instance->object();
+    tick();
+    EXPECT_TRUE(AdController::instance->bannerType) << "The centre has no placeholder, and changes nothing.";
+  }
+
+  for (const bool online : {true, false}) {
+    device::simulateReachable(online);
+    EXPECT_EQ(scene::build("Offer", [](Object& root) { root.add<CheckIfInternet>(); }).active(), online);
   }
 }
 

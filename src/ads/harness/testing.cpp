@@ -5,9 +5,9 @@
 
 #include "ads/ad_controller.h"
 #include "ads/analytics/analytics_manager.h"
-#include "ads/no_video_dialog.h"
 #include "ads/promotion/promo_image.h"
 #include "ads/promotion/promo_video.h"
+#include "ads/rewards/no_video_dialog.h"
 #include "ads/startup/ad_config.h"
 #include "ads/startup/plugin_call_back_manager.h"
 #include "platform/render/display.h"

@@ -23,7 +23,7 @@ bool AdWrapper::tryToShow(AdSlot& slot, std::string_view servedType) {
   return true;
 }
 
-void AdWrapper::reportServed(std::string_view type) {
+void reportServed(std::string_view type) {
   AnalyticsManager::Instance().adsServed(type);
 }
 

@@ -24,10 +24,12 @@ class AdWrapper : public Component {
   static bool tryToShow(AdSlot& slot);
   /// The same, and reports that an ad of that type was served.
   static bool tryToShow(AdSlot& slot, std::string_view servedType);
-  static void reportServed(std::string_view type);
   /// Pays if a reward is owed, and says whether one was. So a request pays once, however many networks report.
   static bool payReward();
 };
+
+/// Tells the analytics what kind of ad was shown, or that there was none.
+void reportServed(std::string_view type);
 
 /// As the logs and analytics have always spelt them.
 constexpr std::string_view trueOrFalse(bool flag) {

@@ -2,7 +2,7 @@
 
 #include "ads/ad_constants.h"
 #include "ads/ad_controller.h"
-#include "ads/no_video_dialog.h"
+#include "ads/rewards/no_video_dialog.h"
 #include "platform/scene/scene.h"
 #include "state/game_constants.h"
 #include "state/stored.h"

@@ -1,4 +1,4 @@
-#include "ads/watch_video.h"
+#include "ads/rewards/watch_video.h"
 #include "art/theme/theme.h"
 #include "competitions/map/level_map.h"
 #include "competitions/map/map_menu.h"

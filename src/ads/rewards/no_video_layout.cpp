@@ -1,4 +1,4 @@
-#include "ads/no_video_dialog.h"
+#include "ads/rewards/no_video_dialog.h"
 #include "art/theme/theme.h"
 
 namespace dunmarra {

@@ -1,4 +1,4 @@
-#include "ads/watch_video.h"
+#include "ads/rewards/watch_video.h"
 
 #include "ads/ads.h"
 #include "platform/scene/object.h"

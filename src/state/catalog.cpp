@@ -1,7 +1,0 @@
-#include "state/catalog.h"
-
-namespace dunmarra {
-
-void registerState() {}
-
-}  // namespace dunmarra

@@ -1,5 +1,6 @@
 #include "frontend/menu_manager.h"
 
+#include "frontend/first_run/build_team_menu.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/widget.h"
 #include "state/controller_script.h"
@@ -8,10 +9,14 @@
 namespace dunmarra {
 namespace {
 
+bool hasTeam() {
+  return ControllerScript::isPlayingFirstTime() || BuildTeamScript::finished;
+}
+
 /// Empty for a state that has no screen of its own.
 std::string_view screenOf(MenuState state) {
   switch (state) {
-    case MenuState::MAIN_MENU: return ControllerScript::isPlayingFirstTime() ? "Menus/MainMenu" : "Menus/BuildTeamMenu";
+    case MenuState::MAIN_MENU: return hasTeam() ? "Menus/MainMenu" : "Menus/BuildTeamMenu";
     case MenuState::LANGUAGE_MENU: return "Menus/LanguageSettings";
     case MenuState::PLAYER_CUSTOM_MENU: return "Menus/PlayerCustomizationMenu";
     case MenuState::PLAYER_GYM_MENU: return "Menus/PlayerGymMenu";
@@ -44,6 +49,10 @@ void MenuManager::openAlone(std::string_view templatePath) {
     if (layer->depth() == ui::Depth::Page) layer->object().root().destroy();
   }
   scene::instantiate(templatePath);
+}
+
+void MenuManager::openOver(std::string_view templatePath) {
+  if (!scene::isOpen(templatePath)) scene::instantiate(templatePath);
 }
 
 void MenuManager::openMatchEnd() {

@@ -40,6 +40,8 @@ class MenuManager : public Component {
   static void loadOn(MenuState screen);
   /// Opens that screen in place of every open page: for a screen that the header has opened over any other.
   static void openAlone(std::string_view templatePath);
+  /// Opens that screen over the present one, unless it is open already.
+  static void openOver(std::string_view templatePath);
   /// Loads the career map, which is a scene of its own.
   static void loadMap();
   /// Opens the end screen of the mode that the match was played in. The tutorial match has none, and goes back to the

@@ -8,6 +8,7 @@
 #include "state/game_mode_manager.h"
 #include "state/sound_effect_manager.h"
 #include "state/stored.h"
+#include "state/team_kits.h"
 
 namespace dunmarra {
 namespace {
@@ -124,6 +125,7 @@ void ControllerScript::LoadVictoryMenuScene() {
 void ControllerScript::displayTutorial() {
   team2 = 1;
   GameConstants::mode = GameConstants::GameMode::TUTORIAL;
+  team_kits::dressBothTeams(team2);
   LoadGamePlayScene();
 }
 

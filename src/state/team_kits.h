@@ -6,7 +6,8 @@ namespace dunmarra::team_kits {
 /// In the stored shirt, skin and shoes. Opponents who wear that shirt change into another.
 void dressOwnTeam();
 
-/// The own team as above, and the opponents of that team number in a shirt, skin and shoes that differ from it.
+/// The own team as above, and the opponents of that team number in the shirt of their crest. They never share a
+/// shirt, a skin or shoes with the own team.
 void dressBothTeams(int opponentNumber);
 
 }  // namespace dunmarra::team_kits

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "frontend/achievements/statistics_menu.h"
+#include "frontend/header/header_menu.h"
 #include "frontend/main_menu/main_menu.h"
 #include "frontend/menu_manager.h"
 #include "frontend/settings/language_menu.h"
@@ -117,6 +118,46 @@ TEST(MainMenu, EachTileOpensItsScreenInItsMode) {
   }
 }
 
+TEST(Header, EveryShortcutWorksFromEveryScreen) {
+  GameConstants::koUnlock(1);
+  GameConstants::wcUnlock(1);
+  const std::vector<std::vector<std::string_view>> roads{{"quickStartButtonClicked"},
+                                                         {"dailyChallenge", "openPlayerSubstitutionMenu"},
+                                                         {"ChampionShipButtonClicked"},
+                                                         {"LeagueButtonClicked"},
+                                                         {"KnockOutButtonClicked"},
+                                                         {"careerButtonClicked"},
+                                                         {"EditPlayerButtonClicked", "skinButtonClicked"},
+                                                         {"PlayerGymButtonClicked"},
+                                                         {"OpenPlayerAchievementMenu"},
+                                                         {"languageButtonClicked"},
+                                                         {"EarnCoinsMenu"}};
+  openMainMenu();
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.front());
+    for (const std::string_view button : road) tap(button);
+    const std::vector<std::string> screens = scene::openTemplates();
+
+    for (const char* button : {"addCoinsButtonClicked", "addCoinsButtonClicked", "pileOfCoinsButtonClicked",
+                               "confirmPurchase", "backButtonClicked", "settingsButtonClicked", "closeButtonClicked"}) {
+      tap(button);
+    }
+    playtest::wait(3);
+    EXPECT_EQ(scene::openTemplates(), screens);
+    EXPECT_EQ(HeaderMenuListener::find()->coinsLabel->text(), std::to_string(GameConstants::getCoins()));
+
+    // The profile and the store can each be reached from the other.
+    for (const char* button : {"updateProfileButtonClicked", "addCoinsButtonClicked", "updateProfileButtonClicked",
+                               "downArrowClicked", "addCoinsButtonClicked", "restorePurchasesButtonClicked"}) {
+      tap(button);
+    }
+    tap("homeButtonClicked");
+    playtest::wait(1);
+    EXPECT_THAT(scene::openTemplates(), ElementsAre("SubMenus/Header", "Menus/MainMenu"));
+    EXPECT_EQ(stored::kTeamName.get(), "RMD") << "The other club was never confirmed";
+  }
+}
+
 TEST(MainMenu, TheLadderIsPaidForOnce) {
   stored::kCoins.set(100);
   openMainMenu();
@@ -204,7 +245,7 @@ TEST(Statistics, TheBarStopsAtTheWinRateAndTheStarsFollowIt) {
   };
   for (const Case& record :
        {Case{3, 0, 0, "0%", "0_star"}, Case{29, 100, 58, "29%", "0_star"}, Case{3, 10, 60, "30%", "1_star"},
-        Case{3, 4, 150, "75%", "2_star"}, Case{9, 10, 180, "90%", "3_star"}, Case{5, 2, 200, "100%", "0_star"}}) {
+        Case{3, 4, 150, "75%", "2_star"}, Case{9, 10, 180, "90%", "3_star"}, Case{5, 2, 200, "100%", "3_star"}}) {
     SCOPED_TRACE(record.rate);
     stored::kMatchesWon.set(record.won);
     stored::kMatchesWonByDirector.set(record.won);

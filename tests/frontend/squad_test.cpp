@@ -189,6 +189,36 @@ TEST(Versus, OtherModesShowTheirOwnOpponent) {
   EXPECT_EQ(GameConstants::ENEMY_ATTACK_VALUE, 85) << "the strengths of team 2";
 }
 
+TEST(Versus, TheOpponentsWearTheirCrestsShirtInEveryMode) {
+  stored::kKitShirt.set(3);
+  openVersus(Mode::QUICK_MATCH, FineMode::QUICK_MATCH);
+  EXPECT_EQ(art::opponentKit().shirt->texture, art::shirtTexture(8));
+
+  ControllerScript::team2 = 7;
+  EXPECT_EQ(openVersus(Mode::LEAGUE, FineMode::LEAGUE).team2Flag->spriteName(), "LCS");
+  EXPECT_EQ(art::opponentKit().shirt->texture, art::shirtTexture(8));
+
+  ControllerScript::team2 = 0;
+  EXPECT_EQ(openVersus(Mode::WORLDCUP, FineMode::WORLDCUP).RankLabel->text(), "12");
+  EXPECT_EQ(art::opponentKit().shirt->texture, art::shirtTexture(1));
+
+  GameConstants::MapLevelNo = 24;
+  openVersus(Mode::MAP, FineMode::MAP);
+  EXPECT_EQ(art::opponentKit().shirt->texture, art::shirtTexture(12));
+}
+
+TEST(Versus, AnOpponentCanBeBought) {
+  auto& versus = openVersus(Mode::QUICK_MATCH, FineMode::QUICK_MATCH);
+  versus.buttonDownClicked();
+  versus.buyButtonClicked();
+  EXPECT_EQ(GameConstants::neededCoins, 200);
+  EXPECT_FALSE(GameConstants::isItemUnlocked("Opponent_1"));
+  GameConstants::updateCoins(400);
+  versus.buyButtonClicked();
+  EXPECT_EQ(GameConstants::getCoins(), 0);
+  EXPECT_TRUE(GameConstants::isItemUnlocked("Opponent_1"));
+}
+
 TEST(Versus, TheTeamsNeverWearTheSameShirt) {
   for (int shirt = 0; shirt <= art::kShirtCount + 1; ++shirt) {
     stored::kKitShirt.set(shirt);

@@ -5,7 +5,6 @@
 #include <fmt/core.h>
 
 #include "frontend/dialogs/dialogs.h"
-#include "frontend/menu_manager.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
 
@@ -55,14 +54,13 @@ void PlayerAchievementsMenu::showProgress() {
 }
 
 void PlayerAchievementsMenu::backButtonClicked() {
-  MenuManager::state = MenuState::MAIN_MENU;
   replaceWith("Menus/MainMenu");
 }
 
 void PlayerAchievementsMenu::progressBarHelpButton() {
   dialogs::alert(
       "Progress tracker lets you find out your over all progress. * 1 Star rewarded when your win percentage is 30%. "
-      "** 2 Stars are rewarded for 50%.  *** 3 Stars for 100%");
+      "** 2 Stars are rewarded for 50%.  *** 3 Stars for 90%");
 }
 
 void PlayerProgressSubmenuManager::onCreate() {
@@ -70,7 +68,7 @@ void PlayerProgressSubmenuManager::onCreate() {
   const int played = ControllerScript::totalNumberOfMatchesPlayed();
   const int64_t percent = played > 0 ? won * 100 / played : 0;
   winPercentageLabel->setText(fmt::format("{}%", percent));
-  if (percent <= 100) starsSprite->setSpriteName(starsFor(percent));
+  starsSprite->setSpriteName(starsFor(percent));
 }
 
 }  // namespace dunmarra

@@ -7,6 +7,9 @@ namespace dunmarra {
 /// The first screen of a fresh installation: the manager says hello, a team is built, and customization follows.
 class BuildTeamScript : public Component {
  public:
+  /// True once the team is built. The first run counts as played only a screen later.
+  static inline bool finished = false;
+
   void onStart() override;
 
   /// A tap on the manager's speech.

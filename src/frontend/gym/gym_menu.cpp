@@ -43,9 +43,7 @@ void AttributeShop::sell(StepGauge& gauge, float& points, void (*store)()) {
 }
 
 void AttributeShop::BackButtonClicked() {
-  if (MenuManager::subState == SubMenuState::VERSUS) return replaceWith("SubMenus/VersusMenu3d");
-  MenuManager::state = MenuState::MAIN_MENU;
-  replaceWith("Menus/MainMenu");
+  replaceWith(MenuManager::subState == SubMenuState::VERSUS ? "SubMenus/VersusMenu3d" : "Menus/MainMenu");
 }
 
 void PlayerGymMenuScript::onStart() {

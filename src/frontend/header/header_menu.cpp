@@ -18,10 +18,6 @@ void closeScreenTagged(std::string_view tag) {
   if (Object* tagged = scene::findWithTag(tag)) tagged->root().destroy();
 }
 
-void openOnce(std::string_view path) {
-  if (!scene::isOpen(path)) scene::instantiate(path);
-}
-
 }  // namespace
 
 HeaderMenuListener* HeaderMenuListener::find() {
@@ -81,7 +77,9 @@ void HeaderMenuListener::addCoinsButtonClicked() {
 }
 
 void HeaderMenuListener::updateProfileButtonClicked() {
-  openOnce("Menus/PlayerProfileMenu");
+  // Neither can be brought to the front once the other covers it.
+  closeScreenTagged("StoreMenu");
+  MenuManager::openOver("Menus/PlayerProfileMenu");
 }
 
 void HeaderMenuListener::freeCoinsButtonClicked() {
@@ -98,13 +96,13 @@ void HeaderMenuListener::EarnCoinsMenu() {
 }
 
 void HeaderMenuListener::settingsButtonClicked() {
-  openOnce("SubMenus/SettingsMenu");
+  MenuManager::openOver("SubMenus/SettingsMenu");
 }
 
 void HeaderMenuListener::EditPlayerButtonClicked() {
   closeScreenTagged("mainmenu");
   MenuManager::subState = SubMenuState::MAIN_MENU;
-  openOnce("Menus/PlayerCustomizationMenu");
+  MenuManager::openOver("Menus/PlayerCustomizationMenu");
 }
 
 void HeaderMenuListener::homeButtonClicked() {

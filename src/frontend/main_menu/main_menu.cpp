@@ -122,11 +122,11 @@ void MainMenuListener::PlayerGymButtonClicked() {
 }
 
 void MainMenuListener::settingsButtonClicked() {
-  if (!scene::findWithTag("settingMenu")) scene::instantiate("SubMenus/SettingsMenu");
+  MenuManager::openOver("SubMenus/SettingsMenu");
 }
 
 void MainMenuListener::profileButtonClicked() {
-  scene::instantiate("Menus/PlayerProfileMenu");
+  MenuManager::openOver("Menus/PlayerProfileMenu");
 }
 
 void MainMenuListener::languageButtonClicked() {

@@ -17,9 +17,9 @@ namespace {
 
 using Menu = playerCustomizationSelectionmenu;
 
-/// The arrows leave out the first team of the list.
-constexpr int kFirstTeamOnOffer = 1;
-constexpr int kLastTeamOnOffer = std::ssize(ControllerScript::getArrayOfTopInternationalTeams) - 1;
+std::string codeOfTeam(int index) {
+  return std::string(ControllerScript::getArrayOfTopInternationalTeams.at(index));
+}
 
 /// One kind of kit item. Its numbers start at 1.
 struct Wardrobe {
@@ -57,12 +57,7 @@ void Menu::onStart() {
   MenuManager::state = MenuState::PLAYER_CUSTOM_MENU;
   LookEditorState::customMenuState = LookCategory::MAIN_CUSTOMMENU_STATE;
 
-  GameConstants::loadMySelectedTeam();
-  if (ControllerScript::team1Name.empty()) {
-    ControllerScript::team1Name = kTeamCodes.front();
-    GameConstants::saveMySelectedTeam();
-    HeaderMenuListener::refresh();
-  }
+  club_picker::loadOwnClub();
   showTeam();
   showWornKit();
   GameConstants::loadAllPlayerGymValues();
@@ -72,26 +67,16 @@ void Menu::onStart() {
 
 // The team
 
-void Menu::downTeamClicked() {
-  const int team = ControllerScript::team1;
-  chooseTeam(team >= kLastTeamOnOffer ? kFirstTeamOnOffer : team + 1, tween::Ease::OutExpo);
-}
-
-void Menu::upTeamClicked() {
-  const int team = ControllerScript::team1;
-  chooseTeam(team <= kFirstTeamOnOffer ? kLastTeamOnOffer : team - 1, tween::Ease::OutBounce);
-}
-
-void Menu::chooseTeam(int index, tween::Ease ease) {
+void Menu::changeTeam(club_picker::Arrow arrow) {
   const Transaction change;
-  ControllerScript::team1 = index;
-  ControllerScript::team1Name = ControllerScript::getArrayOfTopInternationalTeams.at(index);
+  ControllerScript::team1 = club_picker::nextNumber(ControllerScript::team1, arrow, codeOfTeam);
+  ControllerScript::team1Name = codeOfTeam(ControllerScript::team1);
   GameConstants::saveMySelectedTeam();
   GameConstants::resetTournaments();
   stored::kClubName.set(ControllerScript::team1Name);
 
   showTeam();
-  tween::scaleFrom(team1Logo->object(), Vec3{0}, {.seconds = 0.05F, .ease = ease});
+  club_picker::popCrest(team1Logo->object(), arrow);
   HeaderMenuListener::refresh();
 }
 
@@ -209,7 +194,6 @@ void Menu::leave() {
   if (MenuManager::subState == SubMenuState::VERSUS || mode == Mode::QUICK_MATCH) {
     MenuManager::loadOn(MenuState::VERSUS_MENU);
   } else if (mode == Mode::TOURNAMENT) {
-    MenuManager::state = MenuState::MAIN_MENU;
     replaceWith("Menus/MainMenu");
   } else if (mode == Mode::TRAINING) {
     ControllerScript::LoadTrainingScene();

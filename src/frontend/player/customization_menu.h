@@ -3,8 +3,8 @@
 #include <array>
 
 #include "art/theme/choices.h"
+#include "frontend/player/club_picker.h"
 #include "frontend/player/step_gauge.h"
-#include "platform/scene/tween.h"
 
 namespace dunmarra {
 
@@ -27,8 +27,8 @@ class playerCustomizationSelectionmenu : public Component {
 
   void onStart() override;
 
-  void downTeamClicked();
-  void upTeamClicked();
+  void downTeamClicked() { changeTeam(club_picker::Arrow::Down); }
+  void upTeamClicked() { changeTeam(club_picker::Arrow::Up); }
   void increasePerformanceButton();
   void skinButtonClicked() { openGrid(customPlayerMenuState::SKIN_MENU); }
   void uniformButtonClicked() { openGrid(customPlayerMenuState::UNIFORM_MENU); }
@@ -63,7 +63,7 @@ class playerCustomizationSelectionmenu : public Component {
   Handle<ui::Label> unlockPrice;
 
  private:
-  void chooseTeam(int index, tween::Ease ease);
+  void changeTeam(club_picker::Arrow arrow);
   void showTeam();
   void showWornKit();
   void openGrid(customPlayerMenuState grid);

@@ -5,7 +5,6 @@
 #include "frontend/header/header_menu.h"
 #include "frontend/menu_manager.h"
 #include "platform/base/log.h"
-#include "platform/scene/tween.h"
 #include "platform/storage/transaction.h"
 #include "platform/ui/text.h"
 #include "state/controller_script.h"
@@ -14,10 +13,6 @@
 
 namespace dunmarra {
 namespace {
-
-// The arrows step through these team numbers.
-constexpr int kFirstClub = 1;
-constexpr int kLastClub = std::ssize(kTeamCodes) - 1;
 
 /// Long enough to read "updated".
 constexpr float kLeaveSeconds = 2;
@@ -35,9 +30,8 @@ std::string UserProfileData::givenName() {
 }
 
 void UserProfileData::onCreate() {
-  GameConstants::loadMySelectedTeam();
+  club_picker::loadOwnClub();
   indexOfTeam1_ = ControllerScript::team1;
-  if (ControllerScript::team1Name.empty()) storeOwnTeamCode(kTeamCodes.front());
   showClub(ControllerScript::team1Name);
 
   if (GameConstants::getPlayerName().empty()) closeBtn->destroy();
@@ -50,24 +44,21 @@ void UserProfileData::onCreate() {
 // The club
 
 void UserProfileData::downArrowClicked() {
-  pickClub(indexOfTeam1_ >= kLastClub ? kFirstClub : indexOfTeam1_ + 1, false);
+  pickClub(club_picker::Arrow::Down);
 }
 
 void UserProfileData::upArrowClicked() {
-  const int number = indexOfTeam1_ <= kFirstClub ? kLastClub : indexOfTeam1_ - 1;
-  log::debug("///////// index of team is . {} {}", team1Logo->spriteName(), number);
-  pickClub(number, true);
+  const std::string earlier = team1Logo->spriteName();
+  pickClub(club_picker::Arrow::Up);
+  log::debug("///////// index of team is . {} {}", earlier, indexOfTeam1_);
 }
 
-void UserProfileData::pickClub(int number, bool bounce) {
+void UserProfileData::pickClub(club_picker::Arrow arrow) {
   if (confirmedClub_.empty()) confirmedClub_ = ControllerScript::team1Name;
-  indexOfTeam1_ = number;
-  storeOwnTeamCode(ControllerScript::getTeamNameInt(number));
+  indexOfTeam1_ = club_picker::nextNumber(indexOfTeam1_, arrow, ControllerScript::teamCode);
+  storeOwnTeamCode(ControllerScript::getTeamNameInt(indexOfTeam1_));
   showClub(ControllerScript::team1Name);
-
-  Object& crest = team1Logo->object();
-  crest.setLocalScale(Vec3{0});
-  tween::scaleTo(crest, Vec3{1}, {.seconds = 0.05F, .ease = bounce ? tween::Ease::OutBounce : tween::Ease::OutExpo});
+  club_picker::popCrest(team1Logo->object(), arrow);
 }
 
 void UserProfileData::showClub(std::string_view code) {
@@ -101,11 +92,7 @@ void UserProfileData::storeProfile() {
   const std::string earlierClub = std::exchange(confirmedClub_, {});
   const bool newClub = indexOfTeam1_ != ControllerScript::team1 || (!earlierClub.empty() && earlierClub != club);
   const bool newName = nameLabel->text() != givenName();
-  if (newClub || newName) {
-    GameConstants::resetTournaments();
-    // There is no match of an abandoned competition to go back to.
-    MenuManager::subState = SubMenuState::MAIN_MENU;
-  }
+  if (newClub || newName) GameConstants::resetTournaments();
 
   if (newName) stored::kPlayerName.set(nameLabel->text());
   stored::kPlayerAge.set(ageLabel->text());

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frontend/player/club_picker.h"
 #include "platform/ui/controls.h"
 
 namespace dunmarra {
@@ -34,7 +35,7 @@ class UserProfileData : public Component {
 
  private:
   void showClub(std::string_view code);
-  void pickClub(int number, bool bounce);
+  void pickClub(club_picker::Arrow arrow);
   void dropUnconfirmedClub();
   void storeProfile();
   void moveOn();

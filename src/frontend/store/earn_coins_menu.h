@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ads/ads.h"
-#include "frontend/menu_manager.h"
+#include "platform/scene/component.h"
 
 namespace dunmarra {
 
@@ -9,10 +9,7 @@ namespace dunmarra {
 class EarnCoinsMenuListener : public Component {
  public:
   void ShowRewardVideo() { ads::raise(ads::Moment::OnRewarded); }
-  void backButtonClicked() {
-    MenuManager::state = MenuState::MAIN_MENU;
-    replaceWith("Menus/MainMenu");
-  }
+  void backButtonClicked() { replaceWith("Menus/MainMenu"); }
 };
 
 void buildEarnCoinsMenu(Object& root);

@@ -1,5 +1,7 @@
 #include "frontend/versus/versus_menu.h"
 
+#include <utility>
+
 #include "ads/ads.h"
 #include "frontend/dialogs/dialogs.h"
 #include "frontend/menu_manager.h"
@@ -46,14 +48,16 @@ int cycled(int number, int step, int count) {
 }  // namespace
 
 void SelectEnemyPlayerScript::onCreate() {
-  MenuManager::state = MenuState::VERSUS_MENU;
+  const bool returning = std::exchange(MenuManager::state, MenuState::VERSUS_MENU) == MenuState::VERSUS_MENU;
+  // Or a later visit to the customization screen would end here too, with no match set up.
+  MenuManager::subState = SubMenuState::MAIN_MENU;
   buyButtonWidget->setActive(false);
   PlayerChangeButtons->setActive(GameConstants::mode == Mode::QUICK_MATCH);
   // The panel leads to the choice of team, which would end the competition that this match belongs to.
   myPlayerPanel->setActive(!inCompetition());
 
   showOwnTeam();
-  chooseFirstOpponent();
+  chooseFirstOpponent(returning);
   InstantiateEnemy();
   showTimeFactor();
 }
@@ -79,10 +83,14 @@ void SelectEnemyPlayerScript::SetTeamUniform() {
 
 // The opponent
 
-void SelectEnemyPlayerScript::chooseFirstOpponent() {
-  if (inCompetition()) playerNum = ControllerScript::team2;
+void SelectEnemyPlayerScript::chooseFirstOpponent(bool returning) {
+  const int chosen = ControllerScript::team2;
+  if (inCompetition()) playerNum = chosen;
   switch (GameConstants::mode) {
-    case Mode::DAILY_CHALLENGE: playerNum = rng::rules().range(1, kTeams + 1); break;
+    case Mode::QUICK_MATCH:
+      if (returning && chosen >= 1 && chosen <= kQuickMatchOpponents) playerNum = chosen;
+      break;
+    case Mode::DAILY_CHALLENGE: playerNum = returning ? chosen : rng::rules().range(1, kTeams + 1); break;
     case Mode::LEAGUE: log::debug(" controller scipt team 2 is.  {}", playerNum); break;
     case Mode::MAP:
       playerNum = GameConstants::MapLevelNo;
@@ -99,7 +107,8 @@ void SelectEnemyPlayerScript::InstantiateEnemy() {
     ControllerScript::team2 = playerNum;
   }
   showOpponentTeam();
-  RankLabel->setNumber(playerNum);
+  // The competitions count their teams from 0, and have no team 12.
+  RankLabel->setNumber(playerNum == 0 ? kTeams : playerNum);
   showPercentage(*opponentTeamSkills, *opponentSkillsLabel, opponentStrength());
 }
 
@@ -119,11 +128,15 @@ void SelectEnemyPlayerScript::buttonDownClicked() {
 
 void SelectEnemyPlayerScript::changeOpponent(int teamNumber) {
   playerNum = teamNumber;
-  playerPrice_ = itemsPriceMenu::unlockEnemyPrice.at(playerNum);
-  playerPriceLabel->setNumber(playerPrice_);
+  updateEnemyPrice();
   buyButtonWidget->setActive(false);
   InstantiateEnemy();
   SetTeamUniform();
+}
+
+void SelectEnemyPlayerScript::updateEnemyPrice() {
+  playerPrice_ = itemsPriceMenu::unlockEnemyPrice.at(playerNum);
+  playerPriceLabel->setNumber(playerPrice_);
 }
 
 void SelectEnemyPlayerScript::buyButtonClicked() {

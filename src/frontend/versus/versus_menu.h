@@ -52,8 +52,10 @@ class SelectEnemyPlayerScript : public Component {
   Handle<Object> hand;
 
  private:
-  void chooseFirstOpponent();
+  /// A user who is `returning` from the line-up or the kit meets the same opponent again.
+  void chooseFirstOpponent(bool returning);
   void changeOpponent(int teamNumber);
+  void updateEnemyPrice();
   void InstantiateEnemy();
   void showOpponentTeam();
   void showOwnTeam();

@@ -123,6 +123,18 @@ TEST(Prefs, ADamagedFileIsSetAsideForTheLastGoodCopy) {
   EXPECT_EQ(files::read(prefsFile() + ".damaged"), damaged.front());
 }
 
+TEST(Prefs, TheLastGoodCopyIsNotLostWhenItCannotBeWrittenBack) {
+  prefs::setInt("coins", 350);
+  prefs::save();
+  std::ofstream(prefsFile()) << "{";
+  // Every write now fails, as on a full disk.
+  std::filesystem::create_directory(prefsFile() + ".tmp");
+  for (int start = 0; start < 2; ++start) {
+    prefs::load();
+    EXPECT_EQ(prefs::getInt("coins"), 350) << start;
+  }
+}
+
 TEST(Prefs, AFolderThatCannotBeWrittenIsReportedOnce) {
   const std::string inTheWay = paths::dataFolder() + "/file";
   std::ofstream(inTheWay) << "x";

@@ -1,6 +1,7 @@
 #include "platform/storage/prefs.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <map>
 #include <optional>
@@ -152,7 +153,10 @@ void load() {
   changed = false;
   // The copy stands in for a damaged file only: deleting the file is how a player starts afresh.
   if (!files::exists(mainFile()) || loadFrom(mainFile())) return;
-  changed = files::exists(lastGoodCopy()) && loadFrom(lastGoodCopy());
+  if (!files::exists(lastGoodCopy()) || !loadFrom(lastGoodCopy())) return;
+  // A rename works on a full disk too, where the next start would otherwise find no file and begin afresh.
+  std::rename(lastGoodCopy().c_str(), mainFile().c_str());
+  changed = true;
   save();
 }
 

@@ -21,11 +21,10 @@ namespace {
 using Mode = GameConstants::GameMode;
 using FineMode = GameModeManager::GameMode;
 
-void chooseSingleMatch(Mode mode, FineMode fineMode, MenuState next) {
+void chooseSingleMatch(Mode mode, FineMode fineMode) {
   GameConstants::mode = mode;
   GameModeManager::mode = fineMode;
   ControllerScript::isTorunament = false;
-  MenuManager::state = next;
 }
 
 std::string socialLink() {
@@ -77,14 +76,19 @@ void MainMenuListener::showTimeLeft(std::optional<std::chrono::seconds> left) {
 // Modes
 
 void MainMenuListener::quickStartButtonClicked() {
-  chooseSingleMatch(Mode::QUICK_MATCH, FineMode::QUICK_MATCH, MenuState::FIGHT_MENU);
-  replaceWith("SubMenus/VersusMenu3d");
+  chooseSingleMatch(Mode::QUICK_MATCH, FineMode::QUICK_MATCH);
+  openVersus();
 }
 
 void MainMenuListener::dailyChallenge() {
   DailyChallenge::accept(calendar::now());
   remainingTime->setKey("Challenge Accepted...");
-  chooseSingleMatch(Mode::DAILY_CHALLENGE, FineMode::DAILY_CHALLENGE, MenuState::FIGHT_MENU);
+  chooseSingleMatch(Mode::DAILY_CHALLENGE, FineMode::DAILY_CHALLENGE);
+  openVersus();
+}
+
+void MainMenuListener::openVersus() {
+  MenuManager::state = MenuState::FIGHT_MENU;
   replaceWith("SubMenus/VersusMenu3d");
 }
 
@@ -95,8 +99,8 @@ void MainMenuListener::careerButtonClicked() {
 }
 
 void MainMenuListener::mapButtonClicked() {
-  chooseSingleMatch(Mode::MAP, FineMode::MAP, MenuState::MAP_MENU);
-  ControllerScript::LoadLevelMenuScene();
+  chooseSingleMatch(Mode::MAP, FineMode::MAP);
+  MenuManager::loadMap();
   closeScreen();
 }
 

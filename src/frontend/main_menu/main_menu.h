@@ -66,6 +66,7 @@ class MainMenuListener : public CompetitionGate {
   Handle<Object> videoChannelButton;
 
  private:
+  void openVersus();
   void showTimeLeft(std::optional<std::chrono::seconds> left);
 
   DailyChallenge challenge_;

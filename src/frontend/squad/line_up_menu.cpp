@@ -34,7 +34,7 @@ void SquadRow::show(const TeamManagement& player) const {
 
 void PlayerLineUpManager::onCreate() {
   GameConstants::loadMySelectedTeam();
-  squad::load();
+  squad::loadPlayerList();
   if (std::exchange(ControllerScript::isTeamTired, false)) squad::DowngradeTiredPack();
   OnGameRefresh();
   showPanel(Panel::Starters);

@@ -65,6 +65,10 @@ Routine PlayerSkillsManager::callMainLineUp() {
   lineUp().showPanel(PlayerLineUpManager::Panel::Starters);
   swapping_ = false;
   co_await waitRealSeconds(0.1F);
+  showAlertBox();
+}
+
+void PlayerSkillsManager::showAlertBox() {
   lineUp().advise("substitution successfull");
 }
 

@@ -40,6 +40,7 @@ class PlayerSkillsManager : public Component {
  private:
   PlayerLineUpManager& lineUp() const { return *object().get<PlayerLineUpManager>(); }
   Routine callMainLineUp();
+  void showAlertBox();
 
   bool swapping_ = false;
 };

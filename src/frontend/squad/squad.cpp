@@ -45,7 +45,7 @@ void save() {
 
 }  // namespace
 
-void load() {
+void loadPlayerList() {
   PlayerListStorage::plistLoad();
   std::vector<TeamManagement>& players = GameConstants::teamPlayerList;
   if (std::ssize(players) < GameConstants::kSquadSize) {

@@ -11,7 +11,7 @@ inline constexpr int kSkillPackPrice = 20;
 inline constexpr float kTiredUnder = 0.5F;
 
 /// From its file; where there is none, a new squad is drawn.
-void load();
+void loadPlayerList();
 const TeamManagement& player(int index);
 
 /// The mean of his four skills, from 0 to 1.

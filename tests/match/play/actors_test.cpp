@@ -73,6 +73,14 @@ TEST_F(OnThePitch, APassGoesToWhoeverIsMostNearlyAheadAndHeComesToMeetIt) {
   EXPECT_GT(ahead.position().z, -10);
 }
 
+TEST_F(OnThePitch, AKeyThatIsHeldAfterAPassMakesNobodySlide) {
+  giveUserBall({0, 0, 10});
+  bringOn(Side::User, 1, {3, 0, 13});
+  input::feed::keyDown(Key::Z);
+  EXPECT_FALSE(within(2, [&] { return ball->inputPlayer && ball->inputPlayer->state == PlayerState::TACKLE; }));
+  EXPECT_EQ(GameStatsScript::ownTeamPasses, 1);
+}
+
 TEST_F(OnThePitch, AShotIsAsHardAsItWasChargedByKeyOrButton) {
   const struct {
     bool byKey;
@@ -181,6 +189,15 @@ TEST_F(OnThePitch, NobodyTakesTheBallOutOfAKeepersHands) {
     test::tick();
     ASSERT_EQ(game->lastTouched, &keeper());
   }
+}
+
+TEST_F(OnThePitch, AKeeperWhoThrowsFromHisLineScoresNoOwnGoal) {
+  keeper().placeAt(keeper().initial_Position = {0, 0, 0.1F - kHalfLength});
+  kick(keeper().position() + Vec3{0, 0.9F, 0.8F}, {0, 0, -5}, user());
+  ASSERT_TRUE(keeperReaches(KeeperState::PASS_HAND, 2));
+  ASSERT_TRUE(keeperReaches(KeeperState::GO_ORIGIN_GOALKEEPER, 2));
+  EXPECT_EQ(game->score_local, 0);
+  EXPECT_TRUE(game->isPlaying());
 }
 
 TEST_F(OnThePitch, AKeeperComesOutForARivalButNotForATeamMate) {

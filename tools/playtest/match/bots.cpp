@@ -49,6 +49,7 @@ class IdleBot {
       director_ = findDirector();
       match_ = findMatch();
     }
+    if (match_) endInterruption();
     if (!director_ || clock::frameTime() == 0) return leavePitch();
 
     const Wish wish = decide();
@@ -75,10 +76,11 @@ class IdleBot {
   /// Empty in training.
   Handle<CoreGame> match_;
   /// Its own, so that its whims do not disturb the game's.
-  Random random_{static_cast<uint64_t>(rng::looks().range(0, 1 << 30))};
+  Random random_{static_cast<uint64_t>(rng::rules().range(0, 1 << 30))};
 
  private:
   static constexpr int kTicksOverBall = 30;
+  static constexpr int kPatienceTicks = 12 * clock::kTicksPerSecond;
 
   Wish decide() {
     waitingTicks_ = match_ && match_->awaitsUser() ? waitingTicks_ + 1 : 0;
@@ -89,19 +91,29 @@ class IdleBot {
     return me->ownsBall() ? attack(*me) : defend(*me);
   }
 
+  /// Closes the half-time screen or the rating prompt, but only after a script has had time to do so itself.
+  void endInterruption() {
+    const bool halfTime = match_->state == Director::InGameState::BREAK_TIME && CoreGame::gameTime < CoreGame::kFullTime;
+    interruptedTicks_ = halfTime || clock::frameTime() == 0 ? interruptedTicks_ + 1 : 0;
+    if (interruptedTicks_ < kPatienceTicks) return;
+    interruptedTicks_ = 0;
+    tapIfShown(halfTime ? "continueButtonClicked" : "laterBtnClicked");
+  }
+
   void leavePitch() {
     if (std::exchange(onPitch_, false)) pad_.letGo();
   }
 
   Thumb thumb_;
   int waitingTicks_ = 0;
+  int interruptedTicks_ = 0;
   bool onPitch_ = false;
 };
 
 /// Runs at the ball, then at some part of the goal, and stabs at the kick button.
 class NoviceBot : public IdleBot {
  public:
-  NoviceBot() : IdleBot({.reactionTicks = 24, .slipDegrees = 20}) {}
+  NoviceBot() : IdleBot({.reactionTicks = 24, .slipDegrees = 30}) {}
 
  protected:
   Wish defend(const Player& me) override {
@@ -125,7 +137,7 @@ class NoviceBot : public IdleBot {
 /// Cuts the ball off and slides for it, runs round defenders or passes by them, sprints, and places charged shots.
 class SkilledBot : public IdleBot {
  public:
-  SkilledBot() : IdleBot({.reactionTicks = 15, .slipDegrees = 7}) {}
+  SkilledBot() : IdleBot({.reactionTicks = 10, .slipDegrees = 5}) {}
 
  protected:
   Wish defend(const Player& me) override {

@@ -25,7 +25,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kFullTime = 90;
 /// A half that lasts longer than this, in seconds, will never end.
 constexpr float kLongestHalf = 1800;
 constexpr float kLongestOpening = 60;
@@ -192,7 +191,7 @@ void finishMatch(int own, int other) {
   game.score_local = own;
   game.score_visiting = other;
   game.half = CoreGame::Half::Second;
-  game.scorerTime->timeMatch = kFullTime * ScorerTimeHUD::kUnitsPerMinute;
+  game.scorerTime->timeMatch = CoreGame::kFullTime * ScorerTimeHUD::kUnitsPerMinute;
   game.gamefinished();
   step();
 }

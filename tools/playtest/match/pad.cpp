@@ -4,6 +4,7 @@
 #include "platform/input/feed.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/screen.h"
+#include "playtest/view.h"
 
 namespace dunmarra::playtest {
 
@@ -39,6 +40,15 @@ void Pad::steer(const Director& camera, Vec3 direction) {
 void Pad::letGo() {
   input::feed::controllerStick({0, 0});
   for (PadButton* button : {&pass, &kick, &sprint, &power}) button->hold(false);
+}
+
+void tapIfShown(std::string_view name) {
+  constexpr int kFinger = 5;
+  for (const ui::Widget* control : controlsWithinReach()) {
+    if (control->object().name() != name) continue;
+    input::feed::fingerDown(kFinger, control->screenRect().center());
+    return input::feed::fingerUp(kFinger);
+  }
 }
 
 }  // namespace dunmarra::playtest

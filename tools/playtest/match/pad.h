@@ -42,4 +42,7 @@ struct Pad {
   PadButton power{"power", 4};
 };
 
+/// A tap in the next ticks on the control of that name, if it is within reach now.
+void tapIfShown(std::string_view name);
+
 }  // namespace dunmarra::playtest

@@ -110,12 +110,18 @@ void Ball::readInput() {
   const Vec2 stick = input::axes();
   fHorizontal = stick.x;
   fVertical = stick.y;
-  bPassButton = pressiPhonePassButton || input::keyHeld(Key::Z) || input::keyReleased(Key::Q);
+  if (!input::keyHeld(Key::Z)) passKeySpent_ = false;
+  bPassButton = pressiPhonePassButton || (input::keyHeld(Key::Z) && !passKeySpent_) || input::keyReleased(Key::Q);
   bShootButton = pressiPhoneShootButton || input::keyHeld(Key::X);
   if (input::keyReleased(Key::X)) pressiPhoneShootButtonEnded = true;
 
   if (bShootButton && owner) playerPressing = owner;
   timeShootButtonPressed = bShootButton ? timeShootButtonPressed + clock::frameTime() : 0;
+}
+
+void Ball::spendPassPress() {
+  pressiPhonePassButton = false;
+  passKeySpent_ = true;
 }
 
 // Selection

@@ -32,6 +32,8 @@ class Ball : public Component {
   void kick(Vec3 velocity);
   void showTrail(bool shown);
 
+  /// One press is one pass or slide: until it is let go, the next player under the stick does not see it.
+  void spendPassPress();
   bool stickMoved() const { return fHorizontal != 0 || fVertical != 0; }
 
   void onCreate() override;
@@ -83,6 +85,7 @@ class Ball : public Component {
   Handle<Object> shadowBall_;
   Handle<Object> blobPlayerSelected_;
 
+  bool passKeySpent_ = false;
   float timeInAir_ = 0;
   float timeToSelectAgain_ = 0;
   /// The player over the marker.

@@ -192,6 +192,7 @@ void Player::waitToKickOff() {
   playRestAnimation();
   // The user's buttons also hurry the computer's taker, who waits only for his first kick-off.
   if (ball_->bPassButton || ball_->bShootButton || isWaitFor3SecondsComplete_) {
+    ball_->spendPassPress();
     startPass(kUnselectableAfterPassSeconds);
     coreGame_->state = CoreGame::InGameState::KICK_OFF;
   } else if (!isUser() && !std::exchange(kickOffWaitStarted_, true)) {

@@ -43,7 +43,7 @@ void Player::followInput() {
   }
 
   if (ball_->bPassButton) {
-    ball_->pressiPhonePassButton = false;
+    ball_->spendPassPress();
     if (ownsBall()) {
       ball_->timeShootButtonPressed = 0;
       startPass(kUnselectableAfterKickSeconds);

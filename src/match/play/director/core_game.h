@@ -23,12 +23,16 @@ class CoreGame : public Director {
  public:
   enum class Half { First, Second };
 
+  // Minutes of the match
+  static constexpr int kHalfTime = 45;
+  static constexpr int kFullTime = 90;
+
   /// What stands at one end of the pitch.
   struct End {
     Handle<Goal> goalTrigger;
     Handle<Corner_Script> cornerTrigger;
     Handle<Area> areaTrigger;
-    /// What the attackers run at.
+    /// What the attackers run at. Its parent stands in the middle of the goal line, and both face into the pitch.
     Handle<Object> goalPosition;
     /// The goal-kick spot, facing into the pitch.
     Handle<Object> saquePorteria;

@@ -13,10 +13,8 @@
 namespace dunmarra {
 namespace {
 
-// Minutes of the match
-constexpr int kHalfTime = 45;
+/// The minute after which the final music plays.
 constexpr int kClosingStages = 80;
-constexpr int kFullTime = 90;
 
 constexpr float kNoticeSeconds = 1;
 constexpr float kSummaryDelaySeconds = 2;

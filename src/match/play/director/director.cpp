@@ -5,12 +5,15 @@
 #include "match/play/tags.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/pictures.h"
+#include "state/controller_script.h"
 
 namespace dunmarra {
 
 void Director::onCreate() {
   players = findSquad(tags::kOwnPlayer);
   GameStatsScript::resetStatsData();
+  // The last match may have been left in the middle of a power run.
+  ControllerScript::powerEnabled = false;
 }
 
 void Director::onFrame() {

@@ -36,7 +36,7 @@ constexpr float kKeeperRadius = 0.57F;
 /// His reach in a jump, and so also his length in a dive.
 constexpr float kKeeperHeight = 3;
 constexpr float kKeeperOffLine = 1.7F;
-const ColliderOptions kKeeperSurface{.bounciness = 0.8F, .group = group::kKeeper};
+const ColliderOptions kKeeperSurface{.bounciness = 0.7F, .group = group::kKeeper};
 /// He dives when a shot comes this near; at one that is struck from nearer he has no time to. The box reaches behind
 /// him, so that his own throws start inside it.
 constexpr float kDiveRange = 7.2F;

@@ -24,8 +24,9 @@ constexpr float kPostX = kGoalHalfWidth + kPostRadius;
 constexpr float kBarY = kGoalHeight + kPostRadius;
 /// A ball touches what begins this far beyond a line once it is wholly over it.
 constexpr float kOver = 2 * kBallRadius;
-/// The taker stands outside the flag, and the ball in front of him.
-constexpr float kCornerStandOff = 0.25F;
+/// A corner's taker stands behind the goal line, clear of the flag, with the ball in the arc in front of him.
+constexpr float kCornerX = kHalfWidth - 0.55F;
+constexpr float kCornerZ = -0.4F;
 
 /// What the computer's shots and the power run are aimed at: well inside a post, since the keeper has the middle.
 const Vec3 kAimPoint{2.15F, 0, -0.3F};
@@ -102,9 +103,8 @@ Corner_Script& addGoalLine(Object& end, GoalMouth mouth) {
     addBox(line, {-kBeside, kBarY + kPostRadius, -kOver}, {kBeside, kSky, kFar}, kLine);
     addBox(line, {-kBeside, kDeep, -kGoalDepth - kNetThickness}, {kBeside, kSky, kFar}, kLine);
   }
-  constexpr float kCornerX = kHalfWidth + kCornerStandOff;
-  return line.add<Corner_Script>(end.toWorld({-kCornerX, 0, kCornerStandOff}),
-                                 end.toWorld({kCornerX, 0, kCornerStandOff}));
+  return line.add<Corner_Script>(end.toWorld({-kCornerX, 0, kCornerZ}),
+                                 end.toWorld({kCornerX, 0, kCornerZ}));
 }
 
 Area& addArea(Object& end) {

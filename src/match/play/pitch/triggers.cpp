@@ -27,6 +27,8 @@ void Goal::onStart() {
 
 void Goal::onTriggerEnter(Collider& other) {
   if (!other.object().hasTag(tags::kBall) || !ingame_ || ingame_->isGoalScored || ingame_->isBallDead()) return;
+  // The back swing of a keeper's throw may reach over the line.
+  if (ingame_->ball->isGoalKeeperHoldingBall()) return;
   ingame_->awardGoal(rivalOf(goalKeeper->side()));
 }
 

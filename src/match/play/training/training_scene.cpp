@@ -73,7 +73,7 @@ void buildTrainingScene() {
   CoreTraining& director = buildTrainingGround();
   director.object().add<Camera_Script>();
   Ball& ball = *director.ball;
-  Object& goal = *scene::find<Player>()->goalPosition;
+  Object& goal = *scene::find<Player>()->goalPosition->parent();
 
   auto& tutorial = scene::createObject("Tutorial").add<PlayerTrainingManager>();
   tutorial.arrow = buildGuide(ball, ball.object());

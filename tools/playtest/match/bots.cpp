@@ -93,7 +93,8 @@ class IdleBot {
 
   /// Closes the half-time screen or the rating prompt, but only after a script has had time to do so itself.
   void endInterruption() {
-    const bool halfTime = match_->state == Director::InGameState::BREAK_TIME && CoreGame::gameTime < CoreGame::kFullTime;
+    const bool halfTime =
+        match_->state == Director::InGameState::BREAK_TIME && CoreGame::gameTime < CoreGame::kFullTime;
     interruptedTicks_ = halfTime || clock::frameTime() == 0 ? interruptedTicks_ + 1 : 0;
     if (interruptedTicks_ < kPatienceTicks) return;
     interruptedTicks_ = 0;
@@ -184,7 +185,7 @@ class SkilledBot : public IdleBot {
   static constexpr float kSlideReach = 2;
   static constexpr float kLinedUpDegrees = 15;
   static constexpr float kAimedDegrees = 8;
-  static constexpr float kSprintingRange = 25;
+  static constexpr float kSprintingRange = 20;
   static constexpr float kChargingRange = 17;
   static constexpr float kShootingRange = 14;
   static constexpr float kChargeSeconds = 0.5F;
@@ -192,7 +193,7 @@ class SkilledBot : public IdleBot {
   static constexpr float kBlockerRange = 5;
   static constexpr float kLaneHalfWidth = 1.8F;
   static constexpr float kSwerveDegrees = 50;
-  static constexpr float kLongestPass = 26;
+  static constexpr float kLongestPass = 20;
   static constexpr float kLeastPassGain = 5;
   static constexpr int kSprintRetryTicks = 30;
   /// It saves its power run for the closing stages.

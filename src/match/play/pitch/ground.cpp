@@ -103,8 +103,7 @@ Corner_Script& addGoalLine(Object& end, GoalMouth mouth) {
     addBox(line, {-kBeside, kBarY + kPostRadius, -kOver}, {kBeside, kSky, kFar}, kLine);
     addBox(line, {-kBeside, kDeep, -kGoalDepth - kNetThickness}, {kBeside, kSky, kFar}, kLine);
   }
-  return line.add<Corner_Script>(end.toWorld({-kCornerX, 0, kCornerZ}),
-                                 end.toWorld({kCornerX, 0, kCornerZ}));
+  return line.add<Corner_Script>(end.toWorld({-kCornerX, 0, kCornerZ}), end.toWorld({kCornerX, 0, kCornerZ}));
 }
 
 Area& addArea(Object& end) {

@@ -63,7 +63,9 @@ TEST_F(Training, IsFinishedByKeysAloneAndGoesOnWhereTheBallWasLost) {
   holdKey(Key::Left, 0.4F);
   EXPECT_FALSE(tutorial->shootArrow->active()) << "he is in the area";
   playtest::pressKey(Key::X);
-  ASSERT_TRUE(reaches(SPRINT)) << "a miss will do";
+  ASSERT_TRUE(reaches(SHOOT_PERFORMED)) << "a miss will do";
+  EXPECT_FALSE(reaches(NO_OWNER, 2.9F)) << "he has two seconds to fetch the ball once it is back";
+  ASSERT_EQ(tutorial->state, SPRINT);
 
   collectBall();
   holdKey(Key::Down, 1);
@@ -85,6 +87,17 @@ TEST_F(Training, IsFinishedByKeysAloneAndGoesOnWhereTheBallWasLost) {
   playtest::pressKey(Key::Tab);
   playtest::pressKey(Key::Tab);
   EXPECT_TRUE(reaches(FINISHED, 1));
+}
+
+TEST_F(Training, ABallThatIsDribbledOutComesBackToTheCentreSpot) {
+  Player& dribbler = *scene::find<Player>();
+  dribbler.placeAt({10, 0, -36});
+  dribbler.face({10, 0, -50});
+  ball->owner = dribbler;
+  test::wait(0.6F);
+  holdKey(Key::Left, 1);
+  test::wait(1);
+  EXPECT_LT(glm::length(ball->position()), 1);
 }
 
 TEST_F(Training, LeavingEarlyEarnsOneStar) {

@@ -71,7 +71,7 @@ void CameraSwitch::onStart() {
   crowd_ = scene::findWithTag("Crowd");
 }
 
-void CameraSwitch::onFrame() {
+void CameraSwitch::OnOffCamera() {
   if (ball_->fVertical == 0) return;
   camera1_->setActive(ball_->fVertical > 0);
   camera2_->setActive(ball_->fVertical < 0);

@@ -62,9 +62,10 @@ class CameraSwitch : public Component {
 
   void disableCrowd() { crowd_->setActive(false); }
   void enableCrowd() { crowd_->setActive(true); }
+  void OnOffCamera();
 
   void onStart() override;
-  void onFrame() override;
+  void onFrame() override { OnOffCamera(); }
 
  private:
   Handle<Ball> ball_;

@@ -29,6 +29,12 @@ class FPSTest : public Component {
   float timeleft_ = kUpdateInterval;
 };
 
+/// All that there is of a replay recorder: it records nothing.
+class ReplayManager : public Component {
+ public:
+  void checkFPSforEveryPlay() const { log::debug("//// start recording.9 "); }
+};
+
 /// Shoots at a keeper from its own place, again and again.
 class ShootTest : public Component {
  public:

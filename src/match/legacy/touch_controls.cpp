@@ -91,6 +91,10 @@ void Joystick_Script::Restart() {
   if (touchPad && fadeGUI) gui_->color.a = kIdleOpacity;
 }
 
+void Joystick_Script::latchedFinger(int finger) {
+  if (finger == lastFingerId_) Restart();
+}
+
 void Joystick_Script::onFrame() {
   tapTimeWindow_ -= clock::frameTime();
   if (tapTimeWindow_ <= 0) tapCount = 0;
@@ -107,7 +111,7 @@ void Joystick_Script::onFrame() {
 
 void Joystick_Script::latch(const input::Touch& touch) {
   for (const Handle<Joystick_Script>& other : joysticks_) {
-    if (other && other->lastFingerId_ == touch.finger) other->Restart();
+    if (other) other->latchedFinger(touch.finger);
   }
   lastFingerId_ = touch.finger;
   fingerDownPos_ = touchPad ? touch.position : defaultRect_.center();

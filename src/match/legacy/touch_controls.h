@@ -50,6 +50,10 @@ class Joystick_Script : public Component {
   bool isFingerDown() const { return lastFingerId_ != kNoFinger; }
   /// Lets go of its finger.
   void Restart();
+  /// Another stick has taken that finger.
+  void latchedFinger(int finger);
+  void Enable() { setEnabled(true); }
+  void Disable() { setEnabled(false); }
 
   void onCreate() override;
   void onFrame() override;

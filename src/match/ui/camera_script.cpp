@@ -32,6 +32,13 @@ constexpr float kAfterFreeBall = 0.07F;
 constexpr float kAfterKeeper = 0.75F;
 constexpr float kZoomShare = 0.09F;
 
+constexpr float kKickOffLookSeconds = 2.2F;
+
+const View& chosenView() {
+  using enum Camera_Script::Camera_State;
+  return Camera_Script::state == FAR ? kFarView : Camera_Script::state == NEAR ? kNearView : kNormalView;
+}
+
 /// The lenses are chosen for 16:9. A squarer display gets more height, so that it sees as far along the pitch.
 float fittedToDisplay(float fieldOfView) {
   constexpr float kWideScreen = 16.0F / 9;
@@ -45,26 +52,21 @@ void Camera_Script::onCreate() {
   camera_ = object().get<Camera>();
   director_ = object().get<Director>();
   coregame_ = object().get<CoreGame>();
-  chosenView_ = kNormalView;
 }
 
 /// A cut, from wherever a cut-scene has left the camera.
 void Camera_Script::onEnable() {
-  object().setPosition(chosenView_.offset + kUp * (coregame_ ? kRaiseInPlay : 0));
+  object().setPosition(chosenView().offset + kUp * (coregame_ ? kRaiseInPlay : 0));
   object().lookAt({0, 0, 0});
-  fieldOfView_ = wantedFieldOfView_ = chosenView_.fieldOfView;
+  fieldOfView_ = wantedFieldOfView_ = chosenView().fieldOfView;
 }
 
 void Camera_Script::changeCamera() {
-  const auto show = [this](Camera_State next, const View& view) {
-    state = next;
-    chosenView_ = view;
-  };
   switch (state) {
-    case Camera_State::NORMAL: return show(Camera_State::FAR, kFarView);
-    case Camera_State::FAR: return show(Camera_State::NEAR, kNearView);
-    case Camera_State::NEAR: return show(Camera_State::NORMAL, kNormalView);
-    case Camera_State::BACK_VIEW: return;
+    case Camera_State::NORMAL: state = Camera_State::FAR; break;
+    case Camera_State::FAR: state = Camera_State::NEAR; break;
+    case Camera_State::NEAR: state = Camera_State::NORMAL; break;
+    case Camera_State::BACK_VIEW: break;
   }
 }
 
@@ -94,15 +96,25 @@ void Camera_Script::frameMatch(const CoreGame& game) {
     case THROW_IN_CHASING:
     case THROW_IN_DOING: return standBehind(*game.candidateToThrowIn, kThrowInView, 1);
     case GOAL: return zoomOn(*(game.scoredbyvisiting ? game.opponents : game.players).front());
-    case START_TIME: return object().lookAt(game.players.front()->position());
+    case START_TIME: return PrepareToKickOffCameraPosition();
     default: return;
   }
+}
+
+void Camera_Script::PrepareToKickOffCameraPosition() {
+  object().lookAt(director_->players.front()->position());
+  startRoutine(WaitAndPrint(kKickOffLookSeconds));
+}
+
+Routine Camera_Script::WaitAndPrint(float seconds) {
+  co_await waitSeconds(seconds);
+  log::debug(" calling intial positions funciton.  ");
 }
 
 View Camera_Script::viewOfFrame() const {
   const Player* carrier = director_->ball->carrier();
   const bool powerShot = carrier && carrier->isUser() && carrier->animation().isPlaying(clip::kPowerShoot);
-  return powerShot ? kPowerShotView : chosenView_;
+  return powerShot ? kPowerShotView : chosenView();
 }
 
 void Camera_Script::follow(const View& view, float raise) {

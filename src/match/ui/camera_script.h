@@ -23,12 +23,14 @@ class Camera_Script : public Component {
   void onEnable() override;
   void onLateFrame() override;
 
-  /// Outlives the match, although every match starts with the normal view's offset.
+  /// The user's choice, which the next match starts with.
   static inline Camera_State state = Camera_State::NORMAL;
 
  private:
   View viewOfFrame() const;
   void frameMatch(const CoreGame& game);
+  void PrepareToKickOffCameraPosition();
+  Routine WaitAndPrint(float seconds);
   void follow(const View& view, float raise);
   void standBehind(const Athlete& athlete, const View& view, float share);
   void zoomOn(const Athlete& athlete);
@@ -37,7 +39,6 @@ class Camera_Script : public Component {
   Handle<Director> director_;
   /// Empty in training.
   Handle<CoreGame> coregame_;
-  View chosenView_;
   float fieldOfView_ = 0;
   /// What the lens is on its way to.
   float wantedFieldOfView_ = 0;

@@ -133,6 +133,39 @@ TEST_F(OnThePitch, APowerRunCannotBeStoppedAndEndsInAFullShot) {
   EXPECT_NEAR(ballSpeed(), 33, 0.1F);
 }
 
+TEST_F(OnThePitch, APowerRunEndsInAShotAndLeavesNothingHeldHoweverItBegins) {
+  const struct {
+    const char* what;
+    float z;
+    std::function<void()> before, during;
+  } cases[]{
+      {"pressed within range", 14 - kHalfLength, [] {}, [] {}},
+      {"pressed before the control has come to him", 0, [&] { ball->inputPlayer = user(); }, [] {}},
+      {"cut short by the kick key", 30, [] {}, [] { playtest::pressKey(Key::X); }},
+      {"paused", 30, [] {},
+       [] {
+         playtest::pressKey(Key::Escape);
+         playtest::tap("ResumeButtonClicked");
+       }},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    load();
+    clearPitch();
+    const Player& player = giveUserBall({0, 0, each.z});
+    auto& hud = *scene::find<HudButtonListener>();
+    each.before();
+    hud.powerCounter = 0;
+    hud.powerButtonPressed();
+    test::wait(0.2F);
+    each.during();
+    EXPECT_TRUE(within(3, [&] { return player.animation().isPlaying(clip::kPowerShoot); }));
+    EXPECT_TRUE(ballLeaves());
+    test::tick(2);
+    EXPECT_FALSE(ball->bShootButton);
+  }
+}
+
 // The computer
 
 TEST_F(OnThePitch, OnlyTheNearestOpponentPressesAndHeDoesNotWaitForEver) {

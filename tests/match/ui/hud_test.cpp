@@ -7,6 +7,7 @@
 #include "platform/input/feed.h"
 #include "platform/scene/scene.h"
 #include "playtest/driver.h"
+#include "playtest/script.h"
 #include "playtest/view.h"
 #include "state/controller_script.h"
 #include "support/harness.h"
@@ -94,6 +95,33 @@ TEST_F(MatchHud, TheCameraButtonGoesRoundThreeViews) {
     test::wait(0.5F);
     EXPECT_EQ(hud->cameraStateLabel->text(), number);
     EXPECT_LT(glm::distance(cameraOffset(carrier), offset), 0.05F) << number;
+  }
+
+  playtest::tap("cameraButtonClicked");
+  SetUp();
+  EXPECT_EQ(hud->cameraStateLabel->text(), "2") << "the next match keeps the view";
+  EXPECT_LT(glm::distance(cameraOffset(giveBallAt({0, 0, 10})), {25, 10, 0}), 0.05F);
+}
+
+TEST_F(MatchHud, APauseOrALossOfFocusLetsGoOfHeldButtons) {
+  const std::function<void()> interruptions[]{
+      [] { playtest::runLine("key Escape"), playtest::tap("ResumeButtonClicked"); },
+      [] { playtest::runLine("suspend"), playtest::runLine("resume"); }};
+  for (const auto& interrupt : interruptions) {
+    giveBallAt({0, 0, 30});
+    hud->sprintCounter = 0;
+    input::feed::controllerStick({-1, 0});
+    test::wait(1);
+    playtest::hold("sprint");
+    playtest::hold("kick");
+    ASSERT_TRUE(ControllerScript::sprintEnabled && game->ball->bShootButton);
+    interrupt();
+    test::tick(2);
+    EXPECT_FALSE(ControllerScript::sprintEnabled || game->ball->bShootButton);
+    playtest::release("sprint");
+    playtest::release("kick");
+    input::feed::controllerStick({0, 0});
+    test::wait(1);
   }
 }
 

@@ -11,7 +11,7 @@ void buildSummaryPanel(Object& root) {
   const Page screen = page(root, {.layer = {.modal = true}});
   auto& card = panel(screen.body, {.width = kMatchCardWidth, .height = 380, .padding = kSpaceL});
   menu.background = card.object();
-  text(card, "SUMMARY", sized(kHero, 64));
+  menu.title = text(card, "", sized(kHero, 64));
   auto& content = ui::column(card, {.width = kFill, .gap = kSpaceL});
   popIn(content);
   menu.content = content.object();

@@ -11,15 +11,28 @@ namespace dunmarra {
 
 void SummaryMenuManager::onStart() {
   constexpr float kContentDelaySeconds = 2;
+  updateData();
+  tween::scaleFrom(*background, Vec3{0}, {.seconds = 1, .ease = tween::Ease::OutBounce});
+  callAfter(kContentDelaySeconds, &SummaryMenuManager::showContent);
+  Awakes();
+}
+
+void SummaryMenuManager::Awakes() {
+  content->setActive(false);
+  title->setKey("SUMMARY");
+}
+
+void SummaryMenuManager::updateData() {
   score->team1Name->setText(ControllerScript::team1Name);
   score->showScore(GameStatsScript::ownTeamGoals, GameStatsScript::otherTeamGoals);
-  tween::scaleFrom(*background, Vec3{0}, {.seconds = 1, .ease = tween::Ease::OutBounce});
-  content->setActive(false);
-  callAfter(kContentDelaySeconds, &SummaryMenuManager::showContent);
 }
 
 void SummaryMenuManager::showContent() {
   content->setActive(true);
+  displayRateUsDialog();
+}
+
+void SummaryMenuManager::displayRateUsDialog() const {
   const int played = ControllerScript::totalNumberOfMatchesPlayed();
   if (played != 0 && played % 2 == 0 && !isHalfTime) ads::promptRateMenu();
 }

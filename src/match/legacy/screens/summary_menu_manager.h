@@ -13,12 +13,16 @@ class SummaryMenuManager : public Component {
 
   // Set by the layout
   bool isHalfTime = false;
+  Handle<ui::Label> title;
   Handle<Scoreboard> score;
   Handle<Object> background;
   Handle<Object> content;
 
  private:
+  void Awakes();
+  void updateData();
   void showContent();
+  void displayRateUsDialog() const;
 };
 
 void buildSummaryPanel(Object& root);

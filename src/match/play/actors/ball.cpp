@@ -130,6 +130,7 @@ void Ball::choosePlayers() {
   // Nobody takes over from a power run, and nobody presses it.
   const bool choosing = director_->isPlaying() && !ControllerScript::powerEnabled;
   blobPlayerSelected_->setActive(choosing);
+  if (director_->isPlaying() && ControllerScript::powerEnabled) controlCarrier();
   if (!choosing) return;
 
   ActivateNearestPlayer();
@@ -140,6 +141,14 @@ void Ball::choosePlayers() {
     // In training the control moves on twice as fast.
     ActivateNearestPlayer();
   }
+}
+
+/// The power may be pressed a moment before the control has come to him, and it is he who must run.
+void Ball::controlCarrier() {
+  Player* player = carrier();
+  if (!player || !player->isUser() || isBusy(*player)) return;
+  inputPlayer = player;
+  player->SetState(CONTROLLING);
 }
 
 void Ball::ActivateNearestPlayer() {

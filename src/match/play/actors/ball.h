@@ -71,6 +71,7 @@ class Ball : public Component {
   void freeIfStuckHigh();
   void readInput();
   void choosePlayers();
+  void controlCarrier();
   void ActivateNearestPlayer();
   void ActivateNearestOponent();
   void rollWith(const Player& player);

@@ -155,18 +155,23 @@ class Player : public Athlete {
   void startPass(float unselectableSeconds);
   void startShot(float unselectableSeconds);
   void startTackle();
+  void UpdateGameStatsPassValues() const;
+  void UpdateGameStatsAttackValues() const;
   void _eventPass();
   void _eventShoot();
   void _eventThrow();
   void _eventTackle();
   void shootAsUser();
   void shootAsComputer();
+  void scatterShot();
   void throwAsUser();
   void throwAsComputer();
   Player* chooseReceiver() const;
   void passTo(Player& receiver);
   void activePlayerToMove();
   void kickForward(float speed, float lift);
+  void playPassSound() { playSound("passSound"); }
+  void playKickSound() { playSound("kickSound"); }
   void playSound(std::string_view sound);
   void restoreCapsule();
   void resetColliders();

@@ -65,14 +65,14 @@ float throwSpeed(float strength, float effort) {
 // Starting a kick
 
 void Player::startPass(float unselectableSeconds) {
-  ++(isUser() ? GameStatsScript::ownTeamPasses : GameStatsScript::otherTeamPasses);
+  UpdateGameStatsPassValues();
   animation_->play(clip::kPass);
   makeUnselectable(unselectableSeconds);
   state = PASSING;
 }
 
 void Player::startShot(float unselectableSeconds) {
-  ++(isUser() ? GameStatsScript::ownTeamAttacks : GameStatsScript::otherTeamAttacks);
+  UpdateGameStatsAttackValues();
   makeUnselectable(unselectableSeconds);
   state = SHOOTING;
 }
@@ -83,12 +83,20 @@ void Player::startTackle() {
   state = TACKLE;
 }
 
+void Player::UpdateGameStatsPassValues() const {
+  ++(isUser() ? GameStatsScript::ownTeamPasses : GameStatsScript::otherTeamPasses);
+}
+
+void Player::UpdateGameStatsAttackValues() const {
+  ++(isUser() ? GameStatsScript::ownTeamAttacks : GameStatsScript::otherTeamAttacks);
+}
+
 // Passes
 
 void Player::_eventPass() {
   callAfter(kCapsuleResetSeconds, &Player::resetColliders);
   if (!ownsBall()) return;
-  if (coreGame_) playSound("passSound");
+  if (coreGame_) playPassSound();
   ball_->owner = nullptr;
   ball_->passingDest = chooseReceiver();
   if (ball_->passingDest) {
@@ -158,7 +166,7 @@ void Player::shootAsUser() {
   if (barPosition_ > kBarForPowerSound) {
     SoundEffectManager::instance().playPowerKickSound();
   } else {
-    playSound("kickSound");
+    playKickSound();
   }
 
   const auto speed = static_cast<float>(shot_bar::shotSpeed(barPosition_));
@@ -168,11 +176,15 @@ void Player::shootAsUser() {
 }
 
 void Player::shootAsComputer() {
-  playSound("kickSound");
+  playKickSound();
   const float effort = drawWhole(35, 79);
   const float speed = GameConstants::ENEMY_ATTACK_VALUE / 10 * effort / drawWhole(20, 27);
-  turnBy(rng::rules().range(-kShotScatterDegrees, kShotScatterDegrees));
+  scatterShot();
   kickForward(speed, drawLift(speed * kShotLiftPerSpeed));
+}
+
+void Player::scatterShot() {
+  turnBy(rng::rules().range(-kShotScatterDegrees, kShotScatterDegrees));
 }
 
 void Player::trailOff() {

@@ -5,7 +5,6 @@
 #include "match/play/director/core_game.h"
 #include "match/play/tags.h"
 #include "match/ui/hud/hud_button_listener.h"
-#include "platform/math/random.h"
 #include "platform/scene/scene.h"
 #include "state/controller_script.h"
 
@@ -17,7 +16,6 @@ using enum Player::Player_State;
 /// Within this distance of a loose ball, any push of the stick goes for it.
 constexpr float kLooseBallReach = 3;
 constexpr float kPowerShotDistance = 16;
-constexpr float kShotScatterDegrees = 5;
 constexpr float kUnselectableAfterKickSeconds = 2;
 
 // Factors of his speed
@@ -91,7 +89,11 @@ void Player::playerPower() {
   TurnControlPlayer(goal);
   const bool inRange = distanceTo(goal) < kPowerShotDistance;
   ball_->setTouchable(inRange);
-  if (inRange) return hud_->kickButtonReleased();
+  if (inRange) {
+    // A run that begins within range has never held the button.
+    ball_->playerPressing = this;
+    return hud_->kickButtonReleased();
+  }
 
   moveForward(playerAttackSpeed * currentAcceleration * kPowerRunFactor);
   SelectWalkOrPlay();
@@ -100,7 +102,8 @@ void Player::playerPower() {
 
 void Player::startUserShot() {
   ball_->pressiPhoneShootButtonEnded = false;
-  animation_->crossFade(std::exchange(hud_->isPowerButtonPressed, false) ? clip::kPowerShoot : clip::kShoot);
+  animation_->crossFade(hud_->isPowerButtonPressed ? clip::kPowerShoot : clip::kShoot);
+  hud_->endPowerRun();
   if (coreGame_) assistShot();
   startShot(kUnselectableAfterKickSeconds);
 }
@@ -108,7 +111,7 @@ void Player::startUserShot() {
 /// Every second shot is aimed for the user; every third once he has scored, and so on.
 void Player::assistShot() {
   if (++coreGame_->goalAttempts < coreGame_->score_local + 2) {
-    turnBy(rng::rules().range(-kShotScatterDegrees, kShotScatterDegrees));
+    scatterShot();
   } else {
     face(scene::findWithTag(tags::kOpponentGoal)->position());
     coreGame_->goalAttempts = 0;

@@ -19,7 +19,6 @@ using KeeperState = GoalKeeper::GoalKeeper_State;
 
 /// Lets the ball hit the net before anybody reacts.
 constexpr float kReactionSeconds = 0.4F;
-constexpr float kCelebrationSeconds = 4 / 0.6F;
 
 // A kick-off is played along the halfway line, away from the camera.
 constexpr float kBallFromCenter = 1.8F;
@@ -205,9 +204,9 @@ void CoreGame::reactToGoal() {
 
 void CoreGame::celebrate() {
   setKeepers(KeeperState::GO_ORIGIN_GOALKEEPER);
-  celebrationLeft_ -= clock::frameTime() / kCelebrationSeconds;
-  if (celebrationLeft_ >= 0) return;
-  celebrationLeft_ = 1;
+  timeToKickOff_ -= clock::frameTime();
+  if (timeToKickOff_ >= 0) return;
+  timeToKickOff_ = kCelebrationSeconds;
   SetInitialPositions();
   skipCelebration();
 }

@@ -110,6 +110,8 @@ class CoreGame : public Director {
   Handle<ui::Label> passButtonHUDLabel;
 
  private:
+  static constexpr float kCelebrationSeconds = 4 / 0.6F;
+
   // core_game.cpp: the loop, kick-offs and goals
   void runState();
   void prepareKickOff();
@@ -158,12 +160,13 @@ class CoreGame : public Director {
   void PlayHalfTimeAnimation();
   void displayMatchEndMenu();
   void startBreak(std::string_view notice);
+  static void showHudMenu(std::string_view notice);
   void walkPlayers(Player::Player_State walk);
 
   /// No state runs until this has fallen below 0.
   float timeToChangeState_ = 0;
-  /// The share of a whole celebration that is left.
-  float celebrationLeft_ = 1;
+  /// The seconds of celebration that are left.
+  float timeToKickOff_ = kCelebrationSeconds;
   bool rateDialogue_ = true;
   bool playedFinalSound_ = false;
 

@@ -108,6 +108,10 @@ void CoreGame::startBreak(std::string_view notice) {
 
   stopPlay(Player::Player_State::WALK_OUT_GROUND);
   state = InGameState::BREAK_TIME;
+  showHudMenu(notice);
+}
+
+void CoreGame::showHudMenu(std::string_view notice) {
   if (auto* hud = scene::find<HudButtonListener>()) hud->showNotificationLabelForText(notice, kNoticeSeconds);
 }
 

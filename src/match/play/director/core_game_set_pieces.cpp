@@ -43,7 +43,8 @@ constexpr float kRunUpLength = 1;
 /// A ball that has rolled on is thrown in from the line.
 constexpr float kFarthestThrowX = pitch::kHalfWidth + 0.5F;
 
-Player& chooseTaker(const Squad& squad, Vec3 ball) {
+/// Somebody must take it, even if nobody may be selected just now.
+Player& SearchPlayerNearBall(const Squad& squad, Vec3 ball) {
   Player* taker = nearestSelectable(squad, ball);
   return taker ? *taker : *nearest(squad, ball, [](const Player& player) { return player.object().active(); });
 }
@@ -85,7 +86,7 @@ void CoreGame::whistleFor(InGameState restart) {
 void CoreGame::setUpTaker(PlayerState takerState, std::string_view caption) {
   stopPlay(PlayerState::RESTING);
   const Squad& squad = restartSide_ == Side::User ? players : opponents;
-  Player& taker = chooseTaker(squad, ball->position());
+  Player& taker = SearchPlayerNearBall(squad, ball->position());
   taker.placeAt(restartPlace_);
   taker.face(center->position());
   if (!taker.isUser()) {
@@ -122,7 +123,7 @@ Vec3 CoreGame::aimStep() const {
 
 void CoreGame::finishRestart() {
   candidateToThrowIn->SetState(PlayerState::MOVE_AUTOMATIC);
-  if (passButtonHUDLabel) passButtonHUDLabel->object().setActive(false);
+  passButtonHUDLabel->object().setActive(false);
   state = PLAYING;
 }
 

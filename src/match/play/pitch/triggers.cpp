@@ -63,6 +63,8 @@ void LineTrigger::resetBallSoon() {
 
 void LineTrigger::resetBall() {
   const Vec3 center = director_->center->position();
+  // Or one who has dribbled it out would keep it there.
+  director_->ball->owner = nullptr;
   director_->ball->placeAt(center);
   for (const Handle<Player>& player : director_->players) {
     if (player->object().name() == trainee_) player->placeAt(center - player->object().forward() * kTraineeBehindBall);

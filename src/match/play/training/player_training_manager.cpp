@@ -15,6 +15,8 @@ using enum Self::TutorialState;
 /// The first level of the career map.
 constexpr int kTrainingLevel = 1;
 
+constexpr std::string_view kPraise = "Great!!!";
+
 // In seconds
 constexpr float kPause = 1;
 constexpr float kShortPause = 0.5F;
@@ -38,6 +40,12 @@ void complete(const Self::Lesson& lesson) {
 }  // namespace
 
 void PlayerTrainingManager::onCreate() {
+  if (tInstance) {
+    log::debug("DESTROY");
+    setEnabled(false);
+    return object().destroy();
+  }
+  tInstance = this;
   ball_ = scene::find<Ball>();
   scene::find<CoreTraining>()->goalLineCrossed.connect(sigc::mem_fun(*this, &Self::ShootCompleted));
   HudButtonListener& hud = *scene::find<HudButtonListener>();
@@ -79,7 +87,7 @@ void PlayerTrainingManager::instruct(TutorialState next, std::string_view text) 
 }
 
 void PlayerTrainingManager::praise(float seconds, void (Self::*next)()) {
-  message->setKey("Great!!!");
+  message->setKey(kPraise);
   callAfter(seconds, next);
 }
 
@@ -94,12 +102,17 @@ void PlayerTrainingManager::callCollectBall() {
 void PlayerTrainingManager::collectedBall() {
   state = OWNER;
   movementFlag_ = false;
+  joystickCompleted();
+  callAfter(kPause, !isDone(pass)     ? &Self::callPass
+                    : !isDone(shoot)  ? &Self::callShoot
+                    : !isDone(sprint) ? &Self::callSprint
+                                      : &Self::callCamera);
+}
+
+void PlayerTrainingManager::joystickCompleted() {
+  message->setKey(kPraise);
   ballPointer->setActive(false);
   stickPointer->setActive(false);
-  praise(kPause, !isDone(pass)     ? &Self::callPass
-                 : !isDone(shoot)  ? &Self::callShoot
-                 : !isDone(sprint) ? &Self::callSprint
-                                   : &Self::callCamera);
 }
 
 void PlayerTrainingManager::callPass() {
@@ -112,7 +125,10 @@ void PlayerTrainingManager::passReleased() {
 }
 
 void PlayerTrainingManager::checkForSuccessfulPass() {
-  if (state != PASS || !ball_->owner) return;
+  if (state == PASS && ball_->owner) PassCompleted();
+}
+
+void PlayerTrainingManager::PassCompleted() {
   state = PASS_PERFORMED;
   complete(pass);
   praise(kPause, &Self::callShoot);
@@ -127,6 +143,8 @@ void PlayerTrainingManager::callShoot() {
 void PlayerTrainingManager::ShootCompleted() {
   if (state != SHOOT) return;
   state = SHOOT_PERFORMED;
+  // The ball is not lost while it is on its way back to the centre spot.
+  timeWithoutBall_ = -kPause;
   complete(shoot);
   goalPointer->setActive(false);
   shootArrow->setActive(false);

@@ -24,10 +24,15 @@ class PlayerTrainingManager : public Component {
 
   /// Completes the level with one star, whatever has been done.
   void exitButtonClicked();
+  /// Ends the guidance, and leaves the user on the pitch.
+  void finishTrainingMode() { object().destroy(); }
 
   void onCreate() override;
   void onStart() override;
   void onFrame() override;
+
+  /// The one tutorial of the scene. A second removes itself.
+  static inline Handle<PlayerTrainingManager> tInstance;
 
   TutorialState state = TutorialState::NO_OWNER;
 
@@ -49,9 +54,11 @@ class PlayerTrainingManager : public Component {
  private:
   void callCollectBall();
   void collectedBall();
+  void joystickCompleted();
   void callPass();
   void passReleased();
   void checkForSuccessfulPass();
+  void PassCompleted();
   void callShoot();
   void ShootCompleted();
   void callSprint();

@@ -4,6 +4,7 @@
 #include "match/play/tags.h"
 #include "platform/math/random.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/tween.h"
 
 namespace dunmarra {
 
@@ -24,6 +25,7 @@ void CutSceneButton::onStart() {
 }
 
 void CutSceneButton::disableMe() {
+  if (auto* turn = coreGame_->object().get<tween::RotationTween>()) turn->setEnabled(false);
   coreGame_->isCutSceneEnd = true;
   if (Object* cutScene = scene::findWithTag(tags::kCutScene)) cutScene->setActive(false);
   ads::hideBanner();

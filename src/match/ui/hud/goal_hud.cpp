@@ -1,7 +1,7 @@
 #include "match/ui/hud/goal_hud.h"
 
 #include "ads/ads.h"
-#include "frontend/widgets/readouts.h"
+#include "match/play/director/core_game.h"
 #include "platform/scene/scene.h"
 
 namespace dunmarra {
@@ -16,7 +16,8 @@ void GoalHud::onEnable() {
   totalGoalsLabel->setText(totalGoals);
   countryFlag->setSpriteName(flag);
   ads::showBanner();
-  if (flag == ownCrest()) goalEffect();
+  // The crest does not tell: both teams may play under the same one.
+  if (const CoreGame* game = scene::find<CoreGame>(); game && !game->scoredbyvisiting) goalEffect();
 }
 
 void GoalHud::onFrame() {

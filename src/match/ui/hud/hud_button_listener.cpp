@@ -33,6 +33,7 @@ void HudButtonListener::onCreate() {
 }
 
 void HudButtonListener::onStart() {
+  showViewNumber();
   if (!coreGame_) return;
   team1flag->setSpriteName(ownCrest());
   team2flag->setSpriteName(ControllerScript::getTeamNameInt(ControllerScript::team2));
@@ -75,9 +76,14 @@ void HudButtonListener::cameraButtonClicked() {
   scene::find<Camera_Script>()->changeCamera();
   const auto view = Camera_Script::state;
   if (view == BACK_VIEW) return;
-  cameraStateLabel->setNumber(view == NEAR ? 3 : view == FAR ? 2 : 1);
+  showViewNumber();
   if (view == NEAR) nearViewChosen.emit();
   log::debug("{}", view == NEAR ? "NEAR" : view == FAR ? "FAR" : "NORMAL");
+}
+
+void HudButtonListener::showViewNumber() {
+  using enum Camera_Script::Camera_State;
+  cameraStateLabel->setNumber(Camera_Script::state == NEAR ? 3 : Camera_Script::state == FAR ? 2 : 1);
 }
 
 void HudButtonListener::pauseButtonClicked() {
@@ -130,16 +136,18 @@ void HudButtonListener::runPowerGauge() {
   const Player* carrier = sphere_->carrier();
   powerButton->setActive(powerCounter <= 0 && coreGame_->isPlaying() && carrier && carrier->isUser() &&
                          carrier->distanceTo(carrier->goalPosition->position()) > kLeastPowerRun);
-  if (!sphere_->owner || sphere_->ownedBy(tags::kOpponentPlayer)) disarmPower();
+  if (!sphere_->owner || sphere_->ownedBy(tags::kOpponentPlayer)) {
+    endPowerRun();
+    sphere_->setTouchable(true);
+  }
 
   if (isPowerButtonPressed) powerCounter = kSpent;
   ControllerScript::powerEnabled = isPowerButtonPressed;
 }
 
-void HudButtonListener::disarmPower() {
+void HudButtonListener::endPowerRun() {
   // A power run that is cut short has been holding the kick button down.
   if (std::exchange(isPowerButtonPressed, false)) sphere_->pressiPhoneShootButton = false;
-  sphere_->setTouchable(true);
 }
 
 }  // namespace dunmarra

@@ -24,6 +24,8 @@ class HudButtonListener : public Component {
   void pauseButtonClicked();
   void skipCelebrationState();
 
+  /// At its shot, or when the ball is lost. Does nothing unless the power is armed.
+  void endPowerRun();
   /// Pops the English text up for a moment.
   void showNotificationLabelForText(std::string_view text, float seconds);
 
@@ -53,9 +55,9 @@ class HudButtonListener : public Component {
   Handle<ui::Label> notificationLabel;
 
  private:
+  void showViewNumber();
   void runSprintGauge();
   void runPowerGauge();
-  void disarmPower();
   void hideNotificationLabel();
 
   Handle<Ball> sphere_;

@@ -98,7 +98,6 @@ ui::Widget& addCamera(ui::Widget& parent, HudButtonListener& hud) {
   auto& disc = box(face, {.fill = kLime, .radius = 13},
                    {.width = 26, .height = 26, .anchor = Anchor::BottomLeft, .offset = {-4, 4}});
   hud.cameraStateLabel = text(disc, "", tinted(sized(kFigure, 19), kNavy));
-  hud.cameraStateLabel->setNumber(1);
   return face;
 }
 

@@ -58,14 +58,14 @@ void MatchEndMenuScript::reward(std::string_view verdict, int coins) {
 void MatchEndMenuScript::ResumeButtonClicked() {
   using enum GameModeManager::GameMode;
   if (GameModeManager::mode == QUICK_MATCH || GameModeManager::mode == DAILY_CHALLENGE) {
-    MenuManager::loadOn(MenuState::MAIN_MENU);
+    QuitMatch();
   } else {
     MenuManager::loadMap();
   }
   closeScreen();
 }
 
-void MatchEndMenuScript::EndMatchButtonClicked() {
+void MatchEndMenuScript::QuitMatch() {
   MenuManager::loadOn(MenuState::MAIN_MENU);
 }
 

@@ -9,7 +9,9 @@ class MatchEndMenuScript : public Component {
  public:
   /// Back to where the match was chosen.
   void ResumeButtonClicked();
-  void EndMatchButtonClicked();
+  void EndMatchButtonClicked() { QuitMatch(); }
+  /// The same, as the answer to an alert.
+  void AlertDialogConfirmButtonClicked() { QuitMatch(); }
   /// The same match again, for nothing.
   void RestartButtonClicked();
   void MoreGamesButtonCLicked();
@@ -23,6 +25,8 @@ class MatchEndMenuScript : public Component {
   Handle<theme::Stars> stars;
 
  private:
+  /// To the main menu.
+  void QuitMatch();
   void reward(std::string_view verdict, int coins);
 };
 

@@ -45,7 +45,12 @@ void PauseMenuListener::RestartButtonClicked() {
   ControllerScript::LoadGamePlayScene();
 }
 
-void PauseMenuListener::EndMatchButtonClicked() {
+void PauseMenuListener::AlertDialogConfirmButtonClicked() {
+  log::debug("onclick Event recieved in button listener");
+  QuitMatchConfirm();
+}
+
+void PauseMenuListener::QuitMatchConfirm() {
   silenceAbandonedMatch();
   GameConstants::winner = GameConstants::Winner::AI;
   // Or the end screen would show the score of half time.

@@ -9,8 +9,9 @@ class PauseMenuListener : public Component {
  public:
   void ResumeButtonClicked();
   void RestartButtonClicked();
-  /// Gives the match up, whatever the score.
-  void EndMatchButtonClicked();
+  void EndMatchButtonClicked() { QuitMatchConfirm(); }
+  /// The same, as the answer to an alert.
+  void AlertDialogConfirmButtonClicked();
   void MoreGamesButtonCLicked();
   void WatchVideo();
 
@@ -20,6 +21,9 @@ class PauseMenuListener : public Component {
   Handle<Scoreboard> score;
 
  private:
+  /// Gives the match up, whatever the score.
+  void QuitMatchConfirm();
+
   Handle<Object> hud_;
 };
 

@@ -7,7 +7,6 @@
 #include "platform/input/feed.h"
 #include "platform/math/random.h"
 #include "platform/physics/physics.h"
-#include "platform/render/overlay.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/tween.h"
 #include "platform/scene/world.h"
@@ -15,6 +14,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/overlay.h"
 #include "platform/ui/screen.h"
 
 namespace dunmarra::engine {

@@ -4,7 +4,7 @@
 
 #include "platform/input/feed.h"
 #include "platform/render/display.h"
-#include "platform/render/sprites.h"
+#include "platform/render/flat/sprites.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/screen.h"

@@ -7,7 +7,7 @@
 #include "frontend/menu_manager.h"
 #include "platform/input/feed.h"
 #include "platform/render/display.h"
-#include "platform/render/sprites.h"
+#include "platform/render/flat/sprites.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/screen.h"
 #include "playtest/audit.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/render/offscreen_context.h"
 #include "platform/ui/screen.h"
+#include "platform/window/offscreen_context.h"
 
 namespace dunmarra::test {
 

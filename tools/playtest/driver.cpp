@@ -6,8 +6,8 @@
 #include "platform/engine.h"
 #include "platform/input/feed.h"
 #include "platform/net/http.h"
-#include "platform/render/overlay.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/overlay.h"
 #include "platform/ui/screen.h"
 #include "playtest/view.h"
 

@@ -5,12 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "match/play/actors/ball.h"
-#include "platform/render/offscreen_context.h"
-#include "platform/render/overlay.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/overlay.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/text.h"
+#include "platform/window/offscreen_context.h"
 #include "playtest/driver.h"
 #include "playtest/match/bots.h"
 #include "playtest/match/observer.h"

@@ -11,8 +11,8 @@
 #include "ads/startup/ad_config.h"
 #include "ads/startup/plugin_call_back_manager.h"
 #include "platform/render/display.h"
-#include "platform/render/overlay.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/overlay.h"
 
 namespace dunmarra {
 namespace {

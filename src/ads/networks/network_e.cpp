@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "ads/ad_constants.h"
-#include "platform/render/overlay.h"
 #include "platform/services/device.h"
+#include "platform/ui/overlay.h"
 
 namespace dunmarra {
 namespace {

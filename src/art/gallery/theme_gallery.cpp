@@ -4,7 +4,7 @@
 
 #include "art/stadium/stadium.h"
 #include "art/theme/theme.h"
-#include "platform/render/sprites.h"
+#include "platform/render/flat/sprites.h"
 #include "platform/scene/scene.h"
 
 namespace dunmarra::art {

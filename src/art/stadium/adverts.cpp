@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "art/stadium/shared_art.h"
-#include "platform/render/font.h"
+#include "platform/render/flat/font.h"
 
 namespace dunmarra::art {
 namespace {

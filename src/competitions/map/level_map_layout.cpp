@@ -3,7 +3,7 @@
 #include "competitions/map/seascape.h"
 #include "competitions/shared/teams.h"
 #include "platform/math/random.h"
-#include "platform/render/sprites.h"
+#include "platform/render/flat/sprites.h"
 #include "platform/scene/tween.h"
 #include "state/map_progress.h"
 

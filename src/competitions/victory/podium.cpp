@@ -3,7 +3,7 @@
 #include "art/stadium/shared_art.h"
 #include "competitions/shared/teams.h"
 #include "competitions/victory/ceremony.h"
-#include "platform/render/sprites.h"
+#include "platform/render/flat/sprites.h"
 
 namespace dunmarra::ceremony {
 namespace {

@@ -4,8 +4,8 @@
 #include "match/play/pitch/ground.h"
 #include "platform/physics/physics.h"
 #include "platform/render/display.h"
-#include "platform/render/overlay.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/overlay.h"
 
 namespace dunmarra {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "match/play/actors/ball.h"
 #include "platform/input/input.h"
-#include "platform/render/overlay.h"
+#include "platform/ui/overlay.h"
 
 // Controls that are placed by display pixels. Each sits beside an `OverlayTexture`, whose rectangle is at first given
 // for a screen of 800 x 600, with y running up from the bottom.

@@ -1,7 +1,7 @@
 #include "platform/render/effects.h"
 
 #include "platform/math/random.h"
-#include "platform/render/font.h"
+#include "platform/render/flat/font.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/object.h"
 

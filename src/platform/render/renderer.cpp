@@ -5,10 +5,9 @@
 #include <link.h>
 #endif
 
-#include "platform/render/canvas.h"
 #include "platform/render/display.h"
+#include "platform/render/flat/canvas.h"
 #include "platform/render/gl/device.h"
-#include "platform/render/overlay.h"
 
 namespace dunmarra {
 namespace {
@@ -44,7 +43,7 @@ Renderer::~Renderer() {
   gl::Name::abandonAll();
 }
 
-FrameStats Renderer::draw(const std::function<void(Canvas&)>& paintWidgets) {
+FrameStats Renderer::draw(const std::function<void(Canvas&)>& paintFlat) {
   gl::Device& device = *device_;
   const glm::ivec2 size = display::size();
   if (!device.screen || device.screen->size() != size) device.screen.emplace(size);
@@ -54,8 +53,7 @@ FrameStats Renderer::draw(const std::function<void(Canvas&)>& paintWidgets) {
   device.atlas.beginFrame();
   device.flat.begin(size);
   Canvas canvas(device);
-  overlay::paint(canvas);
-  if (paintWidgets) paintWidgets(canvas);
+  if (paintFlat) paintFlat(canvas);
   device.screen->bindResolved();
   device.flat.finish();
 

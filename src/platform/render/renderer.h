@@ -24,9 +24,9 @@ class Renderer {
   Renderer();
   ~Renderer();
 
-  /// At `display::size()`, multisampled, into the context's own frame buffer: the main camera's view, the overlay,
-  /// and then whatever `paintWidgets` paints.
-  FrameStats draw(const std::function<void(Canvas&)>& paintWidgets);
+  /// At `display::size()`, multisampled, into the context's own frame buffer: the main camera's view, and then
+  /// whatever `paintFlat` paints.
+  FrameStats draw(const std::function<void(Canvas&)>& paintFlat);
   /// The picture that was drawn last.
   Image capture();
 

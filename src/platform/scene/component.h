@@ -56,7 +56,7 @@ class Component : public Tracked, public sigc::trackable {
   virtual void onFrame() {}
   /// After every frame call and after animation.
   virtual void onLateFrame() {}
-  /// The immediate-mode pass, over the scene and under the widgets. See `render/overlay.h`.
+  /// The immediate-mode pass, over the scene and under the widgets. See `ui/overlay.h`.
   virtual void onOverlay() {}
   virtual void onDisable() {}
   /// Only for a component that had its `onCreate`. Handles to the dying objects still hold.

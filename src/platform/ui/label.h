@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/render/font.h"
+#include "platform/render/flat/font.h"
 #include "platform/ui/widget.h"
 
 namespace dunmarra::ui {

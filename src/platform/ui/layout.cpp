@@ -2,6 +2,7 @@
 
 #include "platform/render/display.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/overlay.h"
 #include "platform/ui/screen.h"
 
 namespace dunmarra::ui {
@@ -289,6 +290,7 @@ std::span<Widget* const> shownWidgets() {
 }
 
 void paint(Canvas& canvas) {
+  overlay::paint(canvas);
   const float scale = pixelScale();
   for (Widget* widget : layOut()) {
     const Rect reach = widget->screenRect();

@@ -1,6 +1,6 @@
 #include "platform/ui/pictures.h"
 
-#include "platform/render/sprites.h"
+#include "platform/render/flat/sprites.h"
 #include "platform/scene/scene.h"
 
 namespace dunmarra::ui {

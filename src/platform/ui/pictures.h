@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/render/camera.h"
-#include "platform/render/canvas.h"
+#include "platform/render/flat/canvas.h"
 #include "platform/ui/widget.h"
 
 namespace dunmarra::ui {

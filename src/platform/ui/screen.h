@@ -15,6 +15,7 @@ float pixelScale();
 std::span<Widget* const> layOut();
 /// The same list again. This and the two searches below may only follow a `layOut` in the same tick.
 std::span<Widget* const> shownWidgets();
+/// The overlay, and the widgets over it.
 void paint(Canvas& canvas);
 /// It covers the whole screen. As a button it does not look pressed, and others may lie on it.
 bool isBackdrop(const Widget& widget);

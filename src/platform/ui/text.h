@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/render/font.h"
+#include "platform/render/flat/font.h"
 
 /// Letters, capitals and lines of UTF-8 text.
 namespace dunmarra::ui::text {

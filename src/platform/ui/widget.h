@@ -5,7 +5,7 @@
 
 #include "platform/math/color.h"
 #include "platform/math/rect.h"
-#include "platform/render/canvas.h"
+#include "platform/render/flat/canvas.h"
 #include "platform/scene/object.h"
 
 // Widgets are scene objects, laid out in reference pixels: the screen is at least 1280 x 720 of them, and wider or

@@ -6,7 +6,7 @@
 
 #include "platform/base/log.h"
 #include "platform/render/display.h"
-#include "platform/render/sprites.h"
+#include "platform/render/flat/sprites.h"
 #include "platform/ui/screen.h"
 
 namespace dunmarra {

@@ -2,7 +2,7 @@
 #include "art/footballer/kits.h"
 #include "art/footballer/paint/drawing.h"
 #include "art/footballer/paint/paint.h"
-#include "platform/render/font.h"
+#include "platform/render/flat/font.h"
 
 namespace dunmarra::art {
 namespace {

@@ -5,7 +5,7 @@
 #include "frontend/legacy/friendly/friendly_menu.h"
 #include "frontend/legacy/my_scene_manager.h"
 #include "frontend/player/player_view.h"
-#include "platform/render/sprites.h"
+#include "platform/render/flat/sprites.h"
 
 namespace dunmarra {
 namespace {

@@ -5,7 +5,7 @@
 #include "match/legacy/test_tools.h"
 #include "match/legacy/touch_controls.h"
 #include "match/ui/hud/hud_labels.h"
-#include "platform/render/sprites.h"
+#include "platform/render/flat/sprites.h"
 
 namespace dunmarra {
 namespace {

@@ -3,7 +3,7 @@
 #include "art/theme/style.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
-#include "platform/render/overlay.h"
+#include "platform/ui/overlay.h"
 
 namespace dunmarra::shot_bar {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/render/gl/atlas.h"
 
-#include "platform/render/sprites.h"
+#include "platform/render/flat/sprites.h"
 
 namespace dunmarra::gl {
 namespace {

@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "platform/math/rect.h"
-#include "platform/render/font.h"
+#include "platform/render/flat/font.h"
 #include "platform/render/gl/resources.h"
 
 namespace dunmarra::gl {

@@ -45,7 +45,7 @@ std::span<const Button> buttons();
 
 /// The engine's, before the immediate-mode pass.
 void clear();
-/// The renderer's.
+/// A part of `ui::paint`.
 void paint(Canvas& canvas);
 
 }  // namespace overlay

@@ -1,4 +1,4 @@
-#include "platform/render/font.h"
+#include "platform/render/flat/font.h"
 
 #include <array>
 #include <climits>

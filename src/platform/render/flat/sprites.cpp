@@ -1,4 +1,4 @@
-#include "platform/render/sprites.h"
+#include "platform/render/flat/sprites.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/math/rect.h"
-#include "platform/render/font.h"
+#include "platform/render/flat/font.h"
 #include "platform/render/texture.h"
 
 namespace dunmarra {

@@ -1,10 +1,10 @@
-#include "platform/render/overlay.h"
+#include "platform/ui/overlay.h"
 
 #include <limits>
 #include <vector>
 
 #include "platform/input/input.h"
-#include "platform/render/canvas.h"
+#include "platform/render/flat/canvas.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/text.h"
 

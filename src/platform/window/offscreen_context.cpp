@@ -1,4 +1,4 @@
-#include "platform/render/offscreen_context.h"
+#include "platform/window/offscreen_context.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
-#include "platform/render/canvas.h"
+#include "platform/render/flat/canvas.h"
 
+#include "platform/render/flat/sprites.h"
 #include "platform/render/gl/device.h"
-#include "platform/render/sprites.h"
 
 namespace dunmarra {
 namespace {

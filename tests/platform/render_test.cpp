@@ -359,6 +359,17 @@ TEST_F(Drawing, SpritesShowTheFilledShare) {
   EXPECT_EQ(inkWith({1, Fill::Way::Clockwise}), whole);
 }
 
+TEST_F(Drawing, AnExpectedSpriteShowsOnlyWhenItIsPaintedAndThenInFull) {
+  const auto expect = [](Canvas& canvas) { canvas.expectSprite({210, 210}, "plus"); };
+  const auto paint = [](Canvas& canvas) { canvas.sprite({0, 0, 210, 210}, "plus"); };
+  const Image blank = takePicture([](Canvas&) {}).image;
+  EXPECT_EQ(takePicture(expect).image.rgba, blank.rgba);
+  const Image painted = takePicture(paint).image;
+  EXPECT_NE(painted.rgba, blank.rgba);
+  takePicture(expect);
+  EXPECT_EQ(takePicture(paint).image.rgba, painted.rgba);
+}
+
 TEST_F(Drawing, ANineSliceKeepsItsEdges) {
   const Vec2 size = sprites::naturalSize("plus");
   const Rect natural = inkOf(takePicture([&](Canvas& canvas) { canvas.sprite({0, 0, size.x, size.y}, "plus"); }).image);

@@ -13,6 +13,8 @@ constexpr Color kUnavailableTint{0.7F, 0.7F, 0.7F, 0.5F};
 // A pressed button sinks by this much of its longer side, so that a large tile moves no more than an icon.
 constexpr float kPressedPixels = 8;
 constexpr float kLeastPressedScale = 0.92F;
+// What is this near to its clip may scroll into it within a moment.
+constexpr float kScrollReach = 1400;
 // A shadow may show although its widget is just outside the clip.
 constexpr float kShadowReach = 48;
 
@@ -295,11 +297,18 @@ void paint(Canvas& canvas) {
   for (Widget* widget : layOut()) {
     const Rect reach = widget->screenRect();
     if (widget->shownTint_.a <= 0 || reach.empty() || widget->clip_.empty()) continue;
-    if (reach.inset(-kShadowReach * scale).intersection(widget->clip_).empty()) continue;
+    const auto isWithin = [&](float distance) {
+      return !reach.inset(-distance * scale).intersection(widget->clip_).empty();
+    };
+    if (!isWithin(kScrollReach)) continue;
     canvas.setPlacement(widget->placement_, scale);
-    canvas.setTint(widget->shownTint_);
-    canvas.setClip(widget->clip_);
-    widget->paint(canvas);
+    if (isWithin(kShadowReach)) {
+      canvas.setTint(widget->shownTint_);
+      canvas.setClip(widget->clip_);
+      widget->paint(canvas);
+    } else {
+      widget->expectPainting(canvas);
+    }
   }
 }
 

@@ -65,6 +65,10 @@ void Sprite::paint(Canvas& canvas) {
   canvas.sprite(scaled(naturalSize_, contentBounds(), scaling), name_, color, {fillAmount_, fillWay});
 }
 
+void Sprite::expectPainting(Canvas& canvas) {
+  if (!name_.empty() && sliceBorder == 0) canvas.expectSprite(scaled(naturalSize_, contentBounds(), scaling).size(), name_);
+}
+
 Vec2 Picture::naturalSize() const {
   if (!texture) return Vec2{0};
   const Image& image = texture->image();

@@ -41,6 +41,7 @@ class Sprite : public Widget {
 
  protected:
   void paint(Canvas& canvas) override;
+  void expectPainting(Canvas& canvas) override;
   Need contentNeed(Axis axis) override;
 
  private:

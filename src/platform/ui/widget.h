@@ -110,6 +110,8 @@ class Widget : public Component {
  protected:
   /// Draws it in its own space.
   virtual void paint(Canvas& /*canvas*/) {}
+  /// Instead of `paint` while it is out of sight, but near enough to scroll in soon.
+  virtual void expectPainting(Canvas& /*canvas*/) {}
   /// Just before each layout in which it is shown.
   virtual void prepare() {}
   /// Of what it draws itself, without padding. Widths are settled first, so a height may depend on `size().x`.

@@ -16,6 +16,8 @@ constexpr float kLargestRaster = 2046;
 constexpr float kLargestPhasedText = 36;
 // The middle of a box of more pixels than this is painted by a cheaper shader than its edges.
 constexpr float kLargeBoxPixels = 30000;
+// A smaller sprite is rasterised too quickly to be worth a thread.
+constexpr float kLargeSpriteArea = 200 * 200;
 
 std::array<Vec2, 4> cornersOf(const Rect& rect) {
   return {rect.origin(), Vec2(rect.right(), rect.y), Vec2(rect.right(), rect.bottom()), Vec2(rect.x, rect.bottom())};
@@ -183,6 +185,10 @@ void Canvas::sprite(const Rect& rect, std::string_view name, Color color, Fill f
   if (fill.way == Fill::Way::Clockwise) return texturedSector(shown, entry, amount, color);
   const Rect share = fill.way == Fill::Way::Rightwards ? Rect{0, 0, amount, 1} : Rect{0, 1 - amount, 1, amount};
   texturedQuad(partOf(shown, share), entry.texture, partOf(entry.uv, share), color);
+}
+
+void Canvas::expectSprite(Vec2 size, std::string_view name) {
+  if (size.x * size.y > kLargeSpriteArea) device_.atlas.expectSprite(name, rasterSize(size));
 }
 
 void Canvas::nineSlice(const Rect& rect, std::string_view name, float border, Color color) {

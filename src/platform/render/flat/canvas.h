@@ -60,6 +60,8 @@ class Canvas {
 
   void box(const Rect& rect, const BoxStyle& style);
   void sprite(const Rect& rect, std::string_view name, Color color = kWhite, Fill fill = {});
+  /// Draws nothing. A large sprite is rasterised in the background, so that its first picture does not wait for it.
+  void expectSprite(Vec2 size, std::string_view name);
   /// Keeps the corners and stretches the rest; `border` is in the units of the sprite's natural size.
   void nineSlice(const Rect& rect, std::string_view name, float border, Color color = kWhite);
   /// The texture must live until the picture is finished.

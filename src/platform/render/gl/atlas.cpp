@@ -30,12 +30,28 @@ void Atlas::beginFrame() {
   ++frame_;
 }
 
-const AtlasEntry& Atlas::sprite(std::string_view name, glm::ivec2 size) {
+Atlas::SpriteSlot& Atlas::slotOf(std::string_view name, glm::ivec2 size) {
   auto sizes = sprites_.find(name);
   if (sizes == sprites_.end()) sizes = sprites_.try_emplace(std::string(name)).first;
-  const auto [entry, isNew] = sizes->second.try_emplace({size.x, size.y});
-  if (isNew) entry->second = pack(sprites::paint(name, size.x, size.y), {0, 0});
-  return shown(entry->second);
+  return sizes->second[{size.x, size.y}];
+}
+
+const AtlasEntry& Atlas::sprite(std::string_view name, glm::ivec2 size) {
+  SpriteSlot& slot = slotOf(name, size);
+  if (!slot.packed) {
+    slot.packed = pack(slot.painting.valid() ? slot.painting.get() : sprites::paint(name, size.x, size.y), {0, 0});
+  }
+  return shown(*slot.packed);
+}
+
+void Atlas::expectSprite(std::string_view name, glm::ivec2 size) {
+  SpriteSlot& slot = slotOf(name, size);
+  if (slot.packed) {
+    // What is about to show is as much worth keeping as what shows.
+    shown(*slot.packed);
+  } else if (!slot.painting.valid() && sprites::exists(name)) {
+    slot.painting = std::async(std::launch::async, sprites::paint, std::string(name), size.x, size.y);
+  }
 }
 
 const AtlasEntry& Atlas::glyph(char32_t character, Font font, float pixelSize, int phase) {

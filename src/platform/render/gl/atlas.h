@@ -1,7 +1,9 @@
 #pragma once
 
 #include <deque>
+#include <future>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,6 +29,8 @@ class Atlas {
   void beginFrame();
 
   const AtlasEntry& sprite(std::string_view name, glm::ivec2 size);
+  /// Starts to paint it on another thread, unless it is held already, so that `sprite` will find it done.
+  void expectSprite(std::string_view name, glm::ivec2 size);
   const AtlasEntry& glyph(char32_t character, Font font, float pixelSize, int phase);
 
  private:
@@ -37,6 +41,12 @@ class Atlas {
     int height;
   };
 
+  struct SpriteSlot {
+    std::optional<AtlasEntry> packed;
+    std::future<Image> painting;
+  };
+
+  SpriteSlot& slotOf(std::string_view name, glm::ivec2 size);
   AtlasEntry pack(const Image& image, Vec2 offset);
   Shelf& shelfFor(glm::ivec2 size);
   DeviceTexture& addPage(glm::ivec2 size);
@@ -47,7 +57,7 @@ class Atlas {
   /// Where the next shelf goes.
   DeviceTexture* openPage_ = nullptr;
   int openPageTop_ = 0;
-  std::map<std::string, std::map<std::pair<int, int>, AtlasEntry>, std::less<>> sprites_;
+  std::map<std::string, std::map<std::pair<int, int>, SpriteSlot>, std::less<>> sprites_;
   std::unordered_map<uint64_t, AtlasEntry> glyphs_;
   uint64_t frame_ = 1;
   float pixelsHeld_ = 0;

@@ -11,8 +11,9 @@ using namespace theme;
 
 void buildMenuScene() {
   art::buildStadiumBackdrop();
-  // Made here at the latest, so that the own team's strengths are loaded before any screen reads them.
-  SoundEffectManager::instance();
+  // A match stops the music, and a competition comes back from it without passing the main menu. The sound service
+  // is made here at the latest, so that the own team's strengths are loaded before any screen reads them.
+  SoundEffectManager::instance().playMenuBackgroundSound();
   scene::instantiate("SubMenus/Header");
   scene::createObject("MenuManager").add<MenuManager>();
 }

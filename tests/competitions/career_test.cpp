@@ -5,6 +5,7 @@
 #include "competitions/legacy/tournament/tournament_menus.h"
 #include "competitions/map/level_map.h"
 #include "frontend/menu_manager.h"
+#include "platform/audio/audio.h"
 #include "platform/input/feed.h"
 #include "platform/render/display.h"
 #include "platform/render/flat/sprites.h"
@@ -102,6 +103,16 @@ TEST(VictoryScene, OpensTheDialogOfTheCompetitionAndLeavesItsStateAlone) {
   EXPECT_TRUE(playtest::waitUntil([] { return scene::isOpen("SubMenus/VersusMenu3d"); }, 2));
 }
 
+TEST(Music, RestsDuringTheCelebrationAndPlaysOnAnyScreenOfTheMenus) {
+  const auto playing = [](const char* clip) { return scene::findByName(clip)->get<AudioSource>()->isPlaying(); };
+  MenuManager::state = MenuState::SUDDEN_DEATH_MENU;
+  test::loadScene("MainMenuScene");
+  EXPECT_TRUE(playing("menuSound"));
+  test::loadScene("Victory Scene");
+  EXPECT_FALSE(playing("menuSound"));
+  EXPECT_TRUE(playing("goalCelebrationSound"));
+}
+
 TEST(Tournament, QuittingAfterAMatchResetsTheBracketAndSparesTheLadder) {
   stored::kLadderStep.set(4);
   stored::kLadderPaid.set(1);
@@ -118,6 +129,18 @@ TEST(Tournament, QuittingAfterAMatchResetsTheBracketAndSparesTheLadder) {
   EXPECT_TRUE(GameModeManager::tornamentPlayingTeams.empty());
   EXPECT_EQ(stored::kLadderStep.get(), 4);
   EXPECT_TRUE(stored::kLadderPaid.isOn());
+}
+
+TEST(Tournament, OnlyItsOwnLastRoundIsQuitWithoutAQuestion) {
+  GameConstants::suddenDeathMatchNumber = GameConstants::suddenDeathTotalMatches - 1;
+  for (const int round : {2, 3}) {
+    GameModeManager::tournamentMatchNumber = round;
+    test::loadScene("MapScene");
+    scene::instantiate("SubMenus/MatchEndMenu_Tournament");
+    playtest::tap("quitButtonClicked");
+    EXPECT_EQ(scene::isOpen("SubMenus/AlertDialog"), round == 2);
+    EXPECT_EQ(GameModeManager::tournamentMatchNumber, round == 2 ? round : 0);
+  }
 }
 
 TEST(Tournament, OneManagerLastsThroughATournamentAndDrawsEachTeamOnce) {

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "competitions/league/league_rules.h"
+#include "competitions/legacy/team_selection.h"
 #include "competitions/world_cup/cup_rules.h"
 
 namespace dunmarra {
@@ -32,8 +33,9 @@ std::string results(const auto& table) {
 TEST(CupRules, TheDrawIsFixedAndHasNoTeamTwice) {
   EXPECT_EQ(names(cup::tournamentRandomTeamSelection("RMD")), "RMD LCS ATL JVS MNO BAR BYN DTN");
   EXPECT_EQ(names(cup::tournamentRandomTeamSelection("BAR")), "BAR LCS ATL JVS MNO ARS BYN DTN");
-  for (const std::string_view own : kTeamCodes)
+  for (const std::string_view own : kTeamCodes) {
     EXPECT_TRUE(standings::isSound(cup::tournamentRandomTeamSelection(own)));
+  }
 }
 
 TEST(CupRules, ARoundBooksTheMatchAndOneOfTheSimulatedOutcomes) {
@@ -73,6 +75,14 @@ TEST(CupRules, PointsAndThenTheDrawDecideOpponentsAndPairings) {
 
   table[1].pointss = 4;
   EXPECT_THAT(cup::super4Selection(table, "RMD"), ElementsAre("JVS", "BYN", "LCS", "BAR"));
+}
+
+TEST(CupRules, AChoiceOfRowsIncludesItsLastAndSharesThemWithTheTable) {
+  cup::Table table = cup::tournamentRandomTeamSelection("RMD");
+  wcTournament chosen;
+  chosen.intialized(table, 0, 1);
+  chosen.intialized(table, 7, 9);
+  EXPECT_THAT(chosen.wcTeams, ElementsAre(&table[0], &table[1], &table[7]));
 }
 
 TEST(LeagueRules, EveryOtherTeamIsDrawnAlikeAndMetOnce) {

@@ -127,8 +127,8 @@ TEST(StoredCompetitions, CountersOutOfRangeAreBroughtBackIntoIt) {
   LeaguaeLevelsMenuManager::loadleaguaeTeams();
   for (const int value : {std::numeric_limits<int>::min(), -1, 10, std::numeric_limits<int>::max()}) {
     for (const char* screen :
-         {"Menus/wcGroupStage", "Menus/wcKnockOuts", "SubMenus/WCMatchEndMenuManager", "Menus/LeaguaeLevelsMenu",
-          "Menus/SuddenDeathTournament", "SubMenus/KOMatchEndMenuManager"}) {
+         {"Menus/CareerMenu", "Menus/wcGroupStage", "Menus/wcKnockOuts", "SubMenus/WCMatchEndMenuManager",
+          "Menus/LeaguaeLevelsMenu", "Menus/SuddenDeathTournament", "SubMenus/KOMatchEndMenuManager"}) {
       for (const stored::Int& counter : {stored::kWorldCupGroupMatches, stored::kWorldCupKnockOutMatches,
                                          stored::kLeagueMatches, stored::kLadderStep}) {
         counter.set(value);
@@ -146,13 +146,14 @@ TEST(StoredCompetitions, ATableThatTheTeamCannotGoOnWithIsDrawnAfreshAndStaysPai
     if (way == 0) table[2].name = "../XYZ";
     if (way == 1) table[2].name = table[3].name;
     if (way == 2) table[2].pointss = std::numeric_limits<int>::max();
-    if (way == 3)
-      table[0].name = *std::ranges::find_if(kTeamCodes, [&](auto code) { return !standings::includes(table, code); });
+    // Drawn for another team, with the user's among its opponents.
+    if (way == 3) std::swap(table[0].name, table[1].name);
+    if (way == 4) table.pop_back();
   };
   Game::wcUnlock(1);
   cup::loadtournamentTeams();
   LeaguaeLevelsMenuManager::loadleaguaeTeams();
-  for (int way = 0; way < 4; ++way) {
+  for (int way = 0; way < 5; ++way) {
     spoil(Game::wcPlayingTeams, way);
     spoil(Game::leaguaePlayingTeams, way);
     Game::wcMatchNumber = Game::leaguaeMatchNumber = 2;

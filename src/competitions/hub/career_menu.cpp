@@ -1,14 +1,13 @@
 #include "competitions/hub/career_menu.h"
 
+#include "competitions/ladder/ladder_progress.h"
+#include "competitions/world_cup/cup_progress.h"
 #include "frontend/dialogs/dialogs.h"
 #include "frontend/menu_manager.h"
 #include "state/game_constants.h"
 
 namespace dunmarra {
 namespace {
-
-// The group, then the semi-final and the final.
-constexpr int kWorldCupMatches = GameConstants::wcTotalMatches + 2;
 
 void show(const CareerMenuListener::Entry& entry, int paidFlag, int played, int total) {
   played = std::clamp(played, 0, total);
@@ -23,14 +22,10 @@ void show(const CareerMenuListener::Entry& entry, int paidFlag, int played, int 
 void CareerMenuListener::onStart() {
   MenuManager::state = MenuState::CAREER_MENU;
 
-  GameConstants::LoadSuddenDeathTournament();
-  show(ladder, GameConstants::isKO_Unlocked(), GameConstants::suddenDeathMatchNumber - 1,
-       GameConstants::suddenDeathTotalMatches);
+  show(ladder, GameConstants::isKO_Unlocked(), ladder::load().step - 1, ladder::kSteps);
   log::debug("KOMatchProgress.value: {}", ladder.progress->value());
 
-  GameConstants::wcLoadtournamentStaticVariablesValue();
-  show(worldCup, GameConstants::isWC_Unlocked(), GameConstants::wcMatchNumber + GameConstants::wcknockoutMatch,
-       kWorldCupMatches);
+  show(worldCup, GameConstants::isWC_Unlocked(), cup::matchesPlayed(), cup::kMatches);
 
   GameConstants::LoadleaguaeStaticVariablesValue();
   show(league, GameConstants::isLeaguae_Unlocked(), GameConstants::leaguaeMatchNumber,

@@ -9,7 +9,7 @@ using Game = GameConstants;
 void TournamentPostMatchSummary::onStart() {
   const Transaction wholeResult;
   beforeMatch_ = ladder::load();
-  stageLabel->setKey("Match {} of {}", {std::to_string(beforeMatch_.step), std::to_string(ladder::kSteps)});
+  showMatchNumber(beforeMatch_.step, ladder::kSteps);
 
   const bool won = Game::winner == Winner::PLAYER;
   pay(Game::winner, won ? Game::coinsToWinSuddenDeathMatch : 0);
@@ -22,10 +22,14 @@ void TournamentPostMatchSummary::onStart() {
   ladder::save(progress);
 
   offerNextMatch(Game::winner != Winner::AI);
-  if (won && progress.completed()) offerOnlyNextMatch();
+  if (won && progress.completed()) {
+    log::debug("//////////////-condition true");
+    offerOnlyNextMatch();
+  }
 }
 
 void TournamentPostMatchSummary::nextMatchButtonClicked() {
+  log::debug(" winner {}", static_cast<int>(Game::winner));
   if (ladder::load().completed()) {
     celebrate(MenuState::SUDDEN_DEATH_MENU);
   } else {
@@ -41,6 +45,7 @@ void TournamentPostMatchSummary::restartButtonClicked() {
 
 void TournamentPostMatchSummary::restartMatchForCoins() {
   log::debug("onclick Event recieved in button listener");
+  log::debug("2: {}", Game::getCoins());
   ladder::save(beforeMatch_);
   ControllerScript::LoadGamePlayScene();
 }

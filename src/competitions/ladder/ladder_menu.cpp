@@ -10,8 +10,9 @@ namespace dunmarra {
 void SuddenDeathTournamentScript::onStart() {
   progress_ = ladder::load();
   const std::string own = ownTeam();
-  for (int step = 1; step <= ladder::kSteps; ++step)
+  for (int step = 1; step <= ladder::kSteps; ++step) {
     steps[step - 1]->show(ladder::opponentAt(step, own), stateOf(step));
+  }
   ownFlag->setSpriteName(own);
   totalKOTeamsLabel->setNumber(progress_.step - 1);
   cup->setActive(progress_.completed());

@@ -23,7 +23,7 @@ void LeaguaeMatchEndMenuManager::onStart() {
   const Transaction wholeResult;
   LeaguaeLevelsMenuManager::loadleaguaeTeams();
   const int match = Game::leaguaeMatchNumber + 1;
-  stageLabel->setKey("Match {} of {}", {std::to_string(match), std::to_string(Game::leaguaeTotalMatches)});
+  showMatchNumber(match, Game::leaguaeTotalMatches);
   result->score->team1Name->setText(ownTeam());
   result->score->goalLabel->setText(
       fmt::format("{}-{}", GameStatsScript::ownTeamGoals, GameStatsScript::otherTeamGoals));
@@ -41,6 +41,22 @@ void LeaguaeMatchEndMenuManager::onStart() {
 
 void LeaguaeMatchEndMenuManager::nextMatchButtonClicked() {
   MenuManager::loadOn(MenuState::LEAGUAE_MENU);
+}
+
+void LeaguaeMatchEndMenuManager::restartButtonClicked() {
+  static_assert(Game::coinsToRestartKnockoutMatch == 100, "the message names the price");
+  dialogs::alert("100 coins will be deduct ");
+}
+
+void LeaguaeMatchEndMenuManager::AlertDialogConfirmButtonClicked() {
+  log::debug("onclick Event recieved in button listener");
+  Game::SaveleaguaeStaticVariablesValue();
+  MenuManager::loadOn(MenuState::MAIN_MENU);
+}
+
+void LeaguaeMatchEndMenuManager::AlertDialogCancelButtonClicked() {
+  Game::leaguaeQuitAndResetStaticVariables();
+  MenuManager::loadOn(MenuState::MAIN_MENU);
 }
 
 void LeaguaeMatchEndMenuManager::FindWinner() {

@@ -11,6 +11,14 @@ class LeaguaeMatchEndMenuManager : public CompetitionMatchEnd {
   void onStart() override;
   void nextMatchButtonClicked() override;
 
+  // The layout has no buttons for these three.
+  /// Only names the price: a league match is never played again.
+  void restartButtonClicked();
+  /// Leaves for the main menu, and keeps the league.
+  void AlertDialogConfirmButtonClicked();
+  /// Leaves for the main menu, and gives the league up.
+  void AlertDialogCancelButtonClicked();
+
  private:
   void FindWinner();
   static void YouWon();

@@ -21,7 +21,7 @@ void LeaguaeLevelsMenuManager::loadleaguaeTeams() {
   log::debug("enter in leaguae playing teams.   2   ");
   Game::leaguaeMatchNumber = std::clamp(Game::leaguaeMatchNumber, 0, Game::leaguaeTotalMatches - 1);
   league::Table& table = Game::leaguaePlayingTeams;
-  if (Game::leaguaeSave == 1 && standings::isSound(table) && standings::includes(table, ownTeam())) return;
+  if (Game::leaguaeSave == 1 && standings::isSound(table) && league::wasDrawnFor(table, ownTeam())) return;
 
   log::debug("checking leaguae sledon ");
   table = league::leaguaeRandomTeamSelection(ownTeam(), rng::rules());

@@ -10,8 +10,8 @@ class StandingsTable;
 /// The league table, and the way to the next match.
 class LeaguaeLevelsMenuManager : public Component {
  public:
-  /// Loads the saved league, or draws and saves one where there is none that the user's team can go on with. After it
-  /// the table is whole and the counter in range.
+  /// Loads the saved league, or draws and saves one where there is none that is sound and was drawn for the user's
+  /// team. After it the table is whole and the counter in range.
   static void loadleaguaeTeams();
 
   void onStart() override;

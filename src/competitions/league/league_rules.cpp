@@ -5,6 +5,9 @@
 namespace dunmarra::league {
 namespace {
 
+// The other teams are numbered by round from 0, and no round has this number.
+constexpr int kOwnMatchNumber = GameConstants::kLeagueTeams;
+
 constexpr PerResult kPoints{GameConstants::leaguaeMatchWinPoints, GameConstants::leaguaeMatchDrawPoints,
                             GameConstants::leaguaeMatchLosePoints};
 
@@ -30,14 +33,18 @@ void assignleaguaePointsToOtherTeams(Table& table, const Fixture& fixture, Rando
 }  // namespace
 
 Table leaguaeRandomTeamSelection(std::string_view own, Random& random) {
-  // The others are numbered by round from 0, and no round has the user's number.
-  Table table{{.name = std::string(own), .matchNumber = GameConstants::kLeagueTeams, .playing = true}};
+  Table table{{.name = std::string(own), .matchNumber = kOwnMatchNumber, .playing = true}};
   int round = 0;
   for (const std::string_view code : reshuffle(ControllerScript::getArrayOfLeagueTeams(), random)) {
     if (code == own || round == GameConstants::leaguaeTotalMatches) continue;
     table.push_back({.name = std::string(code), .matchNumber = round++});
   }
   return table;
+}
+
+bool wasDrawnFor(const Table& table, std::string_view own) {
+  const auto row = std::ranges::find(table, kOwnMatchNumber, &leaguaeTeam::matchNumber);
+  return row != table.end() && row->name == own;
 }
 
 void assignleaguaePoints(Table& table, const Fixture& fixture, Winner result, Random& random) {

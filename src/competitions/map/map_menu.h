@@ -18,7 +18,7 @@ class BridgeMapListener : public Component {
   Handle<Object> worldCupLock;
 };
 
-/// Keeps the label on its object at the highest open level.
+/// Writes the highest open level into the label on its object. No level opens while the map is shown.
 class CurrentLevelManager : public Component {
  public:
   void onCreate() override;

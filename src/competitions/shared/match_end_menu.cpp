@@ -5,6 +5,14 @@
 
 namespace dunmarra {
 
+void CompetitionMatchEnd::onDestroy() {
+  log::debug("Removed From Listener");
+}
+
+void CompetitionMatchEnd::showMatchNumber(int match, int total) {
+  stageLabel->setKey("Match {} of {}", {std::to_string(match), std::to_string(total)});
+}
+
 void CompetitionMatchEnd::pay(Winner shownResult, int coins) {
   switch (shownResult) {
     case Winner::PLAYER: result->showReward("reward", coins); break;

@@ -12,6 +12,8 @@ class MatchResult;
 /// transaction, so it makes no difference how it is left.
 class CompetitionMatchEnd : public Component {
  public:
+  void onDestroy() override;
+
   virtual void nextMatchButtonClicked() = 0;
   virtual void QuitMatchButtonClicked() { nextMatchButtonClicked(); }
 
@@ -26,6 +28,8 @@ class CompetitionMatchEnd : public Component {
   Handle<Object> restartButton;
 
  protected:
+  /// `match` counts from 1.
+  void showMatchNumber(int match, int total);
   /// Pays the coins, and shows them beside the word for that result.
   void pay(Winner shownResult, int coins);
   void offerNextMatch(bool offered);

@@ -1,5 +1,6 @@
 #include "competitions/shared/teams.h"
 
+#include "frontend/widgets/readouts.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
 
@@ -7,7 +8,7 @@ namespace dunmarra {
 
 std::string ownTeam() {
   GameConstants::loadMySelectedTeam();
-  return ControllerScript::team1Name.empty() ? std::string(kTeamCodes.front()) : ControllerScript::team1Name;
+  return std::string(ownCrest());
 }
 
 void chooseOpponent(std::string_view team) {

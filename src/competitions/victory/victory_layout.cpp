@@ -68,6 +68,8 @@ class CeremonyCamera : public Component {
 class Ovation : public Component {
  public:
   void onStart() override {
+    // A prize that has waited is reached from the menus, and their music would keep the roar from starting.
+    SoundEffectManager::instance().stopMenuBackgroundSound();
     SoundEffectManager::instance().playGoalSound();
     cheer();
   }

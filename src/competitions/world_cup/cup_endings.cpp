@@ -32,8 +32,7 @@ void wcEndMatchSummary::showStage() {
   if (cup::groupStageOver()) {
     stageLabel->setKey(Game::wcknockoutMatch == 0 ? "Semi-final" : "Final");
   } else {
-    stageLabel->setKey("Match {} of {}",
-                       {std::to_string(Game::wcMatchNumber + 1), std::to_string(Game::wcTotalMatches)});
+    showMatchNumber(Game::wcMatchNumber + 1, Game::wcTotalMatches);
   }
 }
 
@@ -54,6 +53,11 @@ void wcEndMatchSummary::QuitMatchButtonClicked() {
 
 void wcEndMatchSummary::restartButtonClicked() {
   offerReplay(Game::coinsToRestartwcMatch, sigc::mem_fun(*this, &wcEndMatchSummary::restartMatchForCoins));
+}
+
+void wcEndMatchSummary::AlertDialogCancelButtonClicked() {
+  Game::wcSavetournamentStaticVariablesValue();
+  MenuManager::loadOn(MenuState::MAIN_MENU);
 }
 
 void wcEndMatchSummary::restartMatchForCoins() {

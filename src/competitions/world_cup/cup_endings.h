@@ -16,6 +16,8 @@ class wcEndMatchSummary : public CompetitionMatchEnd {
   void nextMatchButtonClicked() override;
   void QuitMatchButtonClicked() override;
   void restartButtonClicked();
+  /// Leaves for the main menu, and keeps the cup. The layout has no button for it.
+  void AlertDialogCancelButtonClicked();
 
  private:
   void showStage();

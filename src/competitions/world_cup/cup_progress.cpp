@@ -12,8 +12,13 @@ namespace {
 using Game = GameConstants;
 
 bool canGoOn() {
-  return Game::wctournamentSave == 1 && standings::isSound(Game::wcPlayingTeams) &&
-         standings::includes(ranked(Game::wcPlayingTeams, Group::A), ownTeam());
+  const Table& table = Game::wcPlayingTeams;
+  return Game::wctournamentSave == 1 && standings::isSound(table) && table.front().name == ownTeam();
+}
+
+void clampCounters() {
+  Game::wcMatchNumber = std::clamp(Game::wcMatchNumber, 0, Game::wcTotalMatches);
+  Game::wcknockoutMatch = std::clamp(Game::wcknockoutMatch, 0, groupStageOver() ? kKnockOutMatches : 0);
 }
 
 void drawAfresh() {
@@ -29,8 +34,13 @@ void loadtournamentTeams() {
   Game::wcLoadtournamentStaticVariablesValue();
   if (!canGoOn()) drawAfresh();
   Game::wcLoadWinningTeam();
-  Game::wcMatchNumber = std::clamp(Game::wcMatchNumber, 0, Game::wcTotalMatches);
-  Game::wcknockoutMatch = std::clamp(Game::wcknockoutMatch, 0, groupStageOver() ? kKnockOutMatches : 0);
+  clampCounters();
+}
+
+int matchesPlayed() {
+  Game::wcLoadtournamentStaticVariablesValue();
+  clampCounters();
+  return Game::wcMatchNumber + Game::wcknockoutMatch;
 }
 
 bool groupStageOver() {

@@ -7,9 +7,11 @@
 // The user's world cup, as it stands in `GameConstants` and on disk.
 namespace dunmarra::cup {
 
-/// Loads the saved cup, or draws one where there is none that the user's team can go on with. After it the table is
-/// whole and both counters are in range.
+/// Loads the saved cup, or draws one where there is none that is sound and was drawn for the user's team. After it
+/// the table is whole and both counters are in range.
 void loadtournamentTeams();
+/// Of the saved cup, which it loads. It draws none.
+int matchesPlayed();
 
 bool groupStageOver();
 bool finalPlayed();

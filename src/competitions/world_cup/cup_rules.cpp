@@ -36,6 +36,14 @@ const auto& oneOf(const auto& choices, Random& random) {
   return choices[random.range(0, static_cast<int>(choices.size()))];
 }
 
+void assigntournamentPointsToOtherTeams(Table& table, const Fixture& fixture, int round, Random& random) {
+  standings::creditOthers(rowsOf(table, Group::B), fixture, oneOf(kGroupBRounds.at(round - 1), random));
+}
+
+void assigntournamentPointsToMyGroupTeams(Table& table, const Fixture& fixture, Random& random) {
+  standings::creditOthers(rowsOf(table, Group::A), fixture, oneOf(kGroupAMatches, random));
+}
+
 }  // namespace
 
 Table tournamentRandomTeamSelection(std::string_view own) {
@@ -57,8 +65,8 @@ Table ranked(const Table& table, Group group) {
 
 void assigntournamentPoints(Table& table, const Fixture& fixture, Winner result, int round, Random& random) {
   standings::creditMatch(rowsOf(table, Group::A), fixture, result, kPoints);
-  standings::creditOthers(rowsOf(table, Group::B), fixture, oneOf(kGroupBRounds.at(round - 1), random));
-  standings::creditOthers(rowsOf(table, Group::A), fixture, oneOf(kGroupAMatches, random));
+  assigntournamentPointsToOtherTeams(table, fixture, round, random);
+  assigntournamentPointsToMyGroupTeams(table, fixture, random);
 }
 
 SemiFinalists super4Selection(const Table& table, std::string_view own) {

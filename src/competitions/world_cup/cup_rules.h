@@ -13,8 +13,9 @@ inline constexpr int kGroupSize = 4;
 inline constexpr int kQualifyingPlaces = 2;
 /// The semi-final and the final.
 inline constexpr int kKnockOutMatches = 2;
+inline constexpr int kMatches = GameConstants::wcTotalMatches + kKnockOutMatches;
 
-/// Group A, which has the user's team, and then group B. The rows never change places.
+/// Group A, with the user's team first, and then group B. The rows never change places.
 using Table = std::vector<tournamentTeam>;
 enum class Group { A, B };
 

@@ -42,8 +42,6 @@ void buildGroupStage(Object& root) {
   menu.wcGroupB = addGroup(groups, "Group B");
   addProgress(content, menu);
 
-  // It lies over the back button, so the key is its.
-  iconButton(screen.footer, "quit", HANDLER(menu, exitButton), {.key = input::Key::Escape});
   menu.resetCounter =
       secondaryButton(screen.footer, "Reset All", HANDLER(menu, resetWorldCup), {.icon = "restart"}).label;
   ui::spacer(screen.footer);

@@ -5,7 +5,6 @@
 #include "competitions/world_cup/cup_progress.h"
 #include "frontend/dialogs/dialogs.h"
 #include "frontend/menu_manager.h"
-#include "platform/engine.h"
 #include "platform/scene/scene.h"
 
 namespace dunmarra {
@@ -30,12 +29,20 @@ void wcGroupStage::onStart() {
   cup::loadtournamentTeams();
   standings::markPlaying(Game::wcPlayingTeams, Game::wcMatchNumber);
 
-  wcGroupA->show(cup::ranked(Game::wcPlayingTeams, cup::Group::A), ownTeam());
-  wcGroupB->show(cup::ranked(Game::wcPlayingTeams, cup::Group::B), ownTeam());
+  groupA();
+  groupB();
   matchTitleLabel->setKey("Match # {}", {std::to_string(Game::wcMatchNumber)});
   progressPercentage->setText(fmt::format("{}/{}", Game::wcMatchNumber, Game::wcTotalMatches));
   showWhatComesNext();
   cup::claimOpenPrize();
+}
+
+void wcGroupStage::groupA() {
+  wcGroupA->show(cup::ranked(Game::wcPlayingTeams, cup::Group::A), ownTeam());
+}
+
+void wcGroupStage::groupB() {
+  wcGroupB->show(cup::ranked(Game::wcPlayingTeams, cup::Group::B), ownTeam());
 }
 
 void wcGroupStage::showWhatComesNext() {
@@ -77,10 +84,6 @@ void wcGroupStage::backButtonClicked() {
 void wcGroupStage::resetWorldCup() {
   if (++resetCount_ > 1) return resetWorldCupAllSettings();
   resetCounter->setKey("Tap Again");
-}
-
-void wcGroupStage::exitButton() {
-  engine::requestQuit();
 }
 
 void wcGroupStage::openKnockOuts() {

@@ -17,8 +17,6 @@ class wcGroupStage : public Component {
   void backButtonClicked();
   /// Acts on the second tap.
   void resetWorldCup();
-  /// The device's back key quits the game here, as it does on the main menu.
-  void exitButton();
 
   Handle<StandingsTable> wcGroupA;
   Handle<StandingsTable> wcGroupB;
@@ -32,6 +30,8 @@ class wcGroupStage : public Component {
   Handle<ui::Label> outcomeLabel;
 
  private:
+  void groupA();
+  void groupB();
   void showWhatComesNext();
   void openKnockOuts();
   void openMainMenu();

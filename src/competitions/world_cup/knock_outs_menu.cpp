@@ -43,6 +43,7 @@ void wcKnockOutStage::finalContender() {
   const bool semiFinalWon = cup::finalPlayed() || cup::unbeaten();
   wcfinalTeam_ = {wcSemifinalTeam_[semiFinalWon ? 0 : 1], wcSemifinalTeam_.back()};
   Game::wcFinalTeams = rowsFor(wcfinalTeam_);
+  log::debug("asd:{}", *indexOfTeam(wcfinalTeam_[1]));
   for (size_t place = 0; place < semiFinalist.size(); ++place) {
     semiFinalist[place]->decide(wcSemifinalTeam_[place] == wcfinalTeam_[place / 2]);
   }
@@ -80,6 +81,10 @@ void wcKnockOutStage::nextButtonClicked() {
     return;
   }
   GameModeManager::mode = GameModeManager::GameMode::QUARTERFINAL;
+  if (cup::finalPlayed()) {
+    MenuManager::loadOn(MenuState::MAIN_MENU);
+    return Game::wcQuitAndResetStaticVariables();
+  }
   MenuManager::state = MenuState::WCKNOCKOUTS;
   Game::tournamentOppenentTeam = Game::wcknockoutMatch == 0 ? wcSemifinalTeam_[1] : wcfinalTeam_[1];
   chooseOpponent(Game::tournamentOppenentTeam);

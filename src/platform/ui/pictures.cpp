@@ -66,7 +66,8 @@ void Sprite::paint(Canvas& canvas) {
 }
 
 void Sprite::expectPainting(Canvas& canvas) {
-  if (!name_.empty() && sliceBorder == 0) canvas.expectSprite(scaled(naturalSize_, contentBounds(), scaling).size(), name_);
+  if (!name_.empty() && sliceBorder == 0)
+    canvas.expectSprite(scaled(naturalSize_, contentBounds(), scaling).size(), name_);
 }
 
 Vec2 Picture::naturalSize() const {

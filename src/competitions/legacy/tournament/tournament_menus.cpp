@@ -103,7 +103,7 @@ void TournamentMatchEndMenuManager::nextMatchButtonClicked() {
 
 void TournamentMatchEndMenuManager::quitButtonClicked() {
   clock::setTimeScale(1);
-  if (GameConstants::suddenDeathTotalMatches == GameConstants::suddenDeathMatchNumber + 1) return QuitTournament();
+  if (GameModeManager::tournamentMatchNumber == kLastRound) return QuitTournament();
   dialogs::alert("Are you sure you want to quit Tournament?",
                  sigc::mem_fun(*this, &TournamentMatchEndMenuManager::AlertDialogConfirmButtonClicked));
 }

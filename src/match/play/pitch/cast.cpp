@@ -16,7 +16,7 @@ namespace {
 
 const Vec3 kCameraPlace{28, 14, 0};
 
-// The forces of corners, goal kicks and keepers' throws are made for this weight; a real ball would leave the ground.
+// The forces of corners, goal kicks and keepers' throws are made for this weight; a real ball would leave the stadium.
 // With more spin, the random torque of a kick would throw it sideways at the first bounce.
 constexpr RigidbodyOptions kBallBody{
     .mass = 4.2F, .drag = 0.3F, .angularDrag = 0.6F, .maxSpin = 14, .continuous = true};

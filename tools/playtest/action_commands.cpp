@@ -98,6 +98,12 @@ void dump(Arguments /*arguments*/) {
   std::fflush(stdout);
 }
 
+void locate(Arguments arguments) {
+  const Vec2 pixel = reachNamed(arguments[0]);
+  fmt::print("[{:.0f},{:.0f}]\n", pixel.x, pixel.y);
+  std::fflush(stdout);
+}
+
 constexpr auto kCommands = std::to_array<Command>({
     {"wait SECONDS", [](Arguments a) { wait(toNumber(a[0])); }},
     {"tap NAME [NTH]", [](Arguments a) { tap(a[0], a.size() > 1 ? toInteger(a[1]) : 0); }},
@@ -117,12 +123,14 @@ constexpr auto kCommands = std::to_array<Command>({
     {"resume", [](Arguments) { engine::resume(); }},
     {"shot FILE", [](Arguments a) { savePicture(a[0]); }},
     {"dump", dump},
+    {"locate NAME", locate},
     {"kill", [](Arguments) { std::_Exit(EXIT_SUCCESS); }},
     {"calendar SECONDS", [](Arguments a) { calendar::moveBy(std::chrono::seconds(toInteger(a[0]))); }, true},
     {"set pref KEY VALUE", setPref, true},
     {"set string KEY VALUE", [](Arguments a) { prefs::setString(a[0], a[1]); }, true},
     {"language NAME", [](Arguments a) { localisation::selectLanguage(ui::text::capitals(a[0])); }, true},
     {"network ON|OFF", setNetwork, true},
+    {"draw every TICKS", [](Arguments a) { drawEvery(toInteger(a[0])); }, true},
     {"size WxH", setSize, true},
 });
 

@@ -20,10 +20,12 @@ constexpr int kDragTicks = 20;
 constexpr float kSteadyPixels = 3;
 // Clear of the small numbers, which bots use.
 constexpr int kTapFinger = 100;
+constexpr int kSecondTapFinger = 101;
 
 std::function<void()> beforeTick;
+int ticksToAPicture = 0;
 std::map<std::string, int, std::less<>> holdingFingers;
-int lastHoldingFinger = kTapFinger;
+int lastHoldingFinger = kSecondTapFinger;
 
 ui::Widget* findControl(std::string_view name, int nth) {
   std::vector<ui::Widget*> named = controlsWithinReach();
@@ -50,25 +52,21 @@ std::optional<Vec2> reach(const std::function<ui::Widget*()>& find, float limitS
   return waitUntil(isSteady, limitSeconds) ? middle : std::nullopt;
 }
 
-Vec2 reachNamed(std::string_view name, int nth) {
-  for (const overlay::Button& button : overlay::buttons()) {
-    if (button.text == name) return button.pixelRect.center();
-  }
-  const auto middle = reach([&] { return findControl(name, nth); }, kReachSeconds);
-  if (!middle) fail("\"{}\" is not within reach", name);
-  return *middle;
-}
-
 }  // namespace
 
 void setBeforeTick(std::function<void()> action) {
   beforeTick = std::move(action);
 }
 
+void drawEvery(int ticks) {
+  ticksToAPicture = ticks;
+}
+
 void step(int ticks) {
   for (int i = 0; i < ticks; ++i) {
     if (beforeTick && !engine::suspended()) beforeTick();
     engine::tick();
+    if (ticksToAPicture > 0 && clock::ticks() % ticksToAPicture == 0) drawPicture();
     http::waitUntilIdle(clock::kTickSeconds);
     if (missingAssetCount() > 0) break;
   }
@@ -87,6 +85,15 @@ bool waitUntil(const std::function<bool()>& condition, float limitSeconds) {
   return true;
 }
 
+Vec2 reachNamed(std::string_view name, int nth) {
+  for (const overlay::Button& button : overlay::buttons()) {
+    if (button.text == name) return button.pixelRect.center();
+  }
+  const auto middle = reach([&] { return findControl(name, nth); }, kReachSeconds);
+  if (!middle) fail("\"{}\" is not within reach", name);
+  return *middle;
+}
+
 void tap(std::string_view name, int nth) {
   tapAt(reachNamed(name, nth));
 }
@@ -103,7 +110,7 @@ bool tryTap(const Handle<ui::Widget>& control, float limitSeconds) {
 
 void hold(std::string_view name) {
   if (holdingFingers.contains(name)) fail("\"{}\" is held already", name);
-  const Vec2 middle = reachNamed(name, 0);
+  const Vec2 middle = reachNamed(name);
   holdingFingers.emplace(name, ++lastHoldingFinger);
   input::feed::fingerDown(lastHoldingFinger, middle);
   step();
@@ -119,6 +126,14 @@ void release(std::string_view name) {
 
 void tapAt(Vec2 pixel) {
   input::feed::fingerDown(kTapFinger, pixel);
+  input::feed::fingerUp(kTapFinger);
+  step(2);
+}
+
+void tapTogether(Vec2 pixel, Vec2 otherPixel) {
+  input::feed::fingerDown(kSecondTapFinger, otherPixel);
+  input::feed::fingerDown(kTapFinger, pixel);
+  input::feed::fingerUp(kSecondTapFinger);
   input::feed::fingerUp(kTapFinger);
   step(2);
 }

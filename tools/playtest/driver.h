@@ -27,6 +27,8 @@ template <class... Args>
 
 /// Runs before every tick from now on, in place of the one before: a bot's turn. It must not let time pass.
 void setBeforeTick(std::function<void()> action);
+/// From now on a picture is drawn every so many ticks, as on a slow display. 0 ends that.
+void drawEvery(int ticks);
 /// Fails once an asset is missing.
 void step(int ticks = 1);
 void wait(float seconds);
@@ -40,11 +42,15 @@ bool waitUntil(const std::function<bool()>& condition, float limitSeconds);
 void tap(std::string_view name, int nth = 0);
 void hold(std::string_view name);
 void release(std::string_view name);
+/// The pixel that `tap` would touch.
+Vec2 reachNamed(std::string_view name, int nth = 0);
 /// False if the control does not come within reach in time.
 bool tryTap(const Handle<ui::Widget>& control, float limitSeconds);
 
 /// In display pixels, whatever is there.
 void tapAt(Vec2 pixel);
+/// Two fingers, down and up in the same tick.
+void tapTogether(Vec2 pixel, Vec2 otherPixel);
 void drag(Vec2 from, Vec2 to);
 void pressKey(input::Key key);
 

@@ -5,6 +5,7 @@
 #include "platform/base/paths.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/files.h"
+#include "platform/storage/transaction.h"
 
 namespace dunmarra::purchases {
 namespace {
@@ -44,6 +45,7 @@ void TestSheet::offer(const Product& product, Report done) {
 }
 
 void TestSheet::confirmPurchase() {
+  const Transaction receiptWithGoods;
   if (lasting_) keepReceipt(productId_);
   finish(productId_);
 }

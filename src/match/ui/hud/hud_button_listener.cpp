@@ -88,11 +88,9 @@ void HudButtonListener::showViewNumber() {
 
 void HudButtonListener::pauseButtonClicked() {
   if (clock::timeScale() <= 0) return;
-  if (coreGame_) {
-    scene::instantiate("SubMenus/PauseMenu");
-  } else {
-    MenuManager::loadMap();
-  }
+  if (!coreGame_) return MenuManager::loadMap();
+  // After the whistle the summary is on its way, and would open over the pause screen.
+  if (coreGame_->state != Director::InGameState::BREAK_TIME) scene::instantiate("SubMenus/PauseMenu");
 }
 
 void HudButtonListener::skipCelebrationState() {

@@ -20,6 +20,7 @@
 #include "state/game_mode_manager.h"
 #include "state/stored.h"
 #include "support/harness.h"
+#include "support/power_cuts.h"
 
 namespace dunmarra {
 namespace {
@@ -233,6 +234,18 @@ TEST(Store, OnlyExactIdsPayAndARestoreBringsBackNoCoins) {
   store->restoreSuccessfull("com.kelda.sports.pileofcoins,com.kelda.sports.disableads,other");
   EXPECT_FALSE(GameConstants::shouldDisplayAds());
   EXPECT_EQ(GameConstants::getCoins(), 200);
+}
+
+TEST(Store, AReceiptIsNeverKeptWithoutWhatItBought) {
+  openMainMenu();
+  tap("storeButtonClicked");
+  tap("disableAdsButtonClicked");
+  const auto describe = [] {
+    std::string found = GameConstants::shouldDisplayAds() ? "ads" : "no ads";
+    purchases::restore([&found](std::string_view receipts) { found += receipts.empty() ? "" : ", paid"; });
+    return found;
+  };
+  EXPECT_THAT(test::foundAfterPowerCuts([] { tap("confirmPurchase"); }, describe), ElementsAre("ads", "no ads, paid"));
 }
 
 TEST(Statistics, TheBarStopsAtTheWinRateAndTheStarsFollowIt) {

@@ -63,6 +63,18 @@ TEST(Transaction, OneThatFailedIsStillReadAndGoesWithTheNextWrite) {
   EXPECT_THAT(test::foundAfterPowerCuts(saveSomethingElse, versions), ElementsAre("--0", "222"));
 }
 
+TEST(Transaction, WhatIsInItsWayIsSetAside) {
+  for (const char* name : {"/a", "/prefs.json.bak", "/analytics.jsonl"}) {
+    std::filesystem::create_directory(paths::dataFolder() + name);
+  }
+  std::ofstream(paths::dataFolder() + "/saving") << "x";
+  const test::LogCapture errors(log::Level::Error);
+  saveVersion(1);
+  analytics::send("Event", {});
+  EXPECT_THAT(test::foundAfterPowerCuts([] { saveVersion(2); }, versions), ElementsAre("111", "222"));
+  EXPECT_THAT(errors.lines, ElementsAre());
+}
+
 TEST(Prefs, KeepValueAndTypeOverARestart) {
   prefs::setInt("int", -7);
   prefs::setFloat("whole float", 1);

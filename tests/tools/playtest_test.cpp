@@ -142,6 +142,30 @@ TEST(Script, TheMonkeyFailsOnAScreenWhoseButtonsLeadNowhere) {
   EXPECT_THAT(failureOf("monkey 1000"), HasSubstr("nothing leads away"));
 }
 
+TEST(Script, TheMonkeyFailsOnEachOddity) {
+  const std::pair<const char*, void (*)()> cases[] = {
+      {"the balance is -1", [] { runLine("set pref COINS_KEY -1"); }},
+      {"the header shows 200 coins", [] { runLine("set pref COINS_KEY 7"); }},
+      {"SubMenus/Header is open twice", [] { runLine("open SubMenus/Header"); }},
+      {"MainMenu is within reach under PlayerGymMenu", [] { runLine("open Menus/PlayerGymMenu"); }},
+      {"stuck at 0", [] { clock::setTimeScale(0); }},
+      {"runs on under a pause",
+       [] {
+         runLine("load Football_Match");
+         runLine("open SubMenus/PauseMenu");
+         clock::setTimeScale(1);
+       }},
+  };
+  for (const auto& [complaint, spoil] : cases) {
+    for (const char* line : {"set pref FirstMatch 1", "set pref COINS_KEY 200", "load MainMenuScene", "wait 1"}) {
+      runLine(line);
+    }
+    ASSERT_EQ(failureOf("monkey 0"), "");
+    spoil();
+    EXPECT_THAT(failureOf("monkey 0"), HasSubstr(complaint));
+  }
+}
+
 TEST(Script, StopsAtAMissingAssetAndSaysWhereAndWhatWasShown) {
   scene::registerTemplate("Shop", buildShop);
   std::istringstream script("open Shop\n\nopen Nowhere\ntap leave\n");

@@ -3,6 +3,8 @@
 #include <array>
 #include <map>
 
+#include <fmt/format.h>
+
 #include "platform/engine.h"
 #include "platform/input/feed.h"
 #include "platform/math/random.h"
@@ -61,15 +63,20 @@ std::vector<std::string> whereabouts() {
   return place;
 }
 
+void expectNothingOdd(int actionsDone) {
+  if (!waitUntil([] { return oddity().empty(); }, kSettleSeconds)) fail("after {} actions {}", actionsDone, oddity());
+}
+
 class Monkey {
  public:
   void play(int count) {
+    expectNothingOdd(0);
     for (int action = 0; action < count; ++action) {
       if (--moodLeft_ < 0) changeMood();
       findWayOn(action);
       act();
       step(random_.range(1, kLongestPauseTicks));
-      if (!waitUntil([] { return oddity().empty(); }, kSettleSeconds)) fail("after {} actions {}", action + 1, oddity());
+      expectNothingOdd(action + 1);
     }
   }
 
@@ -90,6 +97,7 @@ class Monkey {
     }
     const std::vector<std::string> before = std::exchange(place_, whereabouts());
     actionsHere_ = place_ == before ? actionsHere_ + 1 : 0;
+    if (actionsHere_ == 0) log::debug("the monkey is at {}", fmt::join(place_, ", "));
     if (actionsHere_ > kMostActionsOnOneScreen) fail("no way on after {} actions: nothing leads away", actionsDone);
   }
 

@@ -45,6 +45,12 @@ void reportFailure(const fs::path& folder, std::error_code error) {
              error.message());
 }
 
+/// A folder where a file belongs would fail every write to it, and with that every group that it is part of.
+void clearWayFor(const fs::path& file) {
+  std::error_code ignored;
+  if (fs::is_directory(file, ignored)) setAside(file, "a folder");
+}
+
 bool writeAll(int file, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(file, bytes.data(), bytes.size());
@@ -75,6 +81,11 @@ std::error_code renameOver(const fs::path& from, const fs::path& to) {
   return ::rename(from.c_str(), to.c_str()) == 0 ? std::error_code() : lastError();
 }
 
+std::error_code install(const fs::path& draft, const fs::path& file) {
+  clearWayFor(file);
+  return renameOver(draft, file);
+}
+
 fs::path dataFolder() {
   return folderOf(paths::dataFolder() + "/");
 }
@@ -82,11 +93,12 @@ fs::path dataFolder() {
 /// Moves what is left of a complete group into place. It may be cut short and run again any number of times.
 std::error_code installCompleteGroup() {
   const fs::path group = dataFolder() / kCompleteGroup;
-  if (!files::exists(group)) return {};
   std::error_code error;
+  if (fs::is_regular_file(group, error)) setAside(group, "not a folder");
+  if (!files::exists(group)) return {};
   const std::vector<fs::path> members(fs::directory_iterator(group, error), {});
   for (const fs::path& member : members) {
-    if (!error) error = renameOver(member, dataFolder() / member.filename());
+    if (!error) error = install(member, dataFolder() / member.filename());
   }
   syncFolder(dataFolder());
   if (!error) fs::remove(group, error);
@@ -157,7 +169,7 @@ bool writeSafely(const std::string& path, std::string_view bytes) {
 
   const std::string temporary = path + ".tmp";
   std::error_code error = writeAndSync(temporary, bytes);
-  if (!error) error = renameOver(temporary, path);
+  if (!error) error = install(temporary, path);
   if (error) {
     ::unlink(temporary.c_str());
     reportFailure(folder, error);
@@ -169,6 +181,7 @@ bool writeSafely(const std::string& path, std::string_view bytes) {
 }
 
 void append(const std::string& path, std::string_view bytes) {
+  clearWayFor(path);
   const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, kReadWrite);
   if (file < 0 || !writeAll(file, bytes)) reportFailure(folderOf(path), lastError());
   if (file >= 0) ::close(file);

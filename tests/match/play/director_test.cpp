@@ -177,6 +177,8 @@ TEST_F(MatchDirector, RecordsTheResultAtFullTime) {
     EXPECT_EQ(GameConstants::winner, each.winner);
     EXPECT_EQ(GameConstants::message == GameConstants::msg::draw, each.winner == DRAW);
     EXPECT_EQ(GameStatsScript::otherTeamGoals, each.other);
+    // What has not been saved is gone after this.
+    prefs::load();
     EXPECT_EQ(prefs::getInt("ScoreLocal"), each.own);
     EXPECT_EQ(prefs::getInt("MatchedWon"), each.wins);
     EXPECT_EQ(GameConstants::matchesNeedToUpgradeLevel, each.winsToLevel);

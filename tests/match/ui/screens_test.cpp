@@ -96,6 +96,14 @@ TEST(Pause, QuittingTheTutorialMatchGoesToTheMainMenu) {
   EXPECT_EQ(GameConstants::getCoins(), 200);
 }
 
+TEST(Pause, DoesNotOpenBetweenTheWhistleAndTheSummary) {
+  CoreGame& game = pauseMatch(Mode::QUICK_MATCH);
+  playtest::tap("ResumeButtonClicked");
+  game.gamefinished();
+  playtest::tap("pauseButtonClicked");
+  EXPECT_FALSE(scene::isOpen("SubMenus/PauseMenu"));
+}
+
 TEST(RoundUp, IsHalfTimeUpToMinute69) {
   for (const auto& [minute, title] : {std::pair{69, "half time"}, {70, "summary"}}) {
     CoreGame::gameTime = minute;

@@ -6,6 +6,7 @@
 #include "match/ui/hud/hud_button_listener.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/prefs.h"
+#include "platform/storage/transaction.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
 #include "state/sound_effect_manager.h"
@@ -85,6 +86,7 @@ void CoreGame::SetupGameAfterHalf() {
 }
 
 void CoreGame::gamefinished() {
+  const Transaction result;
   prefs::setInt("ScoreLocal", score_local);
   prefs::setInt("ScoreVisit", score_visiting);
   SoundEffectManager::instance().stopFinalTimeSound();

@@ -11,6 +11,7 @@
 #include "playtest/view.h"
 #include "state/controller_script.h"
 #include "support/harness.h"
+#include "support/pictures.h"
 
 namespace dunmarra {
 namespace {
@@ -164,6 +165,14 @@ TEST(CutScenes, EndByThemselvesOrAtAKeyAndHandOverAWholeMatch) {
     EXPECT_EQ(scene::findAllWithTag(tags::kOwnPlayer).size(), 10);
     EXPECT_TRUE(showsText("00:00") && showsText("0 - 0") && showsText("Shoot"));
     EXPECT_FALSE(scene::isOpen("SubMenus/PauseMenu"));
+  }
+}
+
+TEST(CutScenes, KeepTheTriangleBudgetInTheirFullestPictures) {
+  for (const auto& [name, seconds] : {std::pair{"newscene", 8.6F}, {"Football_Match", 2.4F}}) {
+    test::loadScene(name);
+    test::wait(seconds);
+    EXPECT_LE(test::takePicture().stats.triangles, 50000) << name;
   }
 }
 

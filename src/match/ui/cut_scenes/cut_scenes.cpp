@@ -23,18 +23,20 @@ using pitch::kTunnelX;
 constexpr int kTeamSize = kOutfieldPlayers + 1;
 constexpr float kFacingPitch = 90;
 
+// A figure seen close costs as many triangles as five others, so only the few nearest to the camera are.
+
 // The walk out, in two files along x
 constexpr float kLeaderX = kTunnelX + 1.5F;
 constexpr float kDoorwayX = kTunnelX - 5.2F;
 constexpr float kFileZ = 0.65F;
-constexpr float kFileGap = 1.45F;
-constexpr int kWalkersSeenClose = 2;
+constexpr float kFileGap = 1.8F;
+constexpr int kWalkersSeenClose = 1;
 
 // The line-up, along z
 constexpr float kLineX = kTunnelX + 11;
 constexpr float kLineGap = 0.95F;
 constexpr float kCaptainZ = 1.3F;
-constexpr int kLinedUpSeenClose = 6;
+constexpr int kLinedUpSeenClose = 3;
 
 /// Waits unseen behind the tunnel's doorway until his turn comes. The figure is the child of its object.
 class Walker : public Component {
@@ -75,7 +77,7 @@ float signOf(Side side) {
 }
 
 void addDancers(Object& parent) {
-  constexpr int kEachSide = 4;
+  constexpr int kEachSide = 3;
   constexpr int kShirt = 7;
   const art::Kit kit = art::makeKit(kShirt, 2, 1);
   Object& troupe = parent.addChild("Dancers");

@@ -38,6 +38,7 @@ void dressOwnTeam() {
   // The training starts without the versus screen, which would have chosen the opponents' shirt.
   TextureRef& theirs = art::opponentKit().shirt->texture;
   if (theirs == art::ownKit().shirt->texture) theirs = art::shirtTexture(shirt % art::kShirtCount + 1);
+  art::dressKeepers();
 }
 
 void dressBothTeams(int opponentNumber) {
@@ -47,6 +48,7 @@ void dressBothTeams(int opponentNumber) {
   const int shoes = otherThan(GameConstants::loadPlayerShoes(), drawNumber(art::kShoeCount), art::kShoeCount);
   log::debug("{}", shoes);
   dress(art::opponentKit(), shirt, skin, shoes);
+  art::dressKeepers();
 }
 
 }  // namespace dunmarra::team_kits

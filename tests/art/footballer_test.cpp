@@ -176,23 +176,31 @@ TEST_F(FootballerTest, PlayingAndPosingAllocateNothing) {
   EXPECT_EQ(test::allocationCount(), before);
 }
 
-TEST(Kits, AnyTwoShirtsCanBeToldApartFromAfar) {
-  std::vector<TextureRef> shirts{keeperKit(KeeperColours::Own).shirt->texture,
-                                 keeperKit(KeeperColours::Opponent).shirt->texture};
-  for (int number = 1; number <= kShirtCount; ++number) shirts.push_back(shirtTexture(number));
+Vec3 seenFromAfar(const TextureRef& shirt) {
+  Vec3 sum{0};
+  for (int i = 0; i < 400; ++i) {
+    const Vec2 at = atlas::uv(atlas::kShirtFront, i % 20 / 20.0F, i / 20 / 20.0F) * float{atlas::kSize};
+    const Color pixel = shirt->image().pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+    sum += Vec3(pixel.r, pixel.g, pixel.b) / 400.0F;
+  }
+  return sum;
+}
 
-  std::vector<Vec3> blurred;
-  for (const TextureRef& shirt : shirts) {
-    Vec3 sum{0};
-    for (int i = 0; i < 400; ++i) {
-      const Vec2 at = atlas::uv(atlas::kShirtFront, i % 20 / 20.0F, i / 20 / 20.0F) * float{atlas::kSize};
-      const Color pixel = shirt->image().pixel(static_cast<int>(at.x), static_cast<int>(at.y));
-      sum += Vec3(pixel.r, pixel.g, pixel.b) / 400.0F;
+TEST(Kits, AnyTwoTeamsAndTheirKeepersCanBeToldApartFromAfar) {
+  for (int own = 1; own <= kShirtCount; ++own) {
+    for (int other = 1; other < own; ++other) {
+      ownKit().shirt->texture = shirtTexture(own);
+      opponentKit().shirt->texture = shirtTexture(other);
+      dressKeepers();
+      const TextureRef worn[]{shirtTexture(own), shirtTexture(other), keeperKit(KeeperColours::Own).shirt->texture,
+                              keeperKit(KeeperColours::Opponent).shirt->texture};
+      for (int i = 1; i < 4; ++i) {
+        for (int j = 0; j < i; ++j) {
+          EXPECT_GT(glm::distance(seenFromAfar(worn[i]), seenFromAfar(worn[j])), i < 2 ? 0.2F : 0.35F)
+              << worn[i]->path() << " and " << worn[j]->path();
+        }
+      }
     }
-    for (size_t other = 0; other < blurred.size(); ++other) {
-      EXPECT_GT(glm::distance(sum, blurred[other]), 0.2F) << shirt->path() << " and " << shirts[other]->path();
-    }
-    blurred.push_back(sum);
   }
 }
 

@@ -1,5 +1,9 @@
 #include "art/footballer/kits.h"
 
+#include <algorithm>
+#include <ranges>
+#include <vector>
+
 #include <fmt/core.h>
 
 #include "art/footballer/paint/paint.h"
@@ -26,11 +30,35 @@ struct Series {
 constexpr Series kShirts{"Textures/Leagues/Shirts/Shirt_", kShirtCount, paintShirt};
 constexpr Series kSkins{"Textures/Skins/Skin_", kSkinCount, paintSkin};
 constexpr Series kShoes{"Textures/Shoes/Shoe_", kShoeCount, paintShoe};
-constexpr Series kKeeperShirts{"Textures/Keepers/Shirt_", 2, paintKeeperShirt};
+constexpr Series kKeeperShirts{"Textures/Keepers/Shirt_", kKeeperShirtCount, paintKeeperShirt};
 constexpr Series kShirtPictures{"Pictures/Shirt_", kShirtCount, paintShirtPicture};
 constexpr Series kKeeperPictures{"Pictures/Keeper_", 1, paintKeeperShirtPicture};
 constexpr Series kSkinPictures{"Pictures/Skin_", kSkinCount, paintSkinPicture};
 constexpr Series kShoePictures{"Pictures/Shoe_", kShoeCount, paintShoePicture};
+
+/// Of red, green and blue, from 0 to 1. Two shirts that are this far apart are told apart across the pitch.
+constexpr float kClearDistance = 0.5F;
+
+std::vector<Color> outfieldColours() {
+  std::vector<Color> worn;
+  for (int number = 1; number <= kShirtCount; ++number) {
+    const TextureRef shirt = kShirts.get(number);
+    if (shirt == ownKit().shirt->texture || shirt == opponentKit().shirt->texture) worn.push_back(shirtColour(number));
+  }
+  return worn;
+}
+
+/// The first that is clear of all those colours, or else the one that comes nearest to it.
+int keeperShirtBeside(const std::vector<Color>& worn) {
+  return std::ranges::max(std::views::iota(1, kKeeperShirtCount + 1), {}, [&worn](int number) {
+    const Color own = keeperShirtColour(number);
+    float distance = kClearDistance;
+    for (const Color other : worn) {
+      distance = std::min(distance, std::hypot(own.r - other.r, own.g - other.g, own.b - other.b));
+    }
+    return distance;
+  });
+}
 
 }  // namespace
 
@@ -88,12 +116,24 @@ const Kit& opponentKit() {
   return kit;
 }
 
-Kit keeperKit(KeeperColours colours) {
-  const bool own = colours == KeeperColours::Own;
-  Kit kit = own ? ownKit() : opponentKit();
-  kit.shirt = makeMaterial(*kit.shirt);
-  kit.shirt->texture = kKeeperShirts.get(own ? 1 : 2);
-  return kit;
+const Kit& keeperKit(KeeperColours colours) {
+  const auto withShirt = [](Kit kit, int number) {
+    kit.shirt = makeMaterial(*kit.shirt);
+    kit.shirt->texture = kKeeperShirts.get(number);
+    return kit;
+  };
+  static const Kit own = withShirt(ownKit(), 1);
+  static const Kit opponent = withShirt(opponentKit(), 2);
+  return colours == KeeperColours::Own ? own : opponent;
+}
+
+void dressKeepers() {
+  std::vector<Color> worn = outfieldColours();
+  for (const KeeperColours keeper : {KeeperColours::Own, KeeperColours::Opponent}) {
+    const int number = keeperShirtBeside(worn);
+    keeperKit(keeper).shirt->texture = kKeeperShirts.get(number);
+    worn.push_back(keeperShirtColour(number));
+  }
 }
 
 }  // namespace dunmarra::art

@@ -5,6 +5,7 @@
 namespace dunmarra::art {
 
 inline constexpr int kShirtCount = 12;
+inline constexpr int kKeeperShirtCount = 5;
 inline constexpr int kSkinCount = 6;
 inline constexpr int kShoeCount = 6;
 
@@ -40,7 +41,9 @@ const Kit& opponentKit();
 
 enum class KeeperColours { Own, Opponent };
 
-/// The team's skin and boots, with colours that no outfield shirt has.
-Kit keeperKit(KeeperColours colours);
+/// The team's skin and boots, with a shirt of his own.
+const Kit& keeperKit(KeeperColours colours);
+/// Gives each keeper a shirt that stands out from both teams' and from the other keeper's.
+void dressKeepers();
 
 }  // namespace dunmarra::art

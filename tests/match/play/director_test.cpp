@@ -2,6 +2,7 @@
 #include "match/play/tags.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/label.h"
+#include "playtest/view.h"
 #include "state/game_mode_manager.h"
 
 namespace dunmarra {
@@ -22,7 +23,7 @@ class MatchDirector : public MatchFixture {
 TEST_F(MatchDirector, WaitsForTheUsersKickOffWithEachTeamInItsOwnHalf) {
   test::wait(5);
   EXPECT_TRUE(game->awaitsUser());
-  EXPECT_EQ(game->scorerTime->label->text(), "00:00");
+  EXPECT_TRUE(playtest::showsText("00:00") && playtest::showsText("KICK OFF"));
   EXPECT_EQ(prefs::getInt("MatchesPlayed"), 1);
   for (const auto& player : game->players) EXPECT_GT(player->position().z, -0.5F);
   for (const auto& opponent : game->opponents) EXPECT_LT(opponent->position().z, 0);
@@ -30,6 +31,7 @@ TEST_F(MatchDirector, WaitsForTheUsersKickOffWithEachTeamInItsOwnHalf) {
   playtest::pressKey(Key::Z);
   EXPECT_TRUE(within(2, [&] { return game->players[0]->ownsBall(); }));
   EXPECT_TRUE(game->isPlaying());
+  EXPECT_FALSE(playtest::showsText("KICK OFF"));
   EXPECT_EQ(GameStatsScript::ownTeamPasses, 1);
 }
 

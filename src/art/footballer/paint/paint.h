@@ -5,6 +5,10 @@
 // Numbers start at 1. The drawings are in `assets/figure/`, and `figure/atlas.h` says where their panels go.
 namespace dunmarra::art {
 
+/// The colour that it has from afar.
+Color shirtColour(int number);
+Color keeperShirtColour(int number);
+
 Image paintShirt(int number);
 Image paintKeeperShirt(int number);
 /// In the order of `kNations`.

@@ -37,9 +37,12 @@ constexpr Design kShirts[kShirtCount] = {
     {"band", 0x20242F, 0xFF7A3D, 0xFF7A3D, 0x20242F, 0x20242F, 0x20242F, 0xFF8B4A},
 };
 
-constexpr Design kKeeperShirts[] = {
+constexpr Design kKeeperShirts[kKeeperShirtCount] = {
     {"shards", 0xFF14B0, 0x4A0A3C, 0xE8FF3C, 0xFF14B0, 0x1C1622, 0xFF14B0, 0xFFFFFF},
     {"shards", 0x7E869C, 0x343A4C, 0xFF5A2A, 0x7E869C, 0x22262F, 0x7E869C, 0xFFFFFF},
+    {"shards", 0xFFE414, 0xB86A00, 0x1C1622, 0xFFE414, 0x1C1622, 0xFFE414, 0x1C1622},
+    {"shards", 0x14ECFF, 0x06607C, 0xFFFFFF, 0x14ECFF, 0x0C2230, 0x14ECFF, 0x0C2230},
+    {"shards", 0x181A22, 0x4A5064, 0xE8FF3C, 0x181A22, 0x181A22, 0x181A22, 0xFFFFFF},
 };
 
 constexpr Design kNationalShirts[] = {
@@ -54,6 +57,11 @@ constexpr Design kNationalShirts[] = {
 };
 
 constexpr Design kPlainShirt{"pinstripes", 0xF2F4F8, 0xD8DCE4, 0x8890A0, 0xF2F4F8, 0xF2F4F8, 0xF2F4F8, 0x505868, true};
+
+Color colourOf(const Design& design) {
+  constexpr float kPatternShare = 0.25F;
+  return mix(rgb(design.main), rgb(design.second), kPatternShare);
+}
 
 Palette paletteOf(const Design& design) {
   const std::string pattern = readDrawing(std::string("patterns/") + design.pattern);
@@ -103,6 +111,14 @@ Image paintPicture(const Design& design) {
 }
 
 }  // namespace
+
+Color shirtColour(int number) {
+  return colourOf(kShirts[number - 1]);
+}
+
+Color keeperShirtColour(int number) {
+  return colourOf(kKeeperShirts[number - 1]);
+}
 
 Image paintShirt(int number) {
   return paintDesign(kShirts[number - 1]);

@@ -6,6 +6,7 @@
 #include "match/play/actors/ball.h"
 #include "match/play/actors/clips.h"
 #include "match/ui/hud/goal_hud.h"
+#include "platform/ui/label.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
 #include "state/sound_effect_manager.h"
@@ -122,6 +123,7 @@ void CoreGame::prepareKickOff() {
   ball->setHeld(false);
   ball->placeAt(center->position() + kRight * kBallFromCenter);
   placeKickOffPair(scoredbyvisiting ? players : opponents);
+  if (awaitsUser()) promptPass("KICK OFF");
 }
 
 void CoreGame::enablePlayer_BallAfterGoal() {
@@ -162,6 +164,17 @@ void CoreGame::kickOff() {
     }
   }
   setKeepers(KeeperState::RESTING);
+  resumePlay();
+}
+
+void CoreGame::promptPass(std::string_view caption) {
+  if (passButtonHUDLabel->object().activeSelf()) return;
+  passButtonHUDLabel->setKey(caption);
+  passButtonHUDLabel->object().setActive(true);
+}
+
+void CoreGame::resumePlay() {
+  passButtonHUDLabel->object().setActive(false);
   state = PLAYING;
 }
 

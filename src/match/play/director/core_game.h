@@ -106,7 +106,7 @@ class CoreGame : public Director {
   Handle<Object> gameplayHud;
   Handle<Object> goalHud;
   Handle<Object> actionButtons;
-  /// Names the set piece that the pass button takes, and is hidden otherwise.
+  /// Names the restart that the pass button takes, and is hidden otherwise.
   Handle<ui::Label> passButtonHUDLabel;
 
  private:
@@ -119,6 +119,9 @@ class CoreGame : public Director {
   void askForRating();
   void placeKickOffPair(const Squad& squad);
   void kickOff();
+  /// Tells the user what the pass button takes, until play resumes.
+  void promptPass(std::string_view caption);
+  void resumePlay();
   void startCelebration();
   void reactToGoal();
   void celebrate();

@@ -6,7 +6,6 @@
 #include "match/play/director/game_stats_script.h"
 #include "match/play/pitch/triggers.h"
 #include "platform/math/random.h"
-#include "platform/ui/label.h"
 #include "state/sound_effect_manager.h"
 
 namespace dunmarra {
@@ -93,8 +92,7 @@ void CoreGame::setUpTaker(PlayerState takerState, std::string_view caption) {
     taker.makeUnselectable(kComputerTakerUnselectable);
     if (const Player* mate = nearestSelectable(squad, ball->position())) taker.face(mate->position());
   } else {
-    passButtonHUDLabel->setKey(caption);
-    passButtonHUDLabel->object().setActive(true);
+    promptPass(caption);
   }
   taker.turnBy(ball->fHorizontal * kFirstAimDegrees);
   taker.SetState(takerState);
@@ -123,8 +121,7 @@ Vec3 CoreGame::aimStep() const {
 
 void CoreGame::finishRestart() {
   candidateToThrowIn->SetState(PlayerState::MOVE_AUTOMATIC);
-  passButtonHUDLabel->object().setActive(false);
-  state = PLAYING;
+  resumePlay();
 }
 
 void CoreGame::boot(const Athlete& kicker, float liftForce) {

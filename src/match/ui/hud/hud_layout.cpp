@@ -144,6 +144,7 @@ void addNotices(const Controls& controls, CoreGame& game) {
   game.passButtonHUDLabel = ui::add<Plaque>(
       controls.pass, BoxStyle{.fill = kSky, .radius = 17}, tinted(sized(kHeading, 22), kNavy),
       ui::Layout{.height = 34, .anchor = Anchor::Top, .offset = {-12, -60}, .floating = true, .padding = {14, 0}});
+  pulse(*game.passButtonHUDLabel);
 
   BoxStyle plate = kPanelBox;
   plate.border = kLime;

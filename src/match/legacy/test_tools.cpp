@@ -41,7 +41,7 @@ void FPSTest::onStart() {
 
 void FPSTest::onFrame() {
   // A paused frame has no length to divide by.
-  if (clock::frameTime() == 0) return;
+  if (clock::frameTime() == 0 || clock::timeScale() == 0) return;
   timeleft_ -= clock::frameTime();
   accum_ += clock::timeScale() / clock::frameTime();
   ++frames_;

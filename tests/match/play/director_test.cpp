@@ -273,6 +273,35 @@ TEST_F(MatchDirector, TheLastTouchDecidesWhoRestartsAndHow) {
   }
 }
 
+TEST_F(MatchDirector, APauseFreezesARestartWhateverIsPressedAndItGoesOnAfterwards) {
+  using enum Director::InGameState;
+  const Vec3 overTouchLine{kHalfWidth + 1, 1, 10};
+  const Vec3 overOwnLine{10, 1, kHalfLength + 1};
+  const Vec3 overOtherLine{10, 1, -kHalfLength - 1};
+  for (const auto& [place, moment] : {std::pair{overTouchLine, THROW_IN},
+                                      {overTouchLine, THROW_IN_DOING},
+                                      {overOwnLine, CORNER_CHASING},
+                                      {overOwnLine, CORNER_DOING_2},
+                                      {overOtherLine, GOAL_KICK_KICKING}}) {
+    SCOPED_TRACE(playtest::nameOf(moment));
+    load();
+    clearPitch();
+    test::wait(0.5F);
+    kick(place, {0, 0, 0}, user());
+    ASSERT_TRUE(reaches(moment));
+    playtest::pressKey(Key::Escape);
+    const Vec3 spot = ball->position();
+    playtest::pressKey(Key::Z);
+    test::wait(5);
+    EXPECT_EQ(game->state, moment);
+    EXPECT_EQ(ball->position(), spot);
+
+    playtest::tap("ResumeButtonClicked");
+    ASSERT_TRUE(reaches(PLAYING, 5));
+    EXPECT_FALSE(ball->isHeld());
+  }
+}
+
 TEST_F(MatchDirector, TheStickAimsAThrowInWithinLimits) {
   clearPitch();
   kick({kHalfWidth - 1, 1, 10}, {33, 0, 0}, computer());

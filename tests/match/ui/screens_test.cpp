@@ -2,6 +2,8 @@
 
 #include "match/play/director/core_game.h"
 #include "match/play/director/game_stats_script.h"
+#include "match/play/director/scorer_time_hud.h"
+#include "platform/audio/audio.h"
 #include "platform/scene/scene.h"
 #include "playtest/audit.h"
 #include "playtest/driver.h"
@@ -102,6 +104,27 @@ TEST(Pause, DoesNotOpenBetweenTheWhistleAndTheSummary) {
   game.gamefinished();
   playtest::tap("pauseButtonClicked");
   EXPECT_FALSE(scene::isOpen("SubMenus/PauseMenu"));
+}
+
+TEST(Pause, LeavingInTheLastMinutesEndsTheirChant) {
+  const auto chanting = [] {
+    return std::ranges::any_of(scene::findAll<AudioSource>(), [](const auto& source) {
+      return source->object().name() == "finalTimeSound" && source->isPlaying();
+    });
+  };
+  for (const char* wayOut : {"EndMatchButtonClicked", "RestartButtonClicked"}) {
+    CoreGame& game = pauseMatch(Mode::QUICK_MATCH);
+    game.half = CoreGame::Half::Second;
+    game.scorerTime->timeMatch = 82 * ScorerTimeHUD::kUnitsPerMinute;
+    playtest::tap("ResumeButtonClicked");
+    playtest::tap("pass");
+    ASSERT_TRUE(playtest::waitUntil(chanting, 1));
+    playtest::tap("pauseButtonClicked");
+    playtest::tap(wayOut);
+    test::wait(1);
+    EXPECT_FALSE(chanting()) << wayOut;
+    clock::setTimeScale(1);
+  }
 }
 
 TEST(RoundUp, IsHalfTimeUpToMinute69) {

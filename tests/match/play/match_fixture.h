@@ -9,6 +9,7 @@
 #include "match/play/director/scorer_time_hud.h"
 #include "platform/input/feed.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/label.h"
 #include "playtest/driver.h"
 #include "playtest/match/bots.h"
 #include "playtest/match/observer.h"
@@ -48,6 +49,7 @@ class MatchFixture : public testing::Test {
   /// until `bringOn` lets him, but anybody may be given a set piece.
   void clearPitch() {
     game->state = GameState::PLAYING;
+    game->passButtonHUDLabel->object().setActive(false);
     ball->owner = ball->inputPlayer = nullptr;
     ball->placeAt(game->center->position());
     float z = -15;

@@ -169,7 +169,7 @@ TEST(CutScenes, EndByThemselvesOrAtAKeyAndHandOverAWholeMatch) {
 }
 
 TEST(CutScenes, KeepTheTriangleBudgetInTheirFullestPictures) {
-  for (const auto& [name, seconds] : {std::pair{"newscene", 8.6F}, {"Football_Match", 2.4F}}) {
+  for (const auto& [name, seconds] : {std::pair{"newscene", 8.7F}, {"Football_Match", 2.4F}}) {
     test::loadScene(name);
     test::wait(seconds);
     EXPECT_LE(test::takePicture().stats.triangles, 50000) << name;

@@ -29,7 +29,7 @@ constexpr float kFacingPitch = 90;
 constexpr float kLeaderX = kTunnelX + 1.5F;
 constexpr float kDoorwayX = kTunnelX - 5.2F;
 constexpr float kFileZ = 0.65F;
-constexpr float kFileGap = 1.8F;
+constexpr float kFileGap = 2.1F;
 constexpr int kWalkersSeenClose = 1;
 
 // The line-up, along z

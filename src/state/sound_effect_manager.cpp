@@ -22,6 +22,10 @@ void SoundEffectManager::onStart() {
   GameConstants::loadAllPlayerGymValues();
 }
 
+void SoundEffectManager::playIfSoundOn(AudioSource& source) {
+  if (ControllerScript::isSoundOn()) source.play();
+}
+
 void SoundEffectManager::playMenuBackgroundSound() {
   playMusic(*menuSound_);
 }
@@ -95,7 +99,7 @@ void SoundEffectManager::playDeathSound() {
 }
 
 void SoundEffectManager::playMusic(AudioSource& source) {
-  if (ControllerScript::isSoundOn() && !menuSound_->isPlaying()) source.play();
+  if (!menuSound_->isPlaying()) playIfSoundOn(source);
 }
 
 void SoundEffectManager::playEffect(std::string_view clip) {

@@ -11,6 +11,9 @@ class AudioSource;
 /// Plays the game's music and effects, and outlives every scene. Nothing starts while the sound is switched off.
 class SoundEffectManager : public GenericSingletonClass<SoundEffectManager> {
  public:
+  /// For whatever has a source of its own.
+  static void playIfSoundOn(AudioSource& source);
+
   static SoundEffectManager& instance() { return Instance(); }
 
   void onAttach() override;

@@ -8,6 +8,7 @@
 #include "platform/math/random.h"
 #include "platform/services/device.h"
 #include "platform/ui/label.h"
+#include "state/sound_effect_manager.h"
 
 namespace dunmarra {
 namespace {
@@ -66,7 +67,7 @@ Routine ShootTest::FlowShoot() {
     animation.play(clip::kShoot);
     co_await waitSeconds(kWindUp);
 
-    player->get<AudioSource>()->play();
+    SoundEffectManager::playIfSoundOn(*player->get<AudioSource>());
     goalKeeper->placeAt(goalKeeper->initial_Position);
     ball->kick((normalized(positionTarget - object().position()) + offset) * kShotSpeed);
     co_await waitSeconds(kAfterShot);

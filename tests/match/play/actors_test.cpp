@@ -3,6 +3,7 @@
 #include "match/play/actors/goal_keeper_jumper.h"
 #include "match/play/match_fixture.h"
 #include "match/ui/hud/hud_button_listener.h"
+#include "platform/audio/audio.h"
 #include "playtest/match/matches.h"
 #include "support/allocations.h"
 
@@ -268,6 +269,18 @@ TEST(KeeperDives, FollowWhereTheBallWillPass) {
 }
 
 // The ball
+
+TEST_F(OnThePitch, BouncesAndCatchesKeepToTheSoundSwitch) {
+  for (const bool soundOn : {false, true}) {
+    ControllerScript::toggleSoundOnOff(soundOn);
+    load();
+    clearPitch();
+    kick(keeper().position() + Vec3{0, 0.5F, 1.5F}, {0, -5, -5}, user());
+    ASSERT_TRUE(keeperReaches(KeeperState::GET_BALL, 0.5F));
+    EXPECT_EQ(ball->object().get<AudioSource>()->isPlaying(), soundOn);
+    EXPECT_EQ(keeper().object().get<AudioSource>()->isPlaying(), soundOn);
+  }
+}
 
 TEST_F(OnThePitch, ABallThatRestsHighUpIsNudgedAway) {
   ball->setHeld(true);

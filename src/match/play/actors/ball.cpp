@@ -8,6 +8,7 @@
 #include "platform/render/effects.h"
 #include "platform/scene/scene.h"
 #include "state/controller_script.h"
+#include "state/sound_effect_manager.h"
 
 namespace dunmarra {
 namespace {
@@ -191,7 +192,7 @@ void Ball::onContactStart(const Contact& contact) {
   }
   if (contact.relativeSpeed > kQuietestBounce) {
     audio_->setVolume(clamp01(contact.relativeSpeed / kLoudestBounce));
-    audio_->play();
+    SoundEffectManager::playIfSoundOn(*audio_);
   }
 }
 

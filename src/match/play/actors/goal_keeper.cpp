@@ -249,7 +249,7 @@ void GoalKeeper::bumpInto(const Contact& contact) {
 
 void GoalKeeper::playSound(std::string_view sound) {
   audio_->setClip(std::string(sound));
-  audio_->play();
+  SoundEffectManager::playIfSoundOn(*audio_);
 }
 
 /// His head follows the ball while he is on his feet and his hands are empty.

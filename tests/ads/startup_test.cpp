@@ -228,11 +228,6 @@ class Promotion : public testing::Test {
   void launchWithVideo(const std::string& video = "promo/video.mp4", const std::string& name = "clip.mp4") {
     launch(fmt::format(R"("crossPromoVideoAd": ["{}", "other.game", "{}"])", server.url(video), name));
   }
-  static void auditEveryShape() {
-    for (const char* line : {"size 1024x768", "audit", "size 2400x1080", "audit", "size 1280x720", "audit"}) {
-      playtest::runLine(line);
-    }
-  }
   static Texts statuses() { return eventValues("CrossPromotion"); }
 
   Server server;
@@ -247,7 +242,7 @@ TEST_F(Promotion, TheImageIsDownloadedOnceAndShownUnlessTheGameIsInstalled) {
   launchWithImage();
   EXPECT_EQ(files::read(dataFile("image.png")), promoFile("image.png"));
   EXPECT_TRUE(clock::held());
-  auditEveryShape();
+  playtest::runLine("audit all");
   tap("openUrl");
   tap("closeAd");
   EXPECT_THAT(statuses(),
@@ -319,7 +314,7 @@ TEST_F(Promotion, TheVideoPlaysRoundAndRoundUntilItsThirdClick) {
     changes += std::exchange(last, player->texture()->image().rgba) != player->texture()->image().rgba;
   }
   EXPECT_NEAR(changes, 48, 2);
-  auditEveryShape();
+  playtest::runLine("audit all");
 
   for (const bool playsAgain : {true, true, false}) {
     tap("downloadGame");

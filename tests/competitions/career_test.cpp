@@ -94,10 +94,7 @@ TEST(VictoryScene, OpensTheDialogOfTheCompetitionAndLeavesItsStateAlone) {
     test::loadScene("Victory Scene");
     test::wait(1);
     EXPECT_EQ(scene::openTemplates(), std::vector<std::string>{dialog});
-    for (const auto& [width, height] : kShapes) {
-      display::setSize(width, height);
-      EXPECT_EQ(playtest::audit(), kNoFaults) << dialog << " at " << width;
-    }
+    EXPECT_EQ(playtest::auditAll(), kNoFaults) << dialog;
   }
   playtest::tap("backButtonClicked");
   EXPECT_TRUE(playtest::waitUntil([] { return scene::isOpen("SubMenus/VersusMenu3d"); }, 2));

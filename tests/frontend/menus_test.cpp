@@ -14,7 +14,6 @@
 #include "platform/ui/localisation.h"
 #include "playtest/audit.h"
 #include "playtest/driver.h"
-#include "playtest/script.h"
 #include "playtest/view.h"
 #include "state/controller_script.h"
 #include "state/game_mode_manager.h"
@@ -44,10 +43,7 @@ void openMainMenu() {
 
 void expectWholeOnEveryShape(std::string_view what) {
   playtest::wait(1);
-  for (const char* size : {"size 1024x768", "size 2400x1080", "size 1280x720"}) {
-    playtest::runLine(size);
-    EXPECT_THAT(playtest::audit(), IsEmpty()) << what << " at " << size;
-  }
+  EXPECT_THAT(playtest::auditAll(), IsEmpty()) << what;
 }
 
 TEST(Menus, EveryScreenIsWholeOnEveryShape) {

@@ -1,7 +1,11 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
+#include "platform/base/paths.h"
 #include "platform/render/display.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/localisation.h"
@@ -105,6 +109,19 @@ TEST(Label, ShrinksToFitAndIsCutOffOnlyAsALastResort) {
 
   label.setText("Cup");
   EXPECT_THAT(fitIn(0.5F).lines, ElementsAre("Cup"));
+}
+
+TEST(Languages, HaveAGlyphForEveryLetterAndTheirOwnForms) {
+  std::map<std::string_view, std::vector<uint8_t>> forms;
+  for (const std::string_view name : {"chinese", "french", "german", "italian", "japanese", "russian", "spanish"}) {
+    localisation::selectLanguage(text::capitals(name));
+    const std::string file = files::read(paths::asset("translations/" + std::string(name) + ".json")).value();
+    for (const Font font : {Font::Body, Font::BodyBold, Font::Title}) {
+      EXPECT_TRUE(fonts::hasGlyphs(file + text::capitals(file), font)) << name;
+    }
+    forms[name] = fonts::paint("直", Font::Body, 32, kWhite).rgba;
+  }
+  EXPECT_NE(forms["chinese"], forms["japanese"]);
 }
 
 TEST(Label, FillsInValuesAndRemembersOnlyALanguageThatIsAName) {

@@ -1,18 +1,22 @@
 #include "playtest/audit.h"
 
+#include <array>
 #include <cctype>
 
+#include "platform/render/display.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/localisation.h"
 #include "platform/ui/screen.h"
 #include "playtest/driver.h"
 #include "playtest/view.h"
+#include "state/game_constants.h"
 
 namespace dunmarra::playtest {
 namespace {
 
 using Faults = std::vector<std::string>;
 
+constexpr std::array<glm::ivec2, 3> kShapes{{{1024, 768}, {2400, 1080}, {1280, 720}}};
 constexpr float kArrivalSeconds = 1;
 constexpr float kLeastTextScale = 0.7F;
 // In reference pixels.
@@ -31,10 +35,6 @@ struct Spot {
   std::string name;
 };
 
-bool hasWords(std::string_view key) {
-  return std::ranges::any_of(key, [](unsigned char byte) { return std::isalpha(byte) != 0; });
-}
-
 void checkWording(ui::Label& label, Faults& faults) {
   const std::string& text = label.text();
   const ui::Label::Fit& fit = label.fit();
@@ -43,7 +43,7 @@ void checkWording(ui::Label& label, Faults& faults) {
   } else if (fit.scale < kLeastTextScale || (fit.scale < 1 && fit.scale * label.style.size < kLeastShrunkSize)) {
     faults.push_back(fmt::format("text \"{}\" is shrunk to {:.0f} %", text, fit.scale * 100));
   }
-  if (hasWords(label.key()) && !localisation::isTranslated(label.key())) {
+  if (isUntranslated(label)) {
     faults.push_back(fmt::format("text \"{}\" is untranslated in {}", label.key(), localisation::language()));
   }
   if (!label.key().empty() && text.find("{}") != std::string::npos) {
@@ -132,6 +132,11 @@ Faults placeFaults() {
 
 }  // namespace
 
+bool isUntranslated(const ui::Label& label) {
+  const bool hasWords = std::ranges::any_of(label.key(), [](unsigned char byte) { return std::isalpha(byte) != 0; });
+  return hasWords && !localisation::isTranslated(label.key());
+}
+
 std::vector<std::string> audit() {
   Faults faults;
   for (ui::Widget* widget : ui::layOut()) {
@@ -140,6 +145,24 @@ std::vector<std::string> audit() {
   Faults places;
   waitUntil([&places] { return (places = placeFaults()).empty(); }, kArrivalSeconds);
   faults.insert(faults.end(), places.begin(), places.end());
+  return faults;
+}
+
+std::vector<std::string> auditAll() {
+  const std::string languageBefore = localisation::language();
+  const glm::ivec2 sizeBefore = display::size();
+  Faults faults;
+  for (const std::string_view language : GameConstants::lang) {
+    localisation::selectLanguage(language);
+    for (const glm::ivec2 shape : kShapes) {
+      display::setSize(shape.x, shape.y);
+      for (const std::string& fault : audit()) {
+        faults.push_back(fmt::format("{} at {}x{}: {}", language, shape.x, shape.y, fault));
+      }
+    }
+  }
+  localisation::selectLanguage(languageBefore);
+  display::setSize(sizeBefore.x, sizeBefore.y);
   return faults;
 }
 

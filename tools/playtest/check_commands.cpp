@@ -71,8 +71,9 @@ void expectQuit(Arguments /*arguments*/) {
   if (!engine::quitRequested()) fail("the game has not asked to quit");
 }
 
+template <std::vector<std::string> (*findFaults)()>
 void auditScreen(Arguments /*arguments*/) {
-  const std::vector<std::string> faults = audit();
+  const std::vector<std::string> faults = findFaults();
   if (!faults.empty()) fail("\n  {}", fmt::join(faults, "\n  "));
 }
 
@@ -93,7 +94,8 @@ constexpr auto kCommands = std::to_array<Command>({
     {"expect no text TEXT", expect<textIsShown, false>},
     {"expect no button NAME", expect<buttonIsWithinReach, false>},
     {"expect no pref KEY", expect<prefIsStored, false>},
-    {"audit", auditScreen},
+    {"audit all", auditScreen<auditAll>},
+    {"audit", auditScreen<audit>},
 });
 
 }  // namespace

@@ -154,7 +154,10 @@ ui::Widget& keyHint(ui::Widget& parent, input::Key key, ui::Layout layout) {
   auto& cap = box(hint, capStyle, {.height = 26, .padding = {kSpaceS, 0}});
   const auto arrow = std::ranges::find(kStickKeys, key, &std::pair<input::Key, Anchor>::first);
   if (arrow == kStickKeys.end()) {
-    text(cap, "", tinted(sized(kFigure, 17), kNavy)).setText(input::keyLabel(key));
+    auto& label = text(cap, "", tinted(sized(kFigure, 17), kNavy));
+    // A letter is the same on every keyboard, but "Space" is not.
+    const std::string_view name = input::keyLabel(key);
+    name.size() > 1 ? label.setKey(name) : label.setText(name);
   } else {
     cap.layout.padding = {kSpaceXS, 0};
     const auto quarterTurns = static_cast<float>(arrow - kStickKeys.begin());

@@ -36,7 +36,7 @@ TeamCard addTeamCard(ui::Widget& parent, std::string_view caption, Color accent)
   decoration(stage, "glow", accent.withAlpha(0.45F));
   auto& crest = ui::add<ui::Sprite>(stage, "", ui::Layout{.width = kFill, .height = kFill, .maxWidth = 190});
   auto& name = text(surface, "", sized(kFigure, 46), {.width = kFill});
-  const Bar strength = bar(surface, "Strength", accent);
+  const Bar strength = bar(surface, "Team strength", accent);
   return {surface, crest, name, strength, ui::row(surface, {.width = kFill, .gap = kSpaceS, .padding = {0, 12, 0, 4}})};
 }
 

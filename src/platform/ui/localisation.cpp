@@ -7,6 +7,7 @@
 
 #include "platform/base/log.h"
 #include "platform/base/paths.h"
+#include "platform/render/flat/font.h"
 #include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
 
@@ -14,6 +15,7 @@ namespace dunmarra::localisation {
 namespace {
 
 constexpr std::string_view kEnglish = "ENGLISH";
+constexpr std::string_view kChinese = "CHINESE";
 constexpr std::string_view kLanguagePref = "Language";
 
 struct Selection {
@@ -28,6 +30,7 @@ bool isLanguageName(std::string_view name) {
 }
 
 Selection load(std::string_view language) {
+  fonts::setJapaneseForms(language != kChinese);
   // The name comes from the preferences and ends up in a path.
   if (!isLanguageName(language) || language == kEnglish) return {std::string(kEnglish), {}};
 

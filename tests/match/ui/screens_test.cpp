@@ -27,7 +27,7 @@ void openEndScreen(Mode mode, GameConstants::Winner winner, int ownGoals, int ot
   GameStatsScript::otherTeamGoals = otherGoals;
   Object& screen = scene::instantiate("SubMenus/QuickMatchEndMenuManager");
   test::wait(2);
-  EXPECT_EQ(playtest::audit(), std::vector<std::string>{});
+  EXPECT_EQ(playtest::auditAll(), std::vector<std::string>{});
   screen.destroy();
 }
 

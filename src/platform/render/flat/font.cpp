@@ -18,10 +18,12 @@ constexpr int kMeasuringSize = 2048;
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kFirstAfterAscii = 0x80;
 
-/// One font file.
+bool japaneseFormsChosen = true;
+
+/// One font of a file.
 class Face {
  public:
-  explicit Face(const char* file) : measuring_(open(file)), painting_(open(file)) {
+  explicit Face(const char* file, int index = 0) : measuring_(open(file, index)), painting_(open(file, index)) {
     TTF_SetFontHinting(measuring_.get(), TTF_HINTING_NONE);
     // Snaps stems and bars to rows of pixels, and leaves widths alone.
     TTF_SetFontHinting(painting_.get(), TTF_HINTING_LIGHT);
@@ -75,9 +77,9 @@ class Face {
  private:
   using OpenFont = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
-  static OpenFont open(const char* file) {
+  static OpenFont open(const char* file, int index) {
     if (!TTF_WasInit()) TTF_Init();
-    OpenFont font(TTF_OpenFont((std::string("/usr/share/fonts/truetype/") + file).c_str(), kMeasuringSize),
+    OpenFont font(TTF_OpenFontIndex((std::string("/usr/share/fonts/") + file).c_str(), kMeasuringSize, index),
                   TTF_CloseFont);
     if (!font) log::fatal(fmt::format("can't open the font {}; ./play installs it", file));
     return font;
@@ -106,19 +108,33 @@ class Face {
 };
 
 Face& face(Font font) {
-  static constexpr std::array kFiles{"roboto/unhinted/RobotoTTF/Roboto-Regular.ttf",
-                                     "roboto/unhinted/RobotoTTF/Roboto-Bold.ttf",
-                                     "roboto/unhinted/RobotoCondensed-Bold.ttf"};
+  static constexpr std::array kFiles{"truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf",
+                                     "truetype/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf",
+                                     "truetype/roboto/unhinted/RobotoCondensed-Bold.ttf"};
   static std::array<std::optional<Face>, kFiles.size()> faces;
   const auto index = static_cast<size_t>(font);
   if (!faces[index]) faces[index].emplace(kFiles[index]);
   return *faces[index];
 }
 
+Face& fallbackFace(Font font) {
+  // Each file holds the letter forms of several countries.
+  constexpr int kJapaneseIndex = 0;
+  constexpr int kChineseIndex = 2;
+  static std::array<std::array<std::optional<Face>, 2>, 2> faces;
+  const bool bold = font != Font::Body;
+  std::optional<Face>& chosen = faces[bold][japaneseFormsChosen];
+  if (!chosen) {
+    chosen.emplace(bold ? "opentype/noto/NotoSansCJK-Bold.ttc" : "opentype/noto/NotoSansCJK-Regular.ttc",
+                   japaneseFormsChosen ? kJapaneseIndex : kChineseIndex);
+  }
+  return *chosen;
+}
+
 Face& faceWith(char32_t character, Font font) {
   Face& own = face(font);
   if (character < kFirstAfterAscii || own.has(character)) return own;
-  static Face fallback("droid/DroidSansFallbackFull.ttf");
+  Face& fallback = fallbackFace(font);
   return fallback.has(character) ? fallback : own;
 }
 
@@ -172,6 +188,14 @@ Glyph croppedToInk(const Glyph& glyph) {
 }
 
 }  // namespace
+
+void setJapaneseForms(bool japanese) {
+  japaneseFormsChosen = japanese;
+}
+
+bool japaneseForms() {
+  return japaneseFormsChosen;
+}
 
 bool Pen::next() {
   const char32_t previous = std::exchange(character_, 0);

@@ -12,6 +12,11 @@ enum class Font { Body, BodyBold, Title };
 
 namespace fonts {
 
+/// Chinese and Japanese share many letters but draw them differently, and each reader takes the other's for mistakes.
+/// The widths are the same in both.
+void setJapaneseForms(bool japanese);
+bool japaneseForms();
+
 /// In the unit of `size`, the font's em height; proportional to it, so a layout is the same on every display.
 float textWidth(std::string_view text, Font font, float size);
 float lineHeight(Font font, float size);

@@ -56,7 +56,8 @@ void Atlas::expectSprite(std::string_view name, glm::ivec2 size) {
 
 const AtlasEntry& Atlas::glyph(char32_t character, Font font, float pixelSize, int phase) {
   const auto quarters = static_cast<uint64_t>(std::lround(pixelSize * 4));
-  const uint64_t key = quarters << 40 | uint64_t{character} << 8 | static_cast<int>(font) << 4 | phase;
+  const uint64_t letter = uint64_t{fonts::japaneseForms()} << 24 | character;
+  const uint64_t key = quarters << 40 | letter << 8 | static_cast<int>(font) << 4 | phase;
   const auto [entry, isNew] = glyphs_.try_emplace(key);
   if (isNew) {
     const fonts::Glyph glyph = fonts::paintGlyph(character, font, pixelSize, phase);

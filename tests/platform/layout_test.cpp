@@ -146,7 +146,8 @@ TEST(Text, BreaksWhereEachScriptAllows) {
   EXPECT_EQ(within("knock-", "knock-out 10-12"), (Lines{"knock-", "out", "10-12"}));
   EXPECT_EQ(within("Bravo", "Bravo ! Oui"), (Lines{"Bravo !", "Oui"}));
   EXPECT_EQ(within("比赛开", "比赛开始了。好"), (Lines{"比赛开", "始了。", "好"}));
-  EXPECT_EQ(within("勝った", "勝った。「次」へ"), (Lines{"勝っ", "た。", "「次」", "へ"}));
+  EXPECT_EQ(within("勝った", "勝った。「次」へ"), (Lines{"勝った。", "「次」へ"}));
+  EXPECT_EQ(within("次はワールド", "次はワールドカップだ。さあ"), (Lines{"次は", "ワールドカップだ。", "さあ"}));
 }
 
 TEST(Text, CapitalsCoverTheLanguagesOfTheGame) {

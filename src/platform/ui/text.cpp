@@ -35,9 +35,24 @@ bool isChineseOrJapanese(char32_t code) {
   return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF);
 }
 
+bool isHiragana(char32_t code) {
+  return code >= U'ぁ' && code <= U'ゖ';
+}
+
+bool isKatakana(char32_t code) {
+  return (code >= U'ァ' && code <= U'ヺ') || code == U'ー';
+}
+
+/// A run of katakana is one word, and hiragana are mostly the ending of the word before them.
+bool isWithinJapaneseWord(char32_t before, char32_t after) {
+  constexpr std::u32string_view kEndsPhrase = U"、。！？ ";
+  return (isKatakana(before) && isKatakana(after)) ||
+         (isHiragana(after) && kEndsPhrase.find(before) == std::u32string_view::npos);
+}
+
 bool mayBreakBetween(char32_t before, char32_t after) {
   if (after == U' ' || kNeverStartsLine.find(after) != std::u32string_view::npos) return false;
-  if (kNeverEndsLine.find(before) != std::u32string_view::npos) return false;
+  if (kNeverEndsLine.find(before) != std::u32string_view::npos || isWithinJapaneseWord(before, after)) return false;
   const bool endsHyphenated = before == U'-' && (after < U'0' || after > U'9');
   return before == U' ' || endsHyphenated || isChineseOrJapanese(before) || isChineseOrJapanese(after);
 }

@@ -16,8 +16,8 @@ void dropLastLetter(std::string& text);
 /// For Latin and Cyrillic letters; the others stay as they are.
 std::string capitals(std::string_view text);
 
-/// Breaks at line feeds, and where a line would pass `width`: at blanks, after hyphens, and between Chinese and
-/// Japanese letters. A word that is wider than that gets a line of its own.
+/// Breaks at line feeds, and where a line would pass `width`: at blanks, after hyphens, between Chinese letters
+/// and between Japanese words. A word that is wider than that gets a line of its own.
 std::vector<std::string> breakLines(std::string_view text, Font font, float size, float width);
 
 }  // namespace dunmarra::ui::text

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <limits>
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -12,8 +12,14 @@ namespace dunmarra::stored {
 struct Int {
   std::string_view key;
   int fallback = 0;
+  /// It is read as 0 to a billion, whatever the file says, so that more can always be added.
+  bool isCount = false;
 
-  int get() const { return prefs::getInt(key, fallback); }
+  int get() const {
+    constexpr int kLargestCount = 1'000'000'000;
+    const int value = prefs::getInt(key, fallback);
+    return isCount ? std::clamp(value, 0, kLargestCount) : value;
+  }
   /// A flag counts only at exactly 1.
   bool isOn() const { return get() == 1; }
   /// Leaves the writing to the next save.
@@ -22,12 +28,13 @@ struct Int {
     set(value);
     prefs::save();
   }
-  /// Saves the sum, which stops at the largest int.
-  void add(int amount) const {
-    constexpr int kMost = std::numeric_limits<int>::max();
-    save(amount > 0 && get() > kMost - amount ? kMost : get() + amount);
-  }
+  /// For a count. Saves the sum.
+  void add(int amount) const { save(get() + amount); }
 };
+
+constexpr Int count(std::string_view key, int fallback = 0) {
+  return {key, fallback, true};
+}
 
 struct Float {
   std::string_view key;
@@ -117,13 +124,13 @@ inline constexpr Text kChallengeDate{"PlayDate", "07/02/2017 15:42:32"};
 inline constexpr Text kNextChallengeDate{"NextDate"};
 
 // Counters
-inline constexpr Int kMatchesPlayed{"MatchesPlayed"};
-inline constexpr Int kMatchesWon{"MatchesWon"};
-inline constexpr Int kMatchesWonByDirector{"MatchedWon"};
-inline constexpr Int kChallengesWon{"WinChallenges"};
-inline constexpr Int kChallengesPlayed{"PlayedChallenges"};
-inline constexpr Int kMaximumLevelPlayed{"MaximumLevelPlayed"};
+inline constexpr Int kMatchesPlayed = count("MatchesPlayed");
+inline constexpr Int kMatchesWon = count("MatchesWon");
+inline constexpr Int kMatchesWonByDirector = count("MatchedWon");
+inline constexpr Int kChallengesWon = count("WinChallenges");
+inline constexpr Int kChallengesPlayed = count("PlayedChallenges");
+inline constexpr Int kMaximumLevelPlayed = count("MaximumLevelPlayed");
 // The blank at the end is part of the key.
-inline constexpr Int kInitialMaximumLevelPlayed{"initialMaximumLevelPlayed "};
+inline constexpr Int kInitialMaximumLevelPlayed = count("initialMaximumLevelPlayed ");
 
 }  // namespace dunmarra::stored

@@ -64,6 +64,14 @@ TEST(StoredState, ValuesOutOfRangeReadAsTheDefault) {
   EXPECT_FALSE(ControllerScript::isSoundOn());
 }
 
+TEST(StoredState, AnAbsurdCountLeavesRoomToCountOn) {
+  prefs::setInt("WinChallenges", INT_MAX);
+  prefs::setInt("MatchesPlayed", INT_MIN);
+  Game::recordAMatchPlay();
+  EXPECT_EQ(Game::getTotalWinsChallenges(), 1'000'000'000);
+  EXPECT_EQ(Game::totalNumberOfMatchesPlayed(), 1);
+}
+
 TEST(Teams, ANumberIsNamedByTheModeAndLoadsItsOwnStrengths) {
   struct Case {
     Coarse coarse;

@@ -137,8 +137,13 @@ TEST(Script, EachLinePassesOrFailsAsItShould) {
   }
 }
 
-TEST(Script, TheMonkeyFailsOnAScreenWhoseButtonsLeadNowhere) {
-  button(scene::createObject("Screen").add<ui::Layer>(), "nowhere");
+TEST(Script, TheMonkeyFailsOnAScreenWhoseButtonsOnlyLeadBackToIt) {
+  struct Hall : Component {
+    void enterShop() { scene::instantiate("Shop"); }
+  };
+  scene::registerTemplate("Shop", buildShop);
+  Object& hall = scene::createObject("Hall");
+  button(hall.add<ui::Layer>(), "", {64, 64}, HANDLER(hall.add<Hall>(), enterShop));
   EXPECT_THAT(failureOf("monkey 1000"), HasSubstr("nothing leads away"));
 }
 

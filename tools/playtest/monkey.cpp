@@ -3,8 +3,6 @@
 #include <array>
 #include <map>
 
-#include <fmt/format.h>
-
 #include "platform/engine.h"
 #include "platform/input/feed.h"
 #include "platform/math/random.h"
@@ -31,7 +29,7 @@ constexpr int kLongestPauseTicks = 30;
 // Long enough for a video to pay, a lesson to end or a half to pass.
 constexpr float kLongestRestSeconds = 60;
 // With this many tries even one way out among dozens of buttons is found.
-constexpr int kMostActionsOnOneScreen = 300;
+constexpr int kMostActionsOnOneScreen = 600;
 constexpr int kMostGoals = 4;
 constexpr std::array kKeys{Key::Escape, Key::Escape, Key::Enter, Key::Space, Key::Backspace, Key::Left, Key::Z, Key::X};
 constexpr std::array kWords{"a", "Zoë", "7", " ", "Иван", "{}", "\"\\%s", "WWWWWWWWWWWWWWWWWWWWWWWW"};
@@ -57,10 +55,10 @@ ui::Widget* mainButton(const std::vector<ui::Widget*>& controls) {
   return found == controls.rend() ? nullptr : *found;
 }
 
-std::vector<std::string> whereabouts() {
-  std::vector<std::string> place = scene::openTemplates();
-  place.push_back(scene::name());
-  return place;
+/// The scene and its lowest page. To open the store or a dialog over that is no way on.
+std::string whereabouts() {
+  const std::vector<const Object*> pages = screensAt(ui::Depth::Page);
+  return pages.empty() ? scene::name() : fmt::format("{} in {}", pages.front()->templatePath(), scene::name());
 }
 
 void expectNothingOdd(int actionsDone) {
@@ -95,9 +93,8 @@ class Monkey {
     if (!waitUntil([] { return !controlsWithinReach().empty(); }, kPatienceSeconds)) {
       fail("no way on after {} actions: there is nothing to press", actionsDone);
     }
-    const std::vector<std::string> before = std::exchange(place_, whereabouts());
+    const std::string before = std::exchange(place_, whereabouts());
     actionsHere_ = place_ == before ? actionsHere_ + 1 : 0;
-    if (actionsHere_ == 0) log::debug("the monkey is at {}", fmt::join(place_, ", "));
     if (actionsHere_ > kMostActionsOnOneScreen) fail("no way on after {} actions: nothing leads away", actionsDone);
   }
 
@@ -144,7 +141,7 @@ class Monkey {
   Random random_{static_cast<uint64_t>(rng::looks().range(0, 1 << 30))};
   Mood mood_{};
   int moodLeft_ = 0;
-  std::vector<std::string> place_;
+  std::string place_;
   int actionsHere_ = 0;
   /// By the names of the screen and of the control.
   std::map<std::pair<std::string, std::string>, int> tries_;

@@ -13,17 +13,6 @@ namespace {
 
 constexpr std::array kPausingScreens{"SubMenus/PauseMenu", "NativeAndroidRateDialogMenu"};
 
-/// The templates that have a widget layer of that depth on the screen, from the bottom up.
-std::vector<const Object*> screensAt(ui::Depth depth) {
-  std::vector<const Object*> screens;
-  for (const ui::Layer* layer : ui::Layer::all()) {
-    const Object* root = &layer->object().root();
-    const bool counts = layer->running() && layer->depth() == depth && !root->templatePath().empty();
-    if (counts && std::ranges::count(screens, root) == 0) screens.push_back(root);
-  }
-  return screens;
-}
-
 std::string wrongBalance() {
   const int coins = stored::kCoins.get();
   if (coins < 0) return fmt::format("the balance is {}", coins);

@@ -66,6 +66,16 @@ const ui::Layer* layerOf(const ui::Widget& widget) {
   return widget.object().getInParents<ui::Layer>();
 }
 
+std::vector<const Object*> screensAt(ui::Depth depth) {
+  std::vector<const Object*> screens;
+  for (const ui::Layer* layer : ui::Layer::all()) {
+    const Object* root = &layer->object().root();
+    const bool counts = layer->running() && layer->depth() == depth && !root->templatePath().empty();
+    if (counts && std::ranges::count(screens, root) == 0) screens.push_back(root);
+  }
+  return screens;
+}
+
 bool isVisible(const ui::Label& label) {
   // A dialog that has only begun to pop in has no size yet, but its texts count.
   const Rect rect = label.screenRect().inset(-1);

@@ -11,6 +11,8 @@
 namespace dunmarra::playtest {
 
 const ui::Layer* layerOf(const ui::Widget& widget);
+/// The templates that have a widget layer of that depth on the screen, from the bottom up.
+std::vector<const Object*> screensAt(ui::Depth depth);
 /// It has a text, is not transparent, and is not wholly off the screen or scrolled away. As of the last layout.
 bool isVisible(const ui::Label& label);
 

@@ -9,7 +9,7 @@
 namespace dunmarra {
 namespace {
 
-constexpr stored::Int kSecondsPlayed{"TimeSpend"};
+constexpr stored::Int kSecondsPlayed = stored::count("TimeSpend");
 constexpr auto kLevelStateNames =
     std::to_array({"LEVEL_STARTED", "LEVEL_ENDED", "HIGH_LEVEL_STARTED", "HIGH_LEVEL_ENDED", "OTHER_MODES"});
 

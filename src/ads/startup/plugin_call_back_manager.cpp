@@ -10,7 +10,7 @@
 namespace dunmarra {
 namespace {
 
-constexpr stored::Int kLaunches{"UserCount"};
+constexpr stored::Int kLaunches = stored::count("UserCount");
 
 }  // namespace
 

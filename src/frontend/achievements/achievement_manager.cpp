@@ -9,8 +9,8 @@
 namespace dunmarra {
 namespace {
 
-constexpr stored::Int kPlayerLevel{"playerLevel", 1};
-constexpr stored::Int kAchievementCount{"NumberOfUnlockedAchievements"};
+constexpr stored::Int kPlayerLevel = stored::count("playerLevel", 1);
+constexpr stored::Int kAchievementCount = stored::count("NumberOfUnlockedAchievements");
 
 stored::Int flagOf(AchievementManager::AchievementNames achievement) {
   constexpr std::array kKeys{"UNLOCKKNOCKOUT", "UNLOCKTOURNAMENT", "DRAWAMATCH",           "MAKE7GOALS",

@@ -28,7 +28,7 @@ std::string_view starsFor(int64_t percent) {
 }  // namespace
 
 void PlayerAchievementsMenu::onStart() {
-  const int played = std::max(GameConstants::totalNumberOfMatchesPlayed(), 0);
+  const int played = GameConstants::totalNumberOfMatchesPlayed();
   const int won = played > 0 ? GameConstants::totalNumberOfMatchesWon() : 0;
   lastStep_ = played > 0 ? stepsFor(won, played) : 0;
 

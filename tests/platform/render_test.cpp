@@ -252,6 +252,35 @@ TEST_F(Drawing, AStageShowsOnlyThroughItsOwnCameraAndOverWhatIsThere) {
   EXPECT_EQ(at(image, {0, 1, 2}), kBlack);
 }
 
+TEST_F(Drawing, WhileTimeStandsStillOnlyAPictureThatChangesIsDrawn) {
+  Object& card = addCard({}, flat(kRed));
+  const auto boxAt = [](float x) { return [x](Canvas& canvas) { canvas.box({x, 10, 20, 20}, {.fill = kGreen}); }; };
+  clock::setTimeScale(0);
+  takePicture(boxAt(10));
+  EXPECT_FALSE(takePicture(boxAt(10)).stats.repeated);
+
+  test::Picture picture = takePicture(boxAt(10));
+  EXPECT_TRUE(picture.stats.repeated);
+  EXPECT_THAT(picture.image.pixel(20, 20), LooksLike(kGreen));
+  EXPECT_THAT(at(picture.image, {}), LooksLike(kRed));
+
+  picture = takePicture(boxAt(60));
+  EXPECT_FALSE(picture.stats.repeated);
+  EXPECT_THAT(picture.image.pixel(20, 20), LooksLike(kBlack));
+  EXPECT_THAT(picture.image.pixel(70, 20), LooksLike(kGreen));
+
+  // Code may still move things at time scale 0.
+  card.setPosition({2, 0, 0});
+  picture = takePicture(boxAt(60));
+  EXPECT_FALSE(picture.stats.repeated);
+  EXPECT_THAT(at(picture.image, {}), LooksLike(kBlack));
+  EXPECT_THAT(at(picture.image, {2, 0, 0}), LooksLike(kRed));
+
+  clock::setTimeScale(1);
+  takePicture(boxAt(60));
+  EXPECT_FALSE(takePicture(boxAt(60)).stats.repeated);
+}
+
 TEST_F(Drawing, AnUnknownShaderIsReportedOnceAndDrawsNothing) {
   addCard({}, makeMaterial({.shader = "no such shader"}));
   test::expectMissingAssets(1);

@@ -8,6 +8,7 @@
 #include "platform/render/display.h"
 #include "platform/render/flat/canvas.h"
 #include "platform/render/gl/device.h"
+#include "platform/scene/clock.h"
 
 namespace dunmarra {
 namespace {
@@ -22,11 +23,7 @@ void keepDriverLoaded() {
 #endif
 }
 
-void drawScene(gl::Device& device) {
-  if (const Camera* camera = Camera::main()) {
-    device.scene.draw(*camera, *device.screen, camera->background.withAlpha(1));
-    return;
-  }
+void clearScreen(gl::Device& device) {
   device.screen->bindResolved();
   glClearColor(kDefaultBackground.r, kDefaultBackground.g, kDefaultBackground.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -46,19 +43,40 @@ Renderer::~Renderer() {
 FrameStats Renderer::draw(const std::function<void(Canvas&)>& paintFlat) {
   gl::Device& device = *device_;
   const glm::ivec2 size = display::size();
-  if (!device.screen || device.screen->size() != size) device.screen.emplace(size);
+  if (!device.screen || device.screen->size() != size) {
+    device.screen.emplace(size);
+    mayRepeat_ = false;
+  }
   device.stats = {};
-  drawScene(device);
 
+  // The widgets are painted first, so that a picture that would come out as the last one did need not be drawn.
   device.atlas.beginFrame();
   device.flat.begin(size);
   Canvas canvas(device);
   if (paintFlat) paintFlat(canvas);
+
+  const Camera* camera = Camera::main();
+  // At time scale 0 nothing but a widget is expected to move: a paused game then costs next to nothing.
+  const bool still = camera && clock::timeScale() == 0 && !device.drewStages();
+  if (!still) device.scene.forgetStill();
+  if (still) {
+    const Color background = camera->background.withAlpha(1);
+    if (device.scene.repeatsStill(*camera, *device.screen, background) && device.flat.repeats() && mayRepeat_) {
+      device.endFrame();
+      return {.repeated = true};
+    }
+    device.scene.drawStill(*device.screen, background);
+  } else if (camera) {
+    device.scene.draw(*camera, *device.screen, camera->background.withAlpha(1));
+  } else {
+    clearScreen(device);
+  }
+
   device.screen->bindResolved();
   device.flat.finish();
-
   device.screen->present();
   device.endFrame();
+  mayRepeat_ = true;
   return device.stats;
 }
 

@@ -15,6 +15,8 @@ struct Device;
 struct FrameStats {
   int triangles = 0;
   int drawCalls = 0;
+  /// Nothing has changed since the last picture, which still stands: none was drawn.
+  bool repeated = false;
 };
 
 /// Draws pictures of the scene. Needs a current OpenGL ES 3.0 context for as long as it lives. Drawing never
@@ -29,9 +31,12 @@ class Renderer {
   FrameStats draw(const std::function<void(Canvas&)>& paintFlat);
   /// The picture that was drawn last.
   Image capture();
+  /// The context's frame buffer has lost the picture, as a window that was covered does: the next one is drawn whole.
+  void forgetPicture() { mayRepeat_ = false; }
 
  private:
   std::unique_ptr<gl::Device> device_;
+  bool mayRepeat_ = false;
 };
 
 }  // namespace dunmarra

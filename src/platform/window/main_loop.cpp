@@ -158,6 +158,7 @@ class MainLoop {
       case SDL_WINDOWEVENT_FOCUS_GAINED: return engine::resume();
       case SDL_WINDOWEVENT_SIZE_CHANGED: window_.publishSize(); [[fallthrough]];
       case SDL_WINDOWEVENT_EXPOSED:
+        window_.exposed();
         if (engine::suspended()) showPicture();
         return;
       default: return;

@@ -117,8 +117,11 @@ void Window::publishSize() {
 }
 
 void Window::showPicture() {
-  renderer_->draw(ui::paint);
-  SDL_GL_SwapWindow(window_);
+  if (!renderer_->draw(ui::paint).repeated) SDL_GL_SwapWindow(window_);
+}
+
+void Window::exposed() {
+  renderer_->forgetPicture();
 }
 
 }  // namespace dunmarra

@@ -38,6 +38,8 @@ class Window {
   void publishSize();
   /// Draws the scene and the widgets, and waits for the display.
   void showPicture();
+  /// Something covered the window: its picture must be drawn again.
+  void exposed();
 
  private:
   Window() = default;

@@ -6,6 +6,7 @@
 
 #include "platform/animation/rig.h"
 #include "platform/render/effects.h"
+#include "platform/render/gl/fingerprint.h"
 #include "platform/scene/object.h"
 
 namespace dunmarra::gl {
@@ -26,6 +27,28 @@ const Material* leadingMaterial(const SkinnedMeshRenderer& figure) {
 }
 
 }  // namespace
+
+uint64_t DrawList::fingerprint() const {
+  Fingerprint print;
+  for (const Draw& draw : draws_) {
+    print.add(draw.geometry);
+    print.add(draw.firstIndex);
+    print.add(draw.indexCount);
+    print.add(draw.place);
+    print.add(*draw.material);
+    if (!draw.figure) continue;
+    for (const MaterialRef& material : draw.figure->materials) {
+      if (material) print.add(*material);
+    }
+    print.add(std::span<const Mat4>(draw.figure->rig->skinMatrices()));
+  }
+  for (const Vertex& vertex : effectMesh_.vertices) {
+    print.add(vertex.position);
+    print.add(vertex.uv);
+    print.add(vertex.color);
+  }
+  return print.value();
+}
 
 std::span<const Draw> DrawList::gather(const Camera& camera, const Mat4& viewProjection) {
   stage_ = Stage::of(camera.object());

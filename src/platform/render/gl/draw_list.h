@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "platform/render/camera.h"
@@ -38,6 +39,8 @@ class DrawList {
  public:
   /// Holds until the next call.
   std::span<const Draw> gather(const Camera& camera, const Mat4& viewProjection);
+  /// Of all that the gathered draws would put on the screen: two lists with the same one make the same picture.
+  uint64_t fingerprint() const;
 
  private:
   struct Figure {

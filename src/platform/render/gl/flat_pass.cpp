@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "platform/render/gl/fingerprint.h"
+
 namespace dunmarra::gl {
 namespace {
 
@@ -34,6 +36,7 @@ void FlatPass::begin(Vec2 displaySize) {
   display_ = clip_ = between({0, 0}, displaySize);
   vertices_.clear();
   batchCount_ = 0;
+  added_.reset();
 }
 
 void FlatPass::setClip(const Rect& clip) {
@@ -94,7 +97,22 @@ void FlatPass::Batch::cover(const Rect& bounds) {
   last = between(glm::min(last.origin(), bounds.origin()), glm::max(farCorner(last), farCorner(bounds)));
 }
 
+bool FlatPass::repeats() {
+  Fingerprint print;
+  print.add(display_);
+  for (const Batch& batch : std::span(batches_.data(), batchCount_)) {
+    print.add(static_cast<int>(batch.state.shader));
+    print.add(batch.state.texture);
+    print.add(batch.state.scissor);
+    print.add(std::span<const uint32_t>(batch.indices));
+  }
+  print.add(std::span<const FlatVertex>(vertices_));
+  added_ = print.value();
+  return added_ == drawn_;
+}
+
 void FlatPass::finish() {
+  drawn_ = added_;
   const std::span batches(batches_.data(), batchCount_);
   indices_.clear();
   for (const Batch& batch : batches) indices_.insert(indices_.end(), batch.indices.begin(), batch.indices.end());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -33,6 +34,8 @@ class FlatPass {
   void setClip(const Rect& clip);
   /// A fan about its first corner.
   void add(FlatShader shader, GLuint texture, std::span<const FlatVertex> corners);
+  /// Whether what has been added since `begin` is what the last `finish` drew.
+  bool repeats();
   /// Into the frame buffer that is bound.
   void finish();
 
@@ -65,6 +68,8 @@ class FlatPass {
   /// Those past `batchCount_` are kept for their storage.
   std::vector<Batch> batches_;
   size_t batchCount_ = 0;
+  std::optional<uint64_t> added_;
+  std::optional<uint64_t> drawn_;
 };
 
 }  // namespace dunmarra::gl

@@ -163,6 +163,11 @@ DeviceMesh::DeviceMesh(const MeshData& data) {
   geometry.fill(data.vertices, indices, GL_STATIC_DRAW);
 }
 
+Still::Still(glm::ivec2 size) : size_(size), picture_(size, {.mipmaps = false}) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_.name, 0);
+}
+
 Target::Target(glm::ivec2 size) : size_(size), picture_(size, {.mipmaps = false}) {
   glBindFramebuffer(GL_FRAMEBUFFER, multisampled_);
   attachSamples(samples_, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
@@ -190,6 +195,14 @@ void Target::bindResolved() const {
 
 void Target::present() const {
   copy(resolved_, 0);
+}
+
+void Target::keepIn(const Still& still) const {
+  copy(resolved_, still.framebuffer_);
+}
+
+void Target::restoreFrom(const Still& still) const {
+  copy(still.framebuffer_, resolved_);
 }
 
 void Target::copy(GLuint from, GLuint to) const {

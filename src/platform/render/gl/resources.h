@@ -104,6 +104,23 @@ class DeviceMesh : public DeviceCopy {
   Part whole;
 };
 
+class Target;
+
+/// A copy of a resolved picture, which stands in for the next one when that would come out the same.
+class Still {
+ public:
+  explicit Still(glm::ivec2 size);
+
+  glm::ivec2 size() const { return size_; }
+
+ private:
+  friend class Target;
+
+  glm::ivec2 size_;
+  DeviceTexture picture_;
+  Name framebuffer_{Name::Kind::Framebuffer};
+};
+
 /// A picture to draw into: multisampled for a camera's view, then resolved for flat drawing and for use as a texture.
 class Target {
  public:
@@ -117,6 +134,9 @@ class Target {
   void bindResolved() const;
   /// Into the context's own frame buffer.
   void present() const;
+  /// The resolved picture, into a still of the same size, or back from one.
+  void keepIn(const Still& still) const;
+  void restoreFrom(const Still& still) const;
   /// Opaque.
   Image read() const;
 

@@ -1,6 +1,7 @@
 #include "platform/render/gl/scene_pass.h"
 
 #include "platform/animation/rig.h"
+#include "platform/render/gl/fingerprint.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/object.h"
 
@@ -80,7 +81,34 @@ const Light* lightFor(const Camera& camera) {
 
 void ScenePass::draw(const Camera& camera, const Target& target, Color background) {
   beginView(camera, target);
-  const std::span<const Draw> draws = list_.gather(camera, view_.viewProjection);
+  drawGathered(list_.gather(camera, view_.viewProjection), target, background);
+}
+
+bool ScenePass::repeatsStill(const Camera& camera, const Target& target, Color background) {
+  beginView(camera, target);
+  gathered_ = list_.gather(camera, view_.viewProjection);
+  Fingerprint print;
+  print.add(list_.fingerprint());
+  print.add(view_.viewProjection);
+  print.add(view_.toLight);
+  print.add(view_.colors);
+  print.add(background);
+  gatheredFingerprint_ = print.value();
+  return still_ && still_->size() == target.size() && gatheredFingerprint_ == stillFingerprint_;
+}
+
+void ScenePass::drawStill(const Target& target, Color background) {
+  if (still_ && still_->size() == target.size() && gatheredFingerprint_ == stillFingerprint_) {
+    target.restoreFrom(*still_);
+    return;
+  }
+  drawGathered(gathered_, target, background);
+  if (!still_ || still_->size() != target.size()) still_.emplace(target.size());
+  target.keepIn(*still_);
+  stillFingerprint_ = gatheredFingerprint_;
+}
+
+void ScenePass::drawGathered(std::span<const Draw> draws, const Target& target, Color background) {
   // Uploading a texture in the middle of a pass would make the device finish what it has and start again.
   for (const Draw& draw : draws) paletteOf(draw);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/render/gl/draw_list.h"
 #include "platform/render/gl/program.h"
 #include "platform/render/renderer.h"
@@ -13,6 +15,13 @@ class ScenePass {
 
   /// Leaves the target resolved.
   void draw(const Camera& camera, const Target& target, Color background);
+  /// For a scene that stands still: gathers what the camera sees, and tells whether the picture would come out as the
+  /// kept one did.
+  bool repeatsStill(const Camera& camera, const Target& target, Color background);
+  /// After `repeatsStill`: the kept picture, or a new one, which is then kept. Leaves the target resolved.
+  void drawStill(const Target& target, Color background);
+  /// The scene has started to move again.
+  void forgetStill() { still_.reset(); }
 
  private:
   /// What all the draw calls of one camera's picture share.
@@ -25,6 +34,7 @@ class ScenePass {
   };
 
   void beginView(const Camera& camera, const Target& target);
+  void drawGathered(std::span<const Draw> draws, const Target& target, Color background);
   void shareView(SurfaceProgram& surface) const;
   const SurfaceProgram* useMaterials(const Draw& draw);
   void drawCopies(const Draw& first, const SurfaceProgram& surface);
@@ -35,6 +45,10 @@ class ScenePass {
   SurfacePrograms programs_;
   DrawList list_;
   View view_;
+  std::span<const Draw> gathered_;
+  uint64_t gatheredFingerprint_ = 0;
+  std::optional<Still> still_;
+  uint64_t stillFingerprint_ = 0;
 };
 
 }  // namespace dunmarra::gl

@@ -129,6 +129,9 @@ TEST(Script, EachLinePassesOrFailsAsItShould) {
       {"jump", "no such command"},
       {"tap leave", ""},
       {"expect no button leave", ""},
+      {"open Shop", ""},
+      {"time tap leave", ""},
+      {"expect no screen Shop", ""},
       {"monkey 1", "nothing to press"},
   };
   for (const auto& [line, failure] : lines) {

@@ -98,6 +98,17 @@ void dump(Arguments /*arguments*/) {
   std::fflush(stdout);
 }
 
+void timeTap(Arguments arguments) {
+  constexpr float kLimitSeconds = 30;
+  const std::string scene = arguments.size() > 1 ? arguments[1] : "";
+  const TapTiming timing = playtest::timeTap(arguments[0], scene, kLimitSeconds);
+  fmt::print(
+      R"({{"tap":"{}","ticks":{},"tick_ms":{:.1f},"draw_ms":{:.1f},"steady_draw_ms":{:.1f},"display_ms":{:.1f}}})"
+      "\n",
+      arguments[0], timing.ticks, timing.tickMs, timing.drawMs, timing.steadyDrawMs, timing.displayMs);
+  std::fflush(stdout);
+}
+
 void locate(Arguments arguments) {
   const Vec2 pixel = reachNamed(arguments[0]);
   fmt::print("[{:.0f},{:.0f}]\n", pixel.x, pixel.y);
@@ -124,6 +135,7 @@ constexpr auto kCommands = std::to_array<Command>({
     {"shot FILE", [](Arguments a) { savePicture(a[0]); }},
     {"dump", dump},
     {"locate NAME", locate},
+    {"time tap NAME [SCENE]", timeTap},
     {"kill", [](Arguments) { std::_Exit(EXIT_SUCCESS); }},
     {"calendar SECONDS", [](Arguments a) { calendar::moveBy(std::chrono::seconds(toInteger(a[0]))); }, true},
     {"set pref KEY VALUE", setPref, true},

@@ -1,11 +1,13 @@
 #include "playtest/driver.h"
 
+#include <chrono>
 #include <map>
 
 #include "platform/base/catalog.h"
 #include "platform/engine.h"
 #include "platform/input/feed.h"
 #include "platform/net/http.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/overlay.h"
 #include "platform/ui/screen.h"
@@ -153,6 +155,52 @@ void pressKey(input::Key key) {
   input::feed::keyDown(key);
   input::feed::keyUp(key);
   step(2);
+}
+
+TapTiming timeTap(std::string_view name, std::string_view scene, float limitSeconds) {
+  using Clock = std::chrono::steady_clock;
+  const auto millisecondsSince = [](Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  };
+  const Vec2 pixel = reachNamed(name);
+  // The display already shows the screen that is tapped, with all that it has rasterised.
+  drawPicture();
+  finishDrawing();
+  TapTiming timing;
+  const auto steadyStart = Clock::now();
+  drawPicture();
+  finishDrawing();
+  timing.steadyDrawMs = millisecondsSince(steadyStart);
+  const std::string sceneBefore = scene::name();
+  const std::vector<std::string> screensBefore = scene::openTemplates();
+  const auto arrived = [&] {
+    const bool changed = scene::name() != sceneBefore || scene::openTemplates() != screensBefore;
+    return scene.empty() ? changed : changed && scene::name() == scene && !scene::loading();
+  };
+
+  input::feed::fingerDown(kTapFinger, pixel);
+  input::feed::fingerUp(kTapFinger);
+  const long limitTicks = std::lround(limitSeconds * clock::kTicksPerSecond);
+  // What arrives starts in the tick after it: that tick and its picture are waited for too.
+  bool lastTick = false;
+  while (true) {
+    if (timing.ticks++ >= limitTicks) fail("nothing arrived within {} s", limitSeconds);
+    const auto tickStart = Clock::now();
+    engine::tick();
+    ui::layOut();
+    const double tickMs = millisecondsSince(tickStart);
+    const auto drawStart = Clock::now();
+    drawPicture();
+    finishDrawing();
+    const double drawMs = millisecondsSince(drawStart);
+    http::waitUntilIdle(clock::kTickSeconds);
+    if (missingAssetCount() > 0) fail("an asset is missing: the log names it");
+    timing.tickMs += tickMs;
+    timing.drawMs += drawMs;
+    timing.displayMs += std::max(tickMs + drawMs, 1000.0 * clock::kTickSeconds);
+    if (lastTick) return timing;
+    lastTick = arrived();
+  }
 }
 
 }  // namespace dunmarra::playtest

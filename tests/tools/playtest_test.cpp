@@ -123,6 +123,7 @@ TEST(Script, EachLinePassesOrFailsAsItShould) {
       {"expect pref Skill 1", "it is 0.5"},
       {"expect pref Coins 0", "not stored"},
       {"release 3", "not held"},
+      {"lift", "not down"},
       {"wait soon", "number"},
       {"wait", "usage: wait SECONDS"},
       {"expect text \"open", "quote"},

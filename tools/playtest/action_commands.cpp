@@ -122,6 +122,8 @@ constexpr auto kCommands = std::to_array<Command>({
     {"release NAME", [](Arguments a) { release(a[0]); }},
     {"touch X Y", [](Arguments a) { tapAt(toPixel(a)); }},
     {"drag X Y TO_X TO_Y", [](Arguments a) { drag(toPixel(a), toPixel(a.subspan(2))); }},
+    {"slide X Y TO_X TO_Y", [](Arguments a) { slide(toPixel(a), toPixel(a.subspan(2))); }},
+    {"lift", [](Arguments) { lift(); }},
     {"stick X Y", stick},
     {"key NAME [down|up]", key},
     {"type TEXT", type},

@@ -23,11 +23,13 @@ constexpr float kSteadyPixels = 3;
 // Clear of the small numbers, which bots use.
 constexpr int kTapFinger = 100;
 constexpr int kSecondTapFinger = 101;
+constexpr int kThumbFinger = 99;
 
 std::function<void()> beforeTick;
 int ticksToAPicture = 0;
 std::map<std::string, int, std::less<>> holdingFingers;
 int lastHoldingFinger = kSecondTapFinger;
+bool thumbIsDown = false;
 
 ui::Widget* findControl(std::string_view name, int nth) {
   std::vector<ui::Widget*> named = controlsWithinReach();
@@ -52,6 +54,16 @@ std::optional<Vec2> reach(const std::function<ui::Widget*()>& find, float limitS
     return before && glm::distance(*before, *middle) < kSteadyPixels * ui::pixelScale() && ui::acceptsTaps();
   };
   return waitUntil(isSteady, limitSeconds) ? middle : std::nullopt;
+}
+
+/// Down at `from`, and on to `to` over a third of a second.
+void moveFinger(int finger, Vec2 from, Vec2 to) {
+  input::feed::fingerDown(finger, from);
+  for (int tick = 1; tick <= kDragTicks; ++tick) {
+    step();
+    input::feed::fingerMove(finger, lerp(from, to, static_cast<float>(tick) / kDragTicks));
+  }
+  step();
 }
 
 }  // namespace
@@ -141,13 +153,19 @@ void tapTogether(Vec2 pixel, Vec2 otherPixel) {
 }
 
 void drag(Vec2 from, Vec2 to) {
-  input::feed::fingerDown(kTapFinger, from);
-  for (int tick = 1; tick <= kDragTicks; ++tick) {
-    step();
-    input::feed::fingerMove(kTapFinger, lerp(from, to, static_cast<float>(tick) / kDragTicks));
-  }
-  step();
+  moveFinger(kTapFinger, from, to);
   input::feed::fingerUp(kTapFinger);
+  step();
+}
+
+void slide(Vec2 from, Vec2 to) {
+  if (std::exchange(thumbIsDown, true)) fail("the thumb is down already");
+  moveFinger(kThumbFinger, from, to);
+}
+
+void lift() {
+  if (!std::exchange(thumbIsDown, false)) fail("the thumb is not down");
+  input::feed::fingerUp(kThumbFinger);
   step();
 }
 

@@ -52,6 +52,9 @@ void tapAt(Vec2 pixel);
 /// Two fingers, down and up in the same tick.
 void tapTogether(Vec2 pixel, Vec2 otherPixel);
 void drag(Vec2 from, Vec2 to);
+/// A thumb that goes down, slides like a drag, and stays down until `lift`: what steers the on-screen stick.
+void slide(Vec2 from, Vec2 to);
+void lift();
 void pressKey(input::Key key);
 
 // Timing

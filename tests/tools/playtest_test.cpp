@@ -123,12 +123,16 @@ TEST(Script, EachLinePassesOrFailsAsItShould) {
       {"expect pref Skill 1", "it is 0.5"},
       {"expect pref Coins 0", "not stored"},
       {"release 3", "not held"},
+      {"lift", "not down"},
       {"wait soon", "number"},
       {"wait", "usage: wait SECONDS"},
       {"expect text \"open", "quote"},
       {"jump", "no such command"},
       {"tap leave", ""},
       {"expect no button leave", ""},
+      {"open Shop", ""},
+      {"time tap leave", ""},
+      {"expect no screen Shop", ""},
       {"monkey 1", "nothing to press"},
   };
   for (const auto& [line, failure] : lines) {

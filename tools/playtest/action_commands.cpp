@@ -98,6 +98,17 @@ void dump(Arguments /*arguments*/) {
   std::fflush(stdout);
 }
 
+void timeTap(Arguments arguments) {
+  constexpr float kLimitSeconds = 30;
+  const std::string scene = arguments.size() > 1 ? arguments[1] : "";
+  const TapTiming timing = playtest::timeTap(arguments[0], scene, kLimitSeconds);
+  fmt::print(
+      R"({{"tap":"{}","ticks":{},"tick_ms":{:.1f},"draw_ms":{:.1f},"steady_draw_ms":{:.1f},"display_ms":{:.1f}}})"
+      "\n",
+      arguments[0], timing.ticks, timing.tickMs, timing.drawMs, timing.steadyDrawMs, timing.displayMs);
+  std::fflush(stdout);
+}
+
 void locate(Arguments arguments) {
   const Vec2 pixel = reachNamed(arguments[0]);
   fmt::print("[{:.0f},{:.0f}]\n", pixel.x, pixel.y);
@@ -111,6 +122,8 @@ constexpr auto kCommands = std::to_array<Command>({
     {"release NAME", [](Arguments a) { release(a[0]); }},
     {"touch X Y", [](Arguments a) { tapAt(toPixel(a)); }},
     {"drag X Y TO_X TO_Y", [](Arguments a) { drag(toPixel(a), toPixel(a.subspan(2))); }},
+    {"slide X Y TO_X TO_Y", [](Arguments a) { slide(toPixel(a), toPixel(a.subspan(2))); }},
+    {"lift", [](Arguments) { lift(); }},
     {"stick X Y", stick},
     {"key NAME [down|up]", key},
     {"type TEXT", type},
@@ -124,6 +137,7 @@ constexpr auto kCommands = std::to_array<Command>({
     {"shot FILE", [](Arguments a) { savePicture(a[0]); }},
     {"dump", dump},
     {"locate NAME", locate},
+    {"time tap NAME [SCENE]", timeTap},
     {"kill", [](Arguments) { std::_Exit(EXIT_SUCCESS); }},
     {"calendar SECONDS", [](Arguments a) { calendar::moveBy(std::chrono::seconds(toInteger(a[0]))); }, true},
     {"set pref KEY VALUE", setPref, true},

@@ -1,11 +1,13 @@
 #include "playtest/driver.h"
 
+#include <chrono>
 #include <map>
 
 #include "platform/base/catalog.h"
 #include "platform/engine.h"
 #include "platform/input/feed.h"
 #include "platform/net/http.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/overlay.h"
 #include "platform/ui/screen.h"
@@ -21,11 +23,13 @@ constexpr float kSteadyPixels = 3;
 // Clear of the small numbers, which bots use.
 constexpr int kTapFinger = 100;
 constexpr int kSecondTapFinger = 101;
+constexpr int kThumbFinger = 99;
 
 std::function<void()> beforeTick;
 int ticksToAPicture = 0;
 std::map<std::string, int, std::less<>> holdingFingers;
 int lastHoldingFinger = kSecondTapFinger;
+bool thumbIsDown = false;
 
 ui::Widget* findControl(std::string_view name, int nth) {
   std::vector<ui::Widget*> named = controlsWithinReach();
@@ -50,6 +54,16 @@ std::optional<Vec2> reach(const std::function<ui::Widget*()>& find, float limitS
     return before && glm::distance(*before, *middle) < kSteadyPixels * ui::pixelScale() && ui::acceptsTaps();
   };
   return waitUntil(isSteady, limitSeconds) ? middle : std::nullopt;
+}
+
+/// Down at `from`, and on to `to` over a third of a second.
+void moveFinger(int finger, Vec2 from, Vec2 to) {
+  input::feed::fingerDown(finger, from);
+  for (int tick = 1; tick <= kDragTicks; ++tick) {
+    step();
+    input::feed::fingerMove(finger, lerp(from, to, static_cast<float>(tick) / kDragTicks));
+  }
+  step();
 }
 
 }  // namespace
@@ -139,13 +153,19 @@ void tapTogether(Vec2 pixel, Vec2 otherPixel) {
 }
 
 void drag(Vec2 from, Vec2 to) {
-  input::feed::fingerDown(kTapFinger, from);
-  for (int tick = 1; tick <= kDragTicks; ++tick) {
-    step();
-    input::feed::fingerMove(kTapFinger, lerp(from, to, static_cast<float>(tick) / kDragTicks));
-  }
-  step();
+  moveFinger(kTapFinger, from, to);
   input::feed::fingerUp(kTapFinger);
+  step();
+}
+
+void slide(Vec2 from, Vec2 to) {
+  if (std::exchange(thumbIsDown, true)) fail("the thumb is down already");
+  moveFinger(kThumbFinger, from, to);
+}
+
+void lift() {
+  if (!std::exchange(thumbIsDown, false)) fail("the thumb is not down");
+  input::feed::fingerUp(kThumbFinger);
   step();
 }
 
@@ -153,6 +173,52 @@ void pressKey(input::Key key) {
   input::feed::keyDown(key);
   input::feed::keyUp(key);
   step(2);
+}
+
+TapTiming timeTap(std::string_view name, std::string_view scene, float limitSeconds) {
+  using Clock = std::chrono::steady_clock;
+  const auto millisecondsSince = [](Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  };
+  const Vec2 pixel = reachNamed(name);
+  // The display already shows the screen that is tapped, with all that it has rasterised.
+  drawPicture();
+  finishDrawing();
+  TapTiming timing;
+  const auto steadyStart = Clock::now();
+  drawPicture();
+  finishDrawing();
+  timing.steadyDrawMs = millisecondsSince(steadyStart);
+  const std::string sceneBefore = scene::name();
+  const std::vector<std::string> screensBefore = scene::openTemplates();
+  const auto arrived = [&] {
+    const bool changed = scene::name() != sceneBefore || scene::openTemplates() != screensBefore;
+    return scene.empty() ? changed : changed && scene::name() == scene && !scene::loading();
+  };
+
+  input::feed::fingerDown(kTapFinger, pixel);
+  input::feed::fingerUp(kTapFinger);
+  const long limitTicks = std::lround(limitSeconds * clock::kTicksPerSecond);
+  // What arrives starts in the tick after it: that tick and its picture are waited for too.
+  bool lastTick = false;
+  while (true) {
+    if (timing.ticks++ >= limitTicks) fail("nothing arrived within {} s", limitSeconds);
+    const auto tickStart = Clock::now();
+    engine::tick();
+    ui::layOut();
+    const double tickMs = millisecondsSince(tickStart);
+    const auto drawStart = Clock::now();
+    drawPicture();
+    finishDrawing();
+    const double drawMs = millisecondsSince(drawStart);
+    http::waitUntilIdle(clock::kTickSeconds);
+    if (missingAssetCount() > 0) fail("an asset is missing: the log names it");
+    timing.tickMs += tickMs;
+    timing.drawMs += drawMs;
+    timing.displayMs += std::max(tickMs + drawMs, 1000.0 * clock::kTickSeconds);
+    if (lastTick) return timing;
+    lastTick = arrived();
+  }
 }
 
 }  // namespace dunmarra::playtest

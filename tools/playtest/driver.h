@@ -52,6 +52,28 @@ void tapAt(Vec2 pixel);
 /// Two fingers, down and up in the same tick.
 void tapTogether(Vec2 pixel, Vec2 otherPixel);
 void drag(Vec2 from, Vec2 to);
+/// A thumb that goes down, slides like a drag, and stays down until `lift`: what steers the on-screen stick.
+void slide(Vec2 from, Vec2 to);
+void lift();
 void pressKey(input::Key key);
+
+// Timing
+
+/// How long what a tap opens keeps a person waiting.
+struct TapTiming {
+  int ticks = 0;
+  /// The game's own work in those ticks, the layout of what they show included.
+  double tickMs = 0;
+  /// Drawing a picture after each of them.
+  double drawMs = 0;
+  /// Drawing one picture of the screen as it was before the tap: what the display costs anyway.
+  double steadyDrawMs = 0;
+  /// What a 60 Hz display shows it in: no tick is shorter than its 1/60 s.
+  double displayMs = 0;
+};
+
+/// Taps, then runs tick by tick, drawing each, until the screens or the scene differ from before, or, when `scene`
+/// is given, until that scene is running. Fails after `limitSeconds` of ticks.
+TapTiming timeTap(std::string_view name, std::string_view scene, float limitSeconds);
 
 }  // namespace dunmarra::playtest

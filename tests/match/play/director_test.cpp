@@ -285,6 +285,9 @@ TEST_F(MatchDirector, TheLastTouchDecidesWhoRestartsAndHow) {
       test::wait(5);
       ASSERT_EQ(game->state, each.restart);
       playtest::pressKey(Key::Z);
+      test::tick();
+      EXPECT_NE(game->state, GameState::PLAYING);
+      EXPECT_FALSE(game->passButtonHUDLabel->object().active());
     }
     ASSERT_TRUE(reaches(GameState::PLAYING, 4));
     test::wait(0.2F);

@@ -9,6 +9,8 @@
 #include "playtest/audit.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
+#include "playtest/match/bots.h"
+#include "playtest/match/observer.h"
 #include "playtest/view.h"
 
 namespace dunmarra::playtest {
@@ -35,6 +37,18 @@ bool textIsShown(const std::string& text) {
 
 bool buttonIsWithinReach(const std::string& name) {
   return std::ranges::count(controlNames(), name) > 0;
+}
+
+/// The match director's state, as `dump` names it.
+bool matchIs(const std::string& state) {
+  const CoreGame* game = findMatch();
+  return game && nameOf(game->state) == state;
+}
+
+/// Either keeper's state.
+bool keeperIs(const std::string& state) {
+  const CoreGame* game = findMatch();
+  return game && (nameOf(game->goalKeeperOwn->state) == state || nameOf(game->goalKeeperOpponent->state) == state);
 }
 
 bool prefIsStored(const std::string& key) {
@@ -82,6 +96,8 @@ constexpr auto kCommands = std::to_array<Command>({
     {"until scene NAME [SECONDS]", until<sceneIs>},
     {"until text TEXT [SECONDS]", until<textIsShown>},
     {"until button NAME [SECONDS]", until<buttonIsWithinReach>},
+    {"until state NAME [SECONDS]", until<matchIs>},
+    {"until keeper STATE [SECONDS]", until<keeperIs>},
     {"until no screen PATH [SECONDS]", until<screenIsOpen, false>},
     {"until no text TEXT [SECONDS]", until<textIsShown, false>},
     {"expect screen PATH", expect<screenIsOpen>},

@@ -92,6 +92,26 @@ TEST_F(MatchDirector, ShotsAtFullPowerAreStoppedByThePostAndTheNet) {
   EXPECT_EQ(game->score_local, 1);
 }
 
+// The set pieces push the ball for one step with forces that were made for its weight and drag: a heavier or lighter
+// ball would drop a corner at the taker's feet or carry it out over the far touch line.
+TEST_F(MatchDirector, ACornerDropsAcrossTheBoxWhateverTheForceItIsGiven) {
+  for (const float force : {4500.0F, 8000.0F}) {
+    clearPitch();
+    const Vec3 start{0, 0.18F, kHalfLength - 4};
+    ball->placeAt(start);
+    ball->body().addForce(-kForward * force + kUp * 2000.0F);
+    float highest = 0;
+    while (ball->position().y > kBallRadius + 0.05F || highest < 1) {
+      test::tick();
+      highest = std::max(highest, ball->position().y);
+      ASSERT_LT(highest, 12);
+    }
+    const float carry = glm::length(withY(ball->position() - start, 0));
+    EXPECT_GE(carry, 21) << force;
+    EXPECT_LE(carry, 39) << force;
+  }
+}
+
 TEST_F(MatchDirector, ADeadBallScoresNoGoal) {
   clearPitch();
   kick({10, 0.2F, 1 - kHalfLength}, {0, 0, -20}, user());
@@ -265,6 +285,9 @@ TEST_F(MatchDirector, TheLastTouchDecidesWhoRestartsAndHow) {
       test::wait(5);
       ASSERT_EQ(game->state, each.restart);
       playtest::pressKey(Key::Z);
+      test::tick();
+      EXPECT_NE(game->state, GameState::PLAYING);
+      EXPECT_FALSE(game->passButtonHUDLabel->object().active());
     }
     ASSERT_TRUE(reaches(GameState::PLAYING, 4));
     test::wait(0.2F);

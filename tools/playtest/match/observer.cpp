@@ -100,4 +100,12 @@ std::string_view nameOf(Director::InGameState state) {
   return kNames[static_cast<int>(state)];
 }
 
+std::string_view nameOf(GoalKeeper::GoalKeeper_State state) {
+  constexpr std::string_view kNames[]{"RESTING",        "GO_ORIGIN_GOALKEEPER", "STOLE_BALL",  "MOVE_TO_BALL",
+                                      "GET_BALL",       "GET_BALL_DOWN",        "GET_BALL_UP", "UP_WITH_BALL",
+                                      "PASS_HAND",      "SAQUE_PUERTA",         "JUMP_LEFT",   "JUMP_RIGHT",
+                                      "JUMP_LEFT_RASO", "JUMP_RIGHT_RASO",      "GOAL_KICK"};
+  return kNames[static_cast<int>(state)];
+}
+
 }  // namespace dunmarra::playtest

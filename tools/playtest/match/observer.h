@@ -51,5 +51,6 @@ class Observer {
 };
 
 std::string_view nameOf(Director::InGameState state);
+std::string_view nameOf(GoalKeeper::GoalKeeper_State state);
 
 }  // namespace dunmarra::playtest

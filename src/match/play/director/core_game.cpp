@@ -173,8 +173,12 @@ void CoreGame::promptPass(std::string_view caption) {
   passButtonHUDLabel->object().setActive(true);
 }
 
-void CoreGame::resumePlay() {
+void CoreGame::hidePassPrompt() {
   passButtonHUDLabel->object().setActive(false);
+}
+
+void CoreGame::resumePlay() {
+  hidePassPrompt();
   state = PLAYING;
 }
 

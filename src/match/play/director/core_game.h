@@ -121,6 +121,7 @@ class CoreGame : public Director {
   void kickOff();
   /// Tells the user what the pass button takes, until play resumes.
   void promptPass(std::string_view caption);
+  void hidePassPrompt();
   void resumePlay();
   void startCelebration();
   void reactToGoal();

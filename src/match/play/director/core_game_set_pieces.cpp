@@ -112,7 +112,10 @@ bool CoreGame::takerIsReady(PlayerState takerState, float computerWaitSeconds) {
   taker.face(target_throw_in_);
   taker.state = takerState;
   restartSeconds_ += clock::frameTime();
-  return taker.isUser() ? ball->bPassButton : restartSeconds_ > computerWaitSeconds;
+  const bool ready = taker.isUser() ? ball->bPassButton : restartSeconds_ > computerWaitSeconds;
+  // Once he has begun, the pass button no longer takes the restart: it is the slide again.
+  if (ready) hidePassPrompt();
+  return ready;
 }
 
 Vec3 CoreGame::aimStep() const {

@@ -18,6 +18,7 @@
 #include "state/controller_script.h"
 #include "state/game_mode_manager.h"
 #include "state/stored.h"
+#include "support/allocations.h"
 #include "support/harness.h"
 #include "support/power_cuts.h"
 
@@ -113,6 +114,15 @@ TEST(MainMenu, EachTileOpensItsScreenInItsMode) {
     playtest::wait(1);
     EXPECT_EQ(scene::name(), next);
   }
+}
+
+// The main menu is the screen that is left open longest, with the stadium and the own player moving behind it.
+TEST(MainMenu, ASteadyTickAllocatesNothing) {
+  openMainMenu();
+  test::wait(3);
+  const int64_t before = test::allocationCount();
+  test::wait(10);
+  EXPECT_EQ(test::allocationCount(), before);
 }
 
 TEST(Header, EveryShortcutWorksFromEveryScreen) {

@@ -6,6 +6,7 @@
 
 #include "platform/base/paths.h"
 #include "platform/engine.h"
+#include "platform/math/random.h"
 #include "platform/scene/scene.h"
 #include "platform/services/analytics.h"
 #include "platform/services/calendar.h"
@@ -23,6 +24,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 std::string prefsFile() {
   return paths::dataFolder() + "/prefs.json";
@@ -133,6 +135,37 @@ TEST(Prefs, ADamagedFileIsSetAsideForTheLastGoodCopy) {
     EXPECT_EQ(files::read(prefsFile()), good);
   }
   EXPECT_EQ(files::read(prefsFile() + ".damaged"), damaged.front());
+}
+
+TEST(Prefs, SurviveSeededMutations) {
+  prefs::setInt("coins", 350);
+  prefs::setFloat("Performance", 0.5F);
+  prefs::setString("playerName", "Zoë");
+  prefs::save();
+  const std::string good = *files::read(prefsFile());
+  Random random(11);
+  for (int round = 0; round < 400; ++round) {
+    std::string bytes = good;
+    for (int flips = random.range(1, 4); flips > 0; --flips) {
+      // Half of the rounds write the characters that steer a parser: brackets, quotes, digits and signs.
+      constexpr std::string_view kSyntax = "{}[]\":,.-+0123456789eE\\ ";
+      const char written = round % 2 ? kSyntax[random.range(0, static_cast<int>(kSyntax.size()))]
+                                     : static_cast<char>(random.range(0, 256));
+      bytes[random.range(0, static_cast<int>(bytes.size()))] = written;
+    }
+    std::ofstream(prefsFile(), std::ios::trunc) << bytes;
+    const test::LogCapture log;
+    prefs::load();
+    if (files::exists(prefsFile() + ".damaged")) {
+      EXPECT_THAT(log.lines, ElementsAre(HasSubstr("prefs.json"))) << round;
+      EXPECT_EQ(std::tuple(prefs::getInt("coins"), prefs::getString("playerName")), std::tuple(350, "Zoë")) << round;
+      std::filesystem::remove(prefsFile() + ".damaged");
+    } else {
+      EXPECT_THAT(log.lines, IsEmpty()) << round;
+    }
+    std::ofstream(prefsFile(), std::ios::trunc) << good;
+    prefs::load();
+  }
 }
 
 TEST(Prefs, TheLastGoodCopyIsNotLostWhenItCannotBeWrittenBack) {

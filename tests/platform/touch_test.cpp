@@ -8,6 +8,7 @@
 #include "platform/ui/screen.h"
 #include "platform/window/pacer.h"
 #include "playtest/driver.h"
+#include "playtest/view.h"
 #include "support/allocations.h"
 #include "support/harness.h"
 
@@ -177,6 +178,25 @@ TEST(Hud, ASteadyTickAllocatesNothingEvenUnderAMovingFinger) {
   play(40);
   const int64_t before = test::allocationCount();
   play(120);
+  EXPECT_EQ(test::allocationCount(), before);
+}
+
+// The match clock changes several times a second, and every frame is drawn.
+TEST(Hud, IsPaintedWithoutAllocatingWhileItsTextsChange) {
+  auto& layer = newLayer();
+  auto& clock = add<Label>(layer, "", TextStyle{}, Layout{.anchor = Anchor::Top});
+  auto& caption = add<Label>(layer, "", TextStyle{.wrap = true}, Layout{.width = 160, .height = 90});
+  const auto play = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      clock.setNumber(frame % 100);
+      caption.setText(frame % 2 == 0 ? "The second half is under way" : "The first half is over now");
+      test::tick();
+      playtest::drawPicture();
+    }
+  };
+  play(100);
+  const int64_t before = test::allocationCount();
+  play(100);
   EXPECT_EQ(test::allocationCount(), before);
 }
 

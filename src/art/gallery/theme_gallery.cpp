@@ -149,9 +149,16 @@ void buildCards(Object& root, const ui::Handler& tap) {
   const Page screen = page(root, {.title = "Store", .back = tap, .backdrop = Backdrop::Covered});
   screen.body.layout.flow = ui::Flow::Column;
   auto& packs = ui::row(screen.body, {.width = kFill, .gap = kSpaceM});
-  for (int coins = 100; coins <= 500; coins += 100) {
-    const std::string sprite = std::to_string(coins) + " coins";
-    const Card pack = card(packs, {.icon = sprite, .title = "Bag of Coins", .width = kFill, .iconSize = 170});
+  // As the store sells them: the pictures grow with the pack, the coins faster.
+  constexpr std::pair<const char*, int> kPacks[] = {{"Pile of Coins", 100},
+                                                    {"Bag of Coins", 300},
+                                                    {"Sack of Coins", 500},
+                                                    {"Pitcher of Coins", 1000},
+                                                    {"Trunk of Coins", 2000}};
+  for (int size = 0; size < std::ssize(kPacks); ++size) {
+    const auto [title, coins] = kPacks[size];
+    const std::string sprite = std::to_string((size + 1) * 100) + " coins";
+    const Card pack = card(packs, {.icon = sprite, .title = title, .width = kFill, .iconSize = 170});
     coinAmount(pack.body, coins);
     primaryButton(pack.footer, "Buy", tap, {.width = kFill});
   }

@@ -52,16 +52,23 @@ void endInEllipsis(std::string& line, Font font, float size, float width) {
   line += kEllipsis;
 }
 
-Label::Fit fitText(std::string_view shown, const TextStyle& style, Vec2 room) {
+/// For lines that are only counted or measured. Widgets live on the main thread alone.
+std::vector<std::string>& scratchLines() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
+/// Into `fit`, whose lines are written over.
+void fitText(std::string_view shown, const TextStyle& style, Vec2 room, Label::Fit& fit) {
   const float width = room.x + kSlack;
-  Label::Fit fit;
+  fit.cutOff = false;
   float size = style.size;
   for (int step = 0; step <= kShrinkSteps; ++step) {
     fit.scale = lerp(1.0F, kLeastScale, static_cast<float>(step) / kShrinkSteps);
     size = style.size * fit.scale;
-    fit.lines = text::breakLines(shown, style.font, size, style.wrap ? width : kUnlimited);
+    text::breakLines(shown, style.font, size, style.wrap ? width : kUnlimited, fit.lines);
     const bool shortEnough = fit.lines.size() <= linesIn(room.y, style.font, size);
-    if (shown.empty() || (shortEnough && widestOf(fit.lines, style.font, size) <= width)) return fit;
+    if (shown.empty() || (shortEnough && widestOf(fit.lines, style.font, size) <= width)) return;
   }
 
   fit.cutOff = true;
@@ -72,7 +79,6 @@ Label::Fit fitText(std::string_view shown, const TextStyle& style, Vec2 room) {
     const bool endsEarly = losesLines && &line == &fit.lines.back();
     if (endsEarly || fonts::textWidth(line, style.font, size) > width) endInEllipsis(line, style.font, size, width);
   }
-  return fit;
 }
 
 }  // namespace
@@ -112,7 +118,12 @@ void Label::measure() {
   const std::string& plain = text();
   const Measured now{revision_, style.font, style.size, style.wrap, style.capitals};
   if (std::exchange(measured_, now) == now) return;
-  shownText_ = style.capitals ? text::capitals(plain) : plain;
+  // Assigned, not built anew, so that a text which changes every frame keeps its memory.
+  if (style.capitals) {
+    shownText_ = text::capitals(plain);
+  } else {
+    shownText_ = plain;
+  }
   fittedRoom_ = Vec2{-1};
   countedWidth_ = -1;
   // A clock or a counter changes all the time, and should not allocate for it.
@@ -121,7 +132,8 @@ void Label::measure() {
     lineCount_ = 1;
     return;
   }
-  const auto lines = text::breakLines(shownText_, style.font, style.size, kUnlimited);
+  std::vector<std::string>& lines = scratchLines();
+  text::breakLines(shownText_, style.font, style.size, kUnlimited, lines);
   naturalWidth_ = widestOf(lines, style.font, style.size);
   lineCount_ = static_cast<int>(lines.size());
 }
@@ -132,7 +144,8 @@ Need Label::contentNeed(Axis axis) {
 
   const float width = contentBounds().width + kSlack;
   if (style.wrap && std::exchange(countedWidth_, width) != width) {
-    lineCount_ = static_cast<int>(text::breakLines(shownText_, style.font, style.size, width).size());
+    text::breakLines(shownText_, style.font, style.size, width, scratchLines());
+    lineCount_ = static_cast<int>(scratchLines().size());
   }
   const float lineHeight = fonts::lineHeight(style.font, style.size);
   return {lineHeight * static_cast<float>(lineCount_), lineHeight};
@@ -141,7 +154,7 @@ Need Label::contentNeed(Axis axis) {
 const Label::Fit& Label::fit() {
   measure();
   const Vec2 room = contentBounds().size();
-  if (std::exchange(fittedRoom_, room) != room) fit_ = fitText(shownText_, style, room);
+  if (std::exchange(fittedRoom_, room) != room) fitText(shownText_, style, room, fit_);
   return fit_;
 }
 

@@ -111,6 +111,20 @@ std::string capitals(std::string_view text) {
 
 std::vector<std::string> breakLines(std::string_view text, Font font, float size, float width) {
   std::vector<std::string> lines;
+  breakLines(text, font, size, width, lines);
+  return lines;
+}
+
+void breakLines(std::string_view text, Font font, float size, float width, std::vector<std::string>& lines) {
+  size_t count = 0;
+  const auto add = [&](std::string_view line) {
+    if (count < lines.size()) {
+      lines[count].assign(line);
+    } else {
+      lines.emplace_back(line);
+    }
+    ++count;
+  };
   for (size_t start = 0; start <= text.size();) {
     std::string_view rest = text.substr(start, text.find('\n', start) - start);
     start += rest.size() + 1;
@@ -121,11 +135,11 @@ std::vector<std::string> breakLines(std::string_view text, Font font, float size
         if (fonts::textWidth(withoutTrailingBlanks(rest.substr(0, further)), font, size) > width) break;
         end = further;
       }
-      lines.emplace_back(end < rest.size() ? withoutTrailingBlanks(rest.substr(0, end)) : rest);
+      add(end < rest.size() ? withoutTrailingBlanks(rest.substr(0, end)) : rest);
       rest.remove_prefix(end);
     } while (!rest.empty());
   }
-  return lines;
+  lines.resize(count);
 }
 
 }  // namespace dunmarra::ui::text

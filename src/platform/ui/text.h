@@ -19,5 +19,7 @@ std::string capitals(std::string_view text);
 /// Breaks at line feeds, and where a line would pass `width`: at blanks, after hyphens, between Chinese letters
 /// and between Japanese words. A word that is wider than that gets a line of its own.
 std::vector<std::string> breakLines(std::string_view text, Font font, float size, float width);
+/// The same into `lines`, whose strings are written over: a label whose text changes every frame keeps its memory.
+void breakLines(std::string_view text, Font font, float size, float width, std::vector<std::string>& lines);
 
 }  // namespace dunmarra::ui::text

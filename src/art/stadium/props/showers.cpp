@@ -14,13 +14,17 @@ Image paintFlake() {
 }
 
 constexpr float kSnowReach = 12;
+// Flakes are born no nearer the lens than this, so that none drifts up to it and fills a corner of the screen as a
+// grey blot.
+constexpr float kSnowNearest = 5;
 
 class AheadOfCamera : public Component {
  public:
   void onCreate() override { onLateFrame(); }
 
   void onLateFrame() override {
-    if (const Camera* camera = Camera::main()) object().setPosition(camera->object().toWorld({0, 2, kSnowReach + 3}));
+    if (const Camera* camera = Camera::main())
+      object().setPosition(camera->object().toWorld({0, 2, kSnowReach + kSnowNearest}));
   }
 };
 
@@ -57,7 +61,7 @@ void addSnow(Object& object) {
       .colors = {kWhite.withAlpha(0.85F), kWhite.withAlpha(0.55F)},
       .burst = 300,
       .perSecond = 200,
-      .birthBox = {kSnowReach, kSnowReach * 0.6F, kSnowReach * 1.3F},
+      .birthBox = {kSnowReach, kSnowReach * 0.6F, kSnowReach},
       .direction = glm::normalize(Vec3{0, -1, 0.3F}),
       .spreadDegrees = 18,
       .speed = {1.2F, 2.2F},

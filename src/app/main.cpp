@@ -1,4 +1,6 @@
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <random>
 
 #include "app/catalog.h"
@@ -28,11 +30,7 @@ int play(const engine::Options& engineOptions, const Window::Options& windowOpti
   return EXIT_SUCCESS;
 }
 
-}  // namespace
-}  // namespace dunmarra
-
-int main(int argc, char** argv) {
-  using namespace dunmarra;
+int runCommandLine(int argc, char** argv) {
   engine::Options engineOptions{.seed = std::random_device()(), .live = true};
   Window::Options windowOptions{.title = "Dunmarra"};
   bool verbose = false;
@@ -48,4 +46,19 @@ int main(int argc, char** argv) {
 
   log::setVerbose(verbose);
   return play(engineOptions, windowOptions);
+}
+
+}  // namespace
+}  // namespace dunmarra
+
+int main(int argc, char** argv) {
+  // Unwinds, so that the window and the sound device are closed, and says why.
+  try {
+    return dunmarra::runCommandLine(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "error: the game has stopped: %s\n", error.what());
+  } catch (...) {
+    std::fputs("error: the game has stopped\n", stderr);
+  }
+  return EXIT_FAILURE;
 }

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 
@@ -66,27 +67,35 @@ CLI::App& addFrames(CLI::App& app, Options& options) {
   return command;
 }
 
+int runCommandLine(int argc, char** argv) {
+  Options options;
+  CLI::App app("Drives Dunmarra without a window.", "playtest");
+  app.require_subcommand(1)->fallthrough()->failure_message(CLI::FailureMessage::help);
+  app.add_flag_callback(
+      "--verbose", [] { log::setVerbose(true); }, "Log what the game is doing");
+  addRun(app, options);
+  const CLI::App& matchesCommand = addMatches(app, options);
+  const CLI::App& framesCommand = addFrames(app, options);
+  CLI11_PARSE(app, argc, argv);
+
+  display::setSize(options.size.x, options.size.y);
+  if (matchesCommand.parsed()) return matches(options);
+  return framesCommand.parsed() ? frames(options) : run(options);
+}
+
 }  // namespace
 }  // namespace dunmarra::playtest
 
 int main(int argc, char** argv) {
   using namespace dunmarra;
-  playtest::Options options;
-  CLI::App app("Drives Dunmarra without a window.", "playtest");
-  app.require_subcommand(1)->fallthrough()->failure_message(CLI::FailureMessage::help);
-  app.add_flag_callback(
-      "--verbose", [] { log::setVerbose(true); }, "Log what the game is doing");
-  playtest::addRun(app, options);
-  const CLI::App& matches = playtest::addMatches(app, options);
-  const CLI::App& frames = playtest::addFrames(app, options);
-  CLI11_PARSE(app, argc, argv);
-
-  display::setSize(options.size.x, options.size.y);
   try {
-    if (matches.parsed()) return playtest::matches(options);
-    return frames.parsed() ? playtest::frames(options) : playtest::run(options);
+    return playtest::runCommandLine(argc, argv);
   } catch (const playtest::Failure& failure) {
     log::error("{}", failure.what());
-    return EXIT_FAILURE;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "error: playtest has stopped: %s\n", error.what());
+  } catch (...) {
+    std::fputs("error: playtest has stopped\n", stderr);
   }
+  return EXIT_FAILURE;
 }

@@ -10,7 +10,8 @@ namespace dunmarra::art {
 /// Smooth random hills from -1 to 1, which repeat with a period of 1 each way.
 class Noise {
  public:
-  Noise(int columns, int rows, uint64_t seed) : columns_(columns), rows_(rows), heights_(columns * rows) {
+  Noise(int columns, int rows, uint64_t seed)
+      : columns_(columns), rows_(rows), heights_(static_cast<size_t>(columns) * rows) {
     Random random(seed);
     for (float& height : heights_) height = random.range(-1.0F, 1.0F);
   }

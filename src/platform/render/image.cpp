@@ -1,13 +1,14 @@
 #include "platform/render/image.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace dunmarra {
 namespace {
 
 uint8_t toByte(float channel) {
-  return static_cast<uint8_t>(std::clamp(channel, 0.0F, 1.0F) * 255 + 0.5F);
+  return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0F, 1.0F) * 255));
 }
 
 Color over(Color top, Color bottom) {

@@ -71,7 +71,7 @@ class Handle {
   explicit operator bool() const { return lifeline_.alive(); }
   T* operator->() const { return &**this; }
   T& operator*() const {
-    if (!lifeline_.alive()) log::fatal("an empty handle was used");
+    if (!lifeline_.alive() || !target_) log::fatal("an empty handle was used");
     return *target_;
   }
 

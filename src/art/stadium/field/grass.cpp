@@ -38,7 +38,7 @@ std::vector<float> growTurf() {
   const Noise blades(170, 256, 3);
   Random random(4);
   std::vector<float> turf;
-  turf.reserve(kTilePixels * kTilePixels);
+  turf.reserve(static_cast<size_t>(kTilePixels) * kTilePixels);
   for (int i = 0; i < kTilePixels * kTilePixels; ++i) {
     const Vec2 point = Vec2(i % kTilePixels, i / kTilePixels) / Vec2(kTilePixels);
     turf.push_back(0.018F * patches.at(point) + 0.03F * tufts.at(point) + 0.055F * blades.at(point) +

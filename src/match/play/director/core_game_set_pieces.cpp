@@ -45,7 +45,9 @@ constexpr float kFarthestThrowX = pitch::kHalfWidth + 0.5F;
 /// Somebody must take it, even if nobody may be selected just now.
 Player& SearchPlayerNearBall(const Squad& squad, Vec3 ball) {
   Player* taker = nearestSelectable(squad, ball);
-  return taker ? *taker : *nearest(squad, ball, [](const Player& player) { return player.object().active(); });
+  if (!taker) taker = nearest(squad, ball, [](const Player& player) { return player.object().active(); });
+  if (!taker) log::fatal("a team has nobody to take a restart");
+  return *taker;
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace dunmarra::gl {
 namespace {
 
 // Larger meshes keep their own turn: their order matters more than a draw call does.
-constexpr size_t kMostIndicesOfACopy = 3 * 500;
+constexpr size_t kMostIndicesOfACopy = size_t{3} * 500;
 // How far a pose can take a figure from the middle of its mesh, in radii. A dive goes the furthest.
 constexpr float kPoseReach = 2;
 // A close-up mesh costs as much as six others, so only the nearest few get one.

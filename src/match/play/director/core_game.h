@@ -32,8 +32,10 @@ class CoreGame : public Director {
     Handle<Goal> goalTrigger;
     Handle<Corner_Script> cornerTrigger;
     Handle<Area> areaTrigger;
-    /// What the attackers run at. Its parent stands in the middle of the goal line, and both face into the pitch.
+    /// What the attackers run at, well inside one post or the other. Their parent stands in the middle of the goal
+    /// line, and all face into the pitch.
     Handle<Object> goalPosition;
+    Handle<Object> otherGoalPosition;
     /// The goal-kick spot, facing into the pitch.
     Handle<Object> saquePorteria;
   };

@@ -112,7 +112,9 @@ void CoreGame::assignEnds() {
     end.goalTrigger->goalKeeper = end.cornerTrigger->goalKeeper = end.areaTrigger->goalkeeper = keeper;
     end.goalTrigger->object().setTag(keeper.isUser() ? tags::kOwnGoal : tags::kOpponentGoal);
     end.cornerTrigger->object().setTag(keeper.isUser() ? tags::kOwnGoalLine : tags::kOpponentGoalLine);
-    for (const Handle<Player>& attacker : attackers) attacker->goalPosition = end.goalPosition;
+    for (size_t i = 0; i < attackers.size(); ++i) {
+      attackers[i]->goalPosition = i % 2 == 0 ? end.goalPosition : end.otherGoalPosition;
+    }
   };
   assign(ownEnd, *goalKeeperOwn, opponents);
   assign(opponentEnd, *goalKeeperOpponent, players);

@@ -29,7 +29,9 @@ constexpr float kCornerX = kHalfWidth - 0.55F;
 constexpr float kCornerZ = -0.4F;
 
 /// What the computer's shots and the power run are aimed at: well inside a post, since the keeper has the middle.
+/// Half the team aims inside the other post, so that the keeper has to go either way.
 const Vec3 kAimPoint{2.15F, 0, -0.3F};
+const Vec3 kOtherAimPoint{-kAimPoint.x, kAimPoint.y, kAimPoint.z};
 
 // Players stay upright by themselves, so the grass need not carry them.
 const ColliderOptions kGrass{.friction = 0.22F, .bounciness = 0.85F, .meets = group::kBall};
@@ -143,6 +145,7 @@ CoreGame::End buildEnd(Towards end, GoalMouth mouth) {
           .cornerTrigger = addGoalLine(root, mouth),
           .areaTrigger = addArea(root),
           .goalPosition = addSpot(root, "GoalPosition", kAimPoint),
+          .otherGoalPosition = addSpot(root, "OtherGoalPosition", kOtherAimPoint),
           .saquePorteria = addSpot(root, "GoalKickSpot", {0, kBallRadius, kGoalAreaDepth})};
 }
 

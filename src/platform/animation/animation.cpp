@@ -56,13 +56,6 @@ void Animation::crossFade(std::string_view clip, float seconds) {
   if (const Clip* found = clips_->find(clip)) rig_->changeMixer().fadeTo(*found, speedOf(*found), seconds);
 }
 
-void Animation::stop() {
-  for (Mixer::Track& track : rig_->changeMixer().tracks()) {
-    track.playing = false;
-    track.speed = 0;
-  }
-}
-
 bool Animation::isPlaying(std::string_view clip) const {
   return playingTrack(clip) != nullptr;
 }

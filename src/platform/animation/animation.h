@@ -25,7 +25,6 @@ class Animation : public Listed<Animation> {
   void play(std::string_view clip);
   /// Like `play`, but the others count as playing until they have faded out. May be called every frame.
   void crossFade(std::string_view clip, float seconds = 0.3F);
-  void stop();
 
   bool isPlaying(std::string_view clip) const;
   /// Of this player's clip only; 1 at first.

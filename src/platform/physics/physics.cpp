@@ -24,10 +24,6 @@ void Collider::setCenter(Vec3 center) {
   body_->setCenter(center);
 }
 
-bool Collider::isTrigger() const {
-  return body_->options().trigger;
-}
-
 BoxCollider::BoxCollider(Vec3 size, const ColliderOptions& options) : Collider(options), size_(size) {
   body().setShape(std::make_unique<btBoxShape>(toBullet(size / 2.0F)));
 }

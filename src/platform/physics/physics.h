@@ -45,7 +45,6 @@ class Collider : public Component {
 
   Vec3 center() const;
   void setCenter(Vec3 center);
-  bool isTrigger() const;
 
   void onAttach() override;
 

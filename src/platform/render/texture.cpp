@@ -38,8 +38,4 @@ TextureRef textures::get(std::string_view path) {
   return found ? *found : nullptr;
 }
 
-std::vector<std::string> textures::paths() {
-  return catalog().names();
-}
-
 }  // namespace dunmarra

@@ -46,7 +46,6 @@ namespace textures {
 void define(std::string path, std::function<Image()> paint, TextureOptions options = {});
 /// An unknown path is reported and gives null.
 TextureRef get(std::string_view path);
-std::vector<std::string> paths();
 
 }  // namespace textures
 }  // namespace dunmarra

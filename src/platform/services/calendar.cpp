@@ -62,9 +62,4 @@ std::optional<DateTime> fromText(std::string_view text) {
   return toText(time) == text ? std::optional(time) : std::nullopt;
 }
 
-std::string timeZoneName() {
-  tzset();
-  return tzname[0];
-}
-
 }  // namespace dunmarra::calendar

@@ -20,7 +20,4 @@ std::string toText(DateTime time);
 /// Nothing for any other form, or for a date that does not exist.
 std::optional<DateTime> fromText(std::string_view text);
 
-/// The name of the zone's standard time, such as "CET".
-std::string timeZoneName();
-
 }  // namespace dunmarra::calendar

@@ -94,11 +94,15 @@ bool ScenePass::repeatsStill(const Camera& camera, const Target& target, Color b
   print.add(view_.colors);
   print.add(background);
   gatheredFingerprint_ = print.value();
+  return stillFits(target);
+}
+
+bool ScenePass::stillFits(const Target& target) const {
   return still_ && still_->size() == target.size() && gatheredFingerprint_ == stillFingerprint_;
 }
 
 void ScenePass::drawStill(const Target& target, Color background) {
-  if (still_ && still_->size() == target.size() && gatheredFingerprint_ == stillFingerprint_) {
+  if (stillFits(target)) {
     target.restoreFrom(*still_);
     return;
   }

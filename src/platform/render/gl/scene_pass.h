@@ -35,6 +35,8 @@ class ScenePass {
 
   void beginView(const Camera& camera, const Target& target);
   void drawGathered(std::span<const Draw> draws, const Target& target, Color background);
+  /// The kept picture is what the gathered draws would make on that target.
+  bool stillFits(const Target& target) const;
   void shareView(SurfaceProgram& surface) const;
   const SurfaceProgram* useMaterials(const Draw& draw);
   void drawCopies(const Draw& first, const SurfaceProgram& surface);

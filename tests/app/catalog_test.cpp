@@ -8,32 +8,13 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/localisation.h"
 #include "playtest/audit.h"
+#include "playtest/names.h"
 #include "playtest/view.h"
 #include "state/stored.h"
 #include "support/harness.h"
 
 namespace dunmarra {
 namespace {
-
-struct Home {
-  /// Any part of a template's path.
-  std::string_view templates;
-  std::string_view scene;
-};
-
-/// The first row that fits counts.
-constexpr Home kHomes[] = {
-    {"MatchEnd", "Football_Match"},    {"Summary", "Football_Match"},
-    {"PauseMenu", "Football_Match"},   {"BreakTime", "Football_Match"},
-    {"wcLo", "Football_Match"},        {"GroundPositions/", "Football_Match"},
-    {"Rain Effect", "Football_Match"}, {"FinalDialog", "Victory Scene"},
-    {"TitleScreen", "StartScene"},     {"", "MainMenuScene"},
-};
-
-std::string_view homeOf(std::string_view path) {
-  return std::ranges::find_if(kHomes, [path](const Home& home) { return path.find(home.templates) != path.npos; })
-      ->scene;
-}
 
 void collectUntranslated(const Object& object, std::set<std::string>& keys) {
   const auto* label = object.get<ui::Label>();
@@ -81,7 +62,7 @@ TEST_F(Catalogue, EveryTemplateOpensAndCloses) {
   for (const std::string& path : scene::templatePaths()) {
     Handle<Object> root;
     expectToRun(path, [&] {
-      test::loadScene(homeOf(path));
+      test::loadScene(playtest::homeSceneOf(path));
       root = scene::instantiate(path);
     });
     if (root) root->destroy();

@@ -6,6 +6,7 @@
 #include "platform/render/display.h"
 #include "playtest/driver.h"
 #include "playtest/match/matches.h"
+#include "playtest/names.h"
 #include "playtest/script.h"
 #include "playtest/session.h"
 
@@ -67,6 +68,12 @@ CLI::App& addFrames(CLI::App& app, Options& options) {
   return command;
 }
 
+int names(const Options& options) {
+  const Session session(options.engine);
+  std::puts(gameNames().c_str());
+  return EXIT_SUCCESS;
+}
+
 int runCommandLine(int argc, char** argv) {
   Options options;
   CLI::App app("Drives Dunmarra without a window.", "playtest");
@@ -76,10 +83,13 @@ int runCommandLine(int argc, char** argv) {
   addRun(app, options);
   const CLI::App& matchesCommand = addMatches(app, options);
   const CLI::App& framesCommand = addFrames(app, options);
+  const CLI::App& namesCommand =
+      *app.add_subcommand("names", "Prints the templates, scenes and controls that a script may name, as JSON");
   CLI11_PARSE(app, argc, argv);
 
   display::setSize(options.size.x, options.size.y);
   if (matchesCommand.parsed()) return matches(options);
+  if (namesCommand.parsed()) return names(options);
   return framesCommand.parsed() ? frames(options) : run(options);
 }
 

@@ -1,0 +1,87 @@
+#include "playtest/names.h"
+
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/scene/clock.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/overlay.h"
+#include "playtest/driver.h"
+
+namespace dunmarra::playtest {
+namespace {
+
+struct Home {
+  /// Any part of a template's path.
+  std::string_view templates;
+  std::string_view scene;
+};
+
+/// The first row that fits counts.
+constexpr Home kHomes[] = {
+    {"MatchEnd", "Football_Match"},    {"Summary", "Football_Match"},
+    {"PauseMenu", "Football_Match"},   {"BreakTime", "Football_Match"},
+    {"wcLo", "Football_Match"},        {"GroundPositions/", "Football_Match"},
+    {"Rain Effect", "Football_Match"}, {"FinalDialog", "Victory Scene"},
+    {"TitleScreen", "StartScene"},     {"", "MainMenuScene"},
+};
+constexpr std::string_view kFirstScene = "StartScene";
+
+// Long enough for screens that build their rows as they start, and for a scene's first screen to open.
+constexpr float kSettleSeconds = 0.5F;
+
+bool isControl(const Object& object) {
+  if (object.get<ui::Button>() || object.get<ui::TextInput>()) return true;
+  const auto* slider = object.get<ui::Slider>();
+  return slider && slider->takesFingers();
+}
+
+void collectControls(const Object& object, std::set<std::string>& names) {
+  if (isControl(object)) names.insert(object.name());
+  for (const Object* child : object.children()) collectControls(*child, names);
+}
+
+/// Every control under an active object of the scene, hidden ones included, and the immediate-mode buttons.
+void collectControls(std::set<std::string>& names) {
+  scene::findIf([&names](Object& object) {
+    if (!object.parent()) collectControls(object, names);
+    return false;
+  });
+  for (const overlay::Button& button : overlay::buttons()) names.insert(button.text);
+  names.erase("");
+}
+
+}  // namespace
+
+std::string_view homeSceneOf(std::string_view templatePath) {
+  return std::ranges::find_if(
+             kHomes,
+             [templatePath](const Home& home) { return templatePath.find(home.templates) != templatePath.npos; })
+      ->scene;
+}
+
+std::string gameNames() {
+  std::set<std::string> controls;
+  clock::setTimeScale(1);
+  for (const std::string& path : scene::templatePaths()) {
+    scene::load(homeSceneOf(path));
+    step(2);
+    scene::instantiate(path);
+    wait(kSettleSeconds);
+    collectControls(controls);
+  }
+  // The first scene goes last: what it leaves behind moves on to the next scene of the build a few seconds later.
+  std::vector<std::string> scenes = scene::sceneNames();
+  std::stable_partition(scenes.begin(), scenes.end(), [](const std::string& name) { return name != kFirstScene; });
+  for (const std::string& name : scenes) {
+    scene::load(name);
+    wait(kSettleSeconds);
+    collectControls(controls);
+  }
+  return nlohmann::json{{"templates", scene::templatePaths()}, {"scenes", scene::sceneNames()}, {"controls", controls}}
+      .dump();
+}
+
+}  // namespace dunmarra::playtest

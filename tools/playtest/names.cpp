@@ -1,7 +1,11 @@
 #include "playtest/names.h"
 
+#include <cstdlib>
+#include <memory>
 #include <set>
+#include <typeinfo>
 
+#include <cxxabi.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/scene/clock.h"
@@ -53,6 +57,14 @@ void collectControls(std::set<std::string>& names) {
   names.erase("");
 }
 
+/// As it is written in the code, namespaces included.
+std::string typeName(const Component& component) {
+  const std::type_info& type = typeid(component);
+  const std::unique_ptr<char, decltype(&std::free)> readable(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+  return readable ? readable.get() : type.name();
+}
+
 }  // namespace
 
 std::string_view homeSceneOf(std::string_view templatePath) {
@@ -64,11 +76,14 @@ std::string_view homeSceneOf(std::string_view templatePath) {
 
 std::string gameNames() {
   std::set<std::string> controls;
+  nlohmann::ordered_json components = nlohmann::ordered_json::object();
   clock::setTimeScale(1);
   for (const std::string& path : scene::templatePaths()) {
     scene::load(homeSceneOf(path));
     step(2);
-    scene::instantiate(path);
+    Object& root = scene::instantiate(path);
+    components[path] = nlohmann::json::array();
+    for (const Component* component : root.components()) components[path].push_back(typeName(*component));
     wait(kSettleSeconds);
     collectControls(controls);
   }
@@ -80,7 +95,10 @@ std::string gameNames() {
     wait(kSettleSeconds);
     collectControls(controls);
   }
-  return nlohmann::json{{"templates", scene::templatePaths()}, {"scenes", scene::sceneNames()}, {"controls", controls}}
+  return nlohmann::ordered_json{{"templates", scene::templatePaths()},
+                                {"scenes", scene::sceneNames()},
+                                {"controls", controls},
+                                {"components", components}}
       .dump();
 }
 

@@ -9,8 +9,8 @@ namespace dunmarra::playtest {
 /// The scene in which a template is at home, where it finds what it looks for when it opens.
 std::string_view homeSceneOf(std::string_view templatePath);
 
-/// One line of JSON: `templates`, `scenes`, and `controls`, the name of every button, text field and slider that
-/// opening each template and scene brings about, shown or hidden.
+/// One line of JSON: `templates`, `scenes`, `controls`, the name of every button, text field and slider that opening
+/// each template and scene brings about, shown or hidden, and `components`, the types on each template's root.
 std::string gameNames();
 
 }  // namespace dunmarra::playtest

@@ -72,6 +72,12 @@ void Object::setParent(Object* parent, Keep keep) {
   refreshComponents();
 }
 
+std::vector<const Component*> Object::components() const {
+  std::vector<const Component*> all;
+  for (const auto& component : components_) all.push_back(component.get());
+  return all;
+}
+
 Object* Object::findInTree(std::string_view name) {
   if (name_ == name && !doomed_) return this;
   for (Object* child : children_) {

@@ -79,6 +79,8 @@ class Object final : public Tracked {
     }
     return nullptr;
   }
+  /// In the order they were added.
+  std::vector<const Component*> components() const;
   /// Depth first, starting with this object, inactive ones included.
   template <class T>
   T* getInTree() const {

@@ -128,15 +128,17 @@ TEST(Tournament, QuittingAfterAMatchResetsTheBracketAndSparesTheLadder) {
   EXPECT_TRUE(stored::kLadderPaid.isOn());
 }
 
-TEST(Tournament, OnlyItsOwnLastRoundIsQuitWithoutAQuestion) {
-  GameConstants::suddenDeathMatchNumber = GameConstants::suddenDeathTotalMatches - 1;
-  for (const int round : {2, 3}) {
-    GameModeManager::tournamentMatchNumber = round;
+TEST(Tournament, OneStepShortOfTheLaddersEndIsQuitWithoutAQuestion) {
+  GameModeManager::tournamentMatchNumber = 2;
+  for (const int ladderStep :
+       {GameConstants::suddenDeathTotalMatches - 2, GameConstants::suddenDeathTotalMatches - 1}) {
+    const bool atOnce = ladderStep + 1 == GameConstants::suddenDeathTotalMatches;
+    GameConstants::suddenDeathMatchNumber = ladderStep;
     test::loadScene("MapScene");
     scene::instantiate("SubMenus/MatchEndMenu_Tournament");
     playtest::tap("quitButtonClicked");
-    EXPECT_EQ(scene::isOpen("SubMenus/AlertDialog"), round == 2);
-    EXPECT_EQ(GameModeManager::tournamentMatchNumber, round == 2 ? round : 0);
+    EXPECT_EQ(scene::isOpen("SubMenus/AlertDialog"), !atOnce);
+    EXPECT_EQ(GameModeManager::tournamentMatchNumber, atOnce ? 0 : 2);
   }
 }
 

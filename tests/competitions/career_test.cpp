@@ -4,6 +4,7 @@
 #include "competitions/legacy/tournament/tournament_manager.h"
 #include "competitions/legacy/tournament/tournament_menus.h"
 #include "competitions/map/level_map.h"
+#include "competitions/map/map_menu.h"
 #include "frontend/menu_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/input/feed.h"
@@ -43,6 +44,9 @@ TEST(CareerMap, OpensAtTheNewestLevelAllAlongTheRoad) {
     display::setSize(width, height);
     openMapWithStarsUpTo(done);
     EXPECT_TRUE(isWithinReach(std::min(done + 1, 60))) << done;
+    // With every level done, none beyond the last one is named.
+    EXPECT_EQ(scene::find<CurrentLevelManager>()->object().get<ui::Label>()->text(),
+              std::to_string(std::min(done + 1, 60)));
     EXPECT_EQ(playtest::audit(), kNoFaults) << done;
   }
 }

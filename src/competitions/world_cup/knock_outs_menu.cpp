@@ -25,6 +25,7 @@ void wcKnockOutStage::onStart() {
   cup::loadtournamentTeams();
   if (Game::wcknockoutMatch == 0) Game::winningTeamName = ownTeam();
   super4();
+  chooseOpponent(wcSemifinalTeam_[1]);
   if (Game::wcknockoutMatch > 0) finalContender();
   if (cup::finalPlayed()) showWinner();
   Game::wcSavetournamentStaticVariablesValue();
@@ -46,7 +47,8 @@ void wcKnockOutStage::finalContender() {
   const std::array<std::string, 2> teams{lastWinner, wcSemifinalTeam_.back()};
   appendRows(Game::wcFinalTeams, teams, std::array{ownSide, wcSemifinalTeam_.back()});
   for (size_t place = 0; place < wcfinalTeam_.size(); ++place) wcfinalTeam_[place] = Game::wcFinalTeams[place].name;
-  log::debug("asd:{}", indexOfTeam(teams[1]).value_or(-1));
+  chooseOpponent(teams[1]);
+  log::debug("asd:{}", ControllerScript::team2);
   for (size_t place = 0; place < semiFinalist.size(); ++place) {
     semiFinalist[place]->decide(wcSemifinalTeam_[place] == wcfinalTeam_[place / 2]);
   }
@@ -90,7 +92,6 @@ void wcKnockOutStage::nextButtonClicked() {
   }
   MenuManager::state = MenuState::WCKNOCKOUTS;
   Game::tournamentOppenentTeam = Game::wcknockoutMatch == 0 ? wcSemifinalTeam_[1] : wcfinalTeam_[1];
-  chooseOpponent(Game::tournamentOppenentTeam);
   replaceWith("SubMenus/VersusMenu3d");
 }
 

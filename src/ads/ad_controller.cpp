@@ -77,8 +77,7 @@ void showPromoImage() {
 }
 
 void showPromoVideo() {
-  if (VideoDownloader::instance && VideoDownloader::instance->isAdLoaded()) {
-    VideoDownloader::instance->playVideo();
+  if (VideoDownloader::instance && VideoDownloader::instance->isAdLoaded() && VideoDownloader::instance->playVideo()) {
     reportServed("CP-VIDEO");
   }
   AdConstants::showAd = false;

@@ -326,6 +326,21 @@ TEST_F(Promotion, TheVideoPlaysRoundAndRoundUntilItsThirdClick) {
   EXPECT_EQ(prefs::getInt("VideoClicked"), 1);
 }
 
+TEST_F(Promotion, TheVideosAdCodeEndsTheListAndCountsOnlyAVideoThatPlays) {
+  launchWithVideo();
+  tap("closeAd");
+  const auto served = [] {
+    forgetEvents();
+    ads::raise(ads::Moment::OnMainMenu);
+    return eventValues("Ads-Analysis");
+  };
+  EXPECT_THAT(served(), ElementsAre("CP-VIDEO"));
+  tap("closeAd");
+  settings::overlay(R"({"installedApps": "other.game"})");
+  EXPECT_THAT(served(), IsEmpty());
+  EXPECT_FALSE(scene::isOpen("Ads/Interstitial"));
+}
+
 TEST(VideoDecoder, OpensNothingThatTheBytesNameAndSurvivesDamage) {
   ASSERT_EQ(chdir(fixture("promo").c_str()), 0);
   EXPECT_FALSE(VideoDecoder("ffconcat version 1.0\nfile video.mp4\n").next());

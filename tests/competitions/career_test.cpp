@@ -4,6 +4,7 @@
 #include "competitions/legacy/tournament/tournament_manager.h"
 #include "competitions/legacy/tournament/tournament_menus.h"
 #include "competitions/map/level_map.h"
+#include "competitions/map/map_menu.h"
 #include "frontend/menu_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/input/feed.h"
@@ -43,6 +44,9 @@ TEST(CareerMap, OpensAtTheNewestLevelAllAlongTheRoad) {
     display::setSize(width, height);
     openMapWithStarsUpTo(done);
     EXPECT_TRUE(isWithinReach(std::min(done + 1, 60))) << done;
+    // With every level done, none beyond the last one is named.
+    EXPECT_EQ(scene::find<CurrentLevelManager>()->object().get<ui::Label>()->text(),
+              std::to_string(std::min(done + 1, 60)));
     EXPECT_EQ(playtest::audit(), kNoFaults) << done;
   }
 }
@@ -128,15 +132,17 @@ TEST(Tournament, QuittingAfterAMatchResetsTheBracketAndSparesTheLadder) {
   EXPECT_TRUE(stored::kLadderPaid.isOn());
 }
 
-TEST(Tournament, OnlyItsOwnLastRoundIsQuitWithoutAQuestion) {
-  GameConstants::suddenDeathMatchNumber = GameConstants::suddenDeathTotalMatches - 1;
-  for (const int round : {2, 3}) {
-    GameModeManager::tournamentMatchNumber = round;
+TEST(Tournament, OneStepShortOfTheLaddersEndIsQuitWithoutAQuestion) {
+  GameModeManager::tournamentMatchNumber = 2;
+  for (const int ladderStep :
+       {GameConstants::suddenDeathTotalMatches - 2, GameConstants::suddenDeathTotalMatches - 1}) {
+    const bool atOnce = ladderStep + 1 == GameConstants::suddenDeathTotalMatches;
+    GameConstants::suddenDeathMatchNumber = ladderStep;
     test::loadScene("MapScene");
     scene::instantiate("SubMenus/MatchEndMenu_Tournament");
     playtest::tap("quitButtonClicked");
-    EXPECT_EQ(scene::isOpen("SubMenus/AlertDialog"), round == 2);
-    EXPECT_EQ(GameModeManager::tournamentMatchNumber, round == 2 ? round : 0);
+    EXPECT_EQ(scene::isOpen("SubMenus/AlertDialog"), !atOnce);
+    EXPECT_EQ(GameModeManager::tournamentMatchNumber, atOnce ? 0 : 2);
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include "competitions/league/league_menu.h"
 #include "competitions/world_cup/cup_progress.h"
+#include "competitions/world_cup/knock_outs_menu.h"
 #include "platform/scene/scene.h"
 #include "playtest/driver.h"
 #include "state/game_mode_manager.h"
@@ -125,6 +126,7 @@ TEST(StoredCompetitions, CountersOutOfRangeAreBroughtBackIntoIt) {
   cup::loadtournamentTeams();
   Game::wcSavetournamentStaticVariablesValue();
   LeaguaeLevelsMenuManager::loadleaguaeTeams();
+  Game::SaveleaguaeStaticVariablesValue();
   for (const int value : {std::numeric_limits<int>::min(), -1, 10, std::numeric_limits<int>::max()}) {
     for (const char* screen :
          {"Menus/CareerMenu", "Menus/wcGroupStage", "Menus/wcKnockOuts", "SubMenus/WCMatchEndMenuManager",
@@ -146,14 +148,12 @@ TEST(StoredCompetitions, ATableThatTheTeamCannotGoOnWithIsDrawnAfreshAndStaysPai
     if (way == 0) table[2].name = "../XYZ";
     if (way == 1) table[2].name = table[3].name;
     if (way == 2) table[2].pointss = std::numeric_limits<int>::max();
-    // Drawn for another team, with the user's among its opponents.
-    if (way == 3) std::swap(table[0].name, table[1].name);
-    if (way == 4) table.pop_back();
+    if (way == 3) table.pop_back();
   };
   Game::wcUnlock(1);
   cup::loadtournamentTeams();
   LeaguaeLevelsMenuManager::loadleaguaeTeams();
-  for (int way = 0; way < 5; ++way) {
+  for (int way = 0; way < 4; ++way) {
     spoil(Game::wcPlayingTeams, way);
     spoil(Game::leaguaePlayingTeams, way);
     Game::wcMatchNumber = Game::leaguaeMatchNumber = 2;
@@ -166,6 +166,58 @@ TEST(StoredCompetitions, ATableThatTheTeamCannotGoOnWithIsDrawnAfreshAndStaysPai
     EXPECT_EQ(Game::wcMatchNumber + Game::leaguaeMatchNumber, 0) << way;
   }
   EXPECT_EQ(Game::isWC_Unlocked(), 1);
+}
+
+TEST(StoredCompetitions, ATableDrawnForTheTeamThatWasOwnBeforeIsReadAsItStands) {
+  cup::loadtournamentTeams();
+  LeaguaeLevelsMenuManager::loadleaguaeTeams();
+  Game::wcMatchNumber = Game::leaguaeMatchNumber = 2;
+  Game::wcSavetournamentStaticVariablesValue();
+  Game::SaveleaguaeStaticVariablesValue();
+  const auto cup = Game::wcPlayingTeams;
+  const auto league = Game::leaguaePlayingTeams;
+
+  ControllerScript::team1Name = "BYN";
+  GameConstants::saveMySelectedTeam();
+  cup::loadtournamentTeams();
+  LeaguaeLevelsMenuManager::loadleaguaeTeams();
+  EXPECT_EQ(Game::wcPlayingTeams, cup);
+  EXPECT_EQ(Game::leaguaePlayingTeams, league);
+  EXPECT_EQ(Game::wcMatchNumber + Game::leaguaeMatchNumber, 4);
+}
+
+TEST(StoredCompetitions, EveryOpeningOfTheKnockOutsAddsItsPlacesAndTheFirstOnesAreShown) {
+  const auto shown = [] {
+    open("Menus/wcKnockOuts");
+    const auto& screen = *scene::find<wcKnockOutStage>();
+    std::string places;
+    for (const auto& place : screen.semiFinalist) places += place->code->text() + " ";
+    for (const auto& place : screen.Finalist) places += place->code->text() + " ";
+    places += screen.Winner ? screen.Winner->code->text() : "";
+    scene::find<wcKnockOutStage>()->object().destroy();
+    test::tick();
+    return fmt::format("{} / {} rows, {} final rows", places, Game::wcSFTeams.size(), Game::wcFinalTeams.size());
+  };
+  const auto after = [](int knockOutMatches, std::string_view lastWinner) {
+    Game::wcknockoutMatch = knockOutMatches;
+    Game::winningTeamName = lastWinner;
+    Game::wcSavetournamentStaticVariablesValue();
+  };
+  cup::loadtournamentTeams();
+  Game::wcMatchNumber = 3;
+  after(0, "");
+  EXPECT_EQ(shown(), "RMD BAR LCS MNO   Winner / 4 rows, 0 final rows");
+  shown();
+  EXPECT_EQ(shown(), "RMD BAR LCS MNO   Winner / 12 rows, 0 final rows");
+
+  after(1, "RMD");
+  EXPECT_EQ(shown(), "RMD BAR LCS MNO RMD MNO Winner / 16 rows, 2 final rows");
+  // A lost final appends its own pair, but the finalists stay those of the semi-finals.
+  after(2, "MNO");
+  EXPECT_EQ(shown(), "RMD BAR LCS MNO RMD MNO MNO / 20 rows, 4 final rows");
+  cup::loadtournamentTeams();
+  EXPECT_EQ(Game::wcFinalTeams[2].name, "MNO");
+  EXPECT_EQ(shown(), "RMD BAR LCS MNO RMD MNO MNO / 24 rows, 6 final rows");
 }
 
 }  // namespace

@@ -56,9 +56,9 @@ void AnalyticsManager::onApplicationPause(bool paused) {
   if (!paused) userTimeSpent();
 }
 
+// Every report adds the whole time since the game started, not the time since the last report.
 void AnalyticsManager::userTimeSpent() {
-  const auto now = static_cast<int>(clock::realSeconds());
-  kSecondsPlayed.add(now - std::exchange(secondsCounted_, now));
+  kSecondsPlayed.add(static_cast<int>(clock::realSeconds()));
 }
 
 }  // namespace dunmarra

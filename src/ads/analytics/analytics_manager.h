@@ -6,7 +6,8 @@
 
 namespace dunmarra {
 
-/// Sends the game's custom events and counts the time played. Reach it through `AnalyticsManager::Instance()`.
+/// Sends the game's custom events and adds up the time played at each resume. Reach it through
+/// `AnalyticsManager::Instance()`.
 class AnalyticsManager : public GenericSingletonClass<AnalyticsManager> {
  public:
   enum class levelState { LEVEL_STARTED, LEVEL_ENDED, HIGH_LEVEL_STARTED, HIGH_LEVEL_ENDED, OTHER_MODES };
@@ -26,8 +27,6 @@ class AnalyticsManager : public GenericSingletonClass<AnalyticsManager> {
  private:
   void GameStartStatus();
   void userTimeSpent();
-
-  int secondsCounted_ = 0;
 };
 
 }  // namespace dunmarra

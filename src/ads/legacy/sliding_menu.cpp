@@ -22,10 +22,6 @@ void MoreGamesSlidingMenuManager::onCreate() {
   closeSlidingMenu(true);
 }
 
-void MoreGamesSlidingMenuManager::onDestroy() {
-  if (joystick_) joystick_->setActive(true);
-}
-
 void MoreGamesSlidingMenuManager::knobArrowButtonClicked() {
   if (isMenuOpen_) {
     closeSlidingMenu(true);

@@ -24,7 +24,6 @@ class MoreGamesSlidingMenuManager : public Component {
   Handle<Object> rateUsButton;
 
   void onCreate() override;
-  void onDestroy() override;
 
  private:
   void slide(bool open, bool animated);

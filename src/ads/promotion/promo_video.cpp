@@ -57,11 +57,12 @@ Routine VideoDownloader::timer() {
   }
 }
 
-void VideoDownloader::playVideo() {
-  if (!isAdLoaded_ || AdConstants::checkPackageAppIsPresent(promo_->package)) return;
+bool VideoDownloader::playVideo() {
+  if (!isAdLoaded_ || AdConstants::checkPackageAppIsPresent(promo_->package)) return false;
   videoAdWidget->setActive(true);
   PlayVideo();
   reportPromotion("VIDEO-PLAYED");
+  return true;
 }
 
 void VideoDownloader::PlayVideo() {

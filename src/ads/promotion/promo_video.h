@@ -13,7 +13,8 @@ class VideoDownloader : public Component {
   static inline Handle<VideoDownloader> instance;
 
   bool isAdLoaded() const { return isAdLoaded_; }
-  void playVideo();
+  /// Returns whether the video was put on screen: not while it is missing or that game is installed.
+  bool playVideo();
 
   void downloadGame();
   void disableAd() { videoAdWidget->setActive(false); }

@@ -26,6 +26,7 @@ void SuddenDeathTournamentScript::onStart() {
   } else {
     message->setKey("Knockout all the teams.");
   }
+  if (!progress_.completed()) chooseOpponent(ladder::opponentAt(progress_.step, own));
 }
 
 LadderStep::State SuddenDeathTournamentScript::stateOf(int step) const {
@@ -41,7 +42,6 @@ void SuddenDeathTournamentScript::nextButtonClicked() {
   } else if (progress_.knockedOut) {
     dialogs::alert("You lost the tournament. Do you want to reset current tournament?", restart);
   } else {
-    chooseOpponent(ladder::opponentAt(progress_.step, ownTeam()));
     log::debug("{}", ControllerScript::team2);
     replaceWith("SubMenus/VersusMenu3d");
   }

@@ -64,6 +64,7 @@ void LeaguaeMatchEndMenuManager::FindWinner() {
   log::debug("my selected team is {}", ControllerScript::team1);
   const bool won = standings::includes(league::leaguaeWinnersF(Game::leaguaePlayingTeams), ownTeam());
   nextMatchButton->destroy();
+  restartButton->destroy();
   Game::leaguaeQuitAndResetStaticVariables();
   if (won) {
     YouWon();

@@ -11,9 +11,9 @@ class LeaguaeMatchEndMenuManager : public CompetitionMatchEnd {
   void onStart() override;
   void nextMatchButtonClicked() override;
 
-  // The layout has no buttons for these three.
-  /// Only names the price: a league match is never played again.
+  /// Only names the price: a league match is never played again, and nothing is charged.
   void restartButtonClicked();
+  // The layout has no buttons for these two.
   /// Leaves for the main menu, and keeps the league.
   void AlertDialogConfirmButtonClicked();
   /// Leaves for the main menu, and gives the league up.

@@ -39,7 +39,8 @@ void buildLeagueMenu(Object& root) {
 }
 
 void buildLeagueMatchEnd(Object& root) {
-  buildCompetitionMatchEnd(root.add<LeaguaeMatchEndMenuManager>());
+  auto& menu = root.add<LeaguaeMatchEndMenuManager>();
+  buildCompetitionMatchEnd(menu, {GameConstants::coinsToRestartKnockoutMatch, HANDLER(menu, restartButtonClicked)});
 }
 
 void buildLeagueFinalDialog(Object& root) {

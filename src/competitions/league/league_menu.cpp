@@ -21,12 +21,12 @@ void LeaguaeLevelsMenuManager::loadleaguaeTeams() {
   log::debug("enter in leaguae playing teams.   2   ");
   Game::leaguaeMatchNumber = std::clamp(Game::leaguaeMatchNumber, 0, Game::leaguaeTotalMatches - 1);
   league::Table& table = Game::leaguaePlayingTeams;
-  if (Game::leaguaeSave == 1 && standings::isSound(table) && league::wasDrawnFor(table, ownTeam())) return;
+  // A stored table that no season could have brought is given up for a new draw.
+  if (Game::leaguaeSave == 1 && !standings::isSound(table)) Game::leaguaeQuitAndResetStaticVariables();
+  if (Game::leaguaeMatchNumber != 0 || !table.empty()) return;
 
   log::debug("checking leaguae sledon ");
   table = league::leaguaeRandomTeamSelection(ownTeam(), rng::rules());
-  Game::leaguaeMatchNumber = 0;
-  Game::SaveleaguaeStaticVariablesValue();
 }
 
 void LeaguaeLevelsMenuManager::onStart() {
@@ -39,7 +39,7 @@ void LeaguaeLevelsMenuManager::onStart() {
 
   leaguaeTeamsRankingArray->show(Game::leaguaePlayingTeams, ownTeam());
   leaguaeTeamsRankingArray->nameOwnTeam(Game::getClubName());
-  matchTitleLabel->setText(fmt::format("{}/{}", Game::leaguaeMatchNumber, Game::leaguaeTotalMatches));
+  matchTitleLabel->setNumber(Game::leaguaeMatchNumber);
   progressBar->setValue(static_cast<float>(Game::leaguaeMatchNumber) / Game::leaguaeTotalMatches);
   nextMatch->show({ownTeam(), nextOpponent()});
 }

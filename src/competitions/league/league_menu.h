@@ -10,8 +10,8 @@ class StandingsTable;
 /// The league table, and the way to the next match.
 class LeaguaeLevelsMenuManager : public Component {
  public:
-  /// Loads the saved league, or draws and saves one where there is none that is sound and was drawn for the user's
-  /// team. After it the table is whole and the counter in range.
+  /// Loads the saved league, and draws one where there is none yet, or none that is sound. After it the table is
+  /// whole and the counter in range.
   static void loadleaguaeTeams();
 
   void onStart() override;
@@ -19,7 +19,7 @@ class LeaguaeLevelsMenuManager : public Component {
   void backButtonClicked();
 
   Handle<StandingsTable> leaguaeTeamsRankingArray;
-  /// The number of matches played.
+  /// The number of matches played, alone.
   Handle<ui::Label> matchTitleLabel;
   Handle<ui::Slider> progressBar;
   Handle<FixtureView> nextMatch;

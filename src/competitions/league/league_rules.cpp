@@ -42,11 +42,6 @@ Table leaguaeRandomTeamSelection(std::string_view own, Random& random) {
   return table;
 }
 
-bool wasDrawnFor(const Table& table, std::string_view own) {
-  const auto row = std::ranges::find(table, kOwnMatchNumber, &leaguaeTeam::matchNumber);
-  return row != table.end() && row->name == own;
-}
-
 void assignleaguaePoints(Table& table, const Fixture& fixture, Winner result, Random& random) {
   standings::creditMatch(table, fixture, result, kPoints);
   assignleaguaePointsToOtherTeams(table, fixture, random);

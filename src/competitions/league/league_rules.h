@@ -13,7 +13,6 @@ using Table = std::vector<leaguaeTeam>;
 
 /// The user's team, and then nine others at random.
 Table leaguaeRandomTeamSelection(std::string_view own, Random& random);
-bool wasDrawnFor(const Table& table, std::string_view own);
 
 /// Books the user's match and simulated results for all other teams, and sorts the table. Level rows keep their order.
 void assignleaguaePoints(Table& table, const Fixture& fixture, Winner result, Random& random);

@@ -1,6 +1,5 @@
 #include "competitions/legacy/loose_alert.h"
 
-#include "frontend/dialogs/dialogs.h"
 #include "frontend/menu_manager.h"
 #include "platform/storage/transaction.h"
 #include "state/controller_script.h"
@@ -16,7 +15,8 @@ void wcLooseAlert::onStart() {
 void wcLooseAlert::okButtonClicked() {
   log::debug("ok button taped on alertbox");
   const Transaction purchase;
-  if (!dialogs::charge(GameConstants::coinsToRestartwcMatch)) return;
+  // Unchecked: whoever has less than the price plays for what there is.
+  GameConstants::updateCoins(GameConstants::getCoins() - GameConstants::coinsToRestartwcMatch);
   GameConstants::winningTeamName = GameConstants::getClubName();
   reloadMatch();
 }

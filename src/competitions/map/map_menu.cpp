@@ -9,7 +9,6 @@
 #include "state/game_constants.h"
 #include "state/game_mode_manager.h"
 #include "state/map_progress.h"
-#include "state/sound_effect_manager.h"
 
 namespace dunmarra {
 namespace {
@@ -42,8 +41,6 @@ void reportStart(int level) {
 
 void BridgeMapListener::onStart() {
   ads::showBanner();
-  // The map is also the way back from a match, which has stopped the music.
-  SoundEffectManager::instance().playMenuBackgroundSound();
 
   const bool locked = map_progress::highestOpenLevel() < kWorldCupLevel;
   wclabel->setKey(locked ? kWorldCupLocked : "play");

@@ -24,7 +24,6 @@ class CompetitionMatchEnd : public Component {
   Handle<Object> mainmenuButton;
   /// Quits too, as the main action while there is no next button.
   Handle<Object> leaveButton;
-  /// Empty in the league.
   Handle<Object> restartButton;
 
  protected:

@@ -19,8 +19,8 @@ void wcEndMatchSummary::onStart() {
   showStage();
 
   const bool won = Game::winner == Winner::PLAYER;
-  const bool knockedOut = cup::groupStageOver() && !won;
-  pay(knockedOut ? Winner::AI : Game::winner, kMatchCoins.of(Game::winner));
+  // In the cup a draw is told as a loss, in the groups too.
+  pay(won ? Winner::PLAYER : Winner::AI, kMatchCoins.of(Game::winner));
   if (won) Game::recordAMatchWon();
   cup::recordMatch(Game::winner);
 

@@ -11,28 +11,27 @@ namespace {
 
 using Game = GameConstants;
 
-bool canGoOn() {
-  const Table& table = Game::wcPlayingTeams;
-  return Game::wctournamentSave == 1 && standings::isSound(table) && table.front().name == ownTeam();
-}
-
 void clampCounters() {
   Game::wcMatchNumber = std::clamp(Game::wcMatchNumber, 0, Game::wcTotalMatches);
   Game::wcknockoutMatch = std::clamp(Game::wcknockoutMatch, 0, groupStageOver() ? kKnockOutMatches : 0);
 }
 
-void drawAfresh() {
+/// A stored table that no world cup could have brought is given up for a new draw. The entry stays paid.
+void giveUpIfUnsound() {
+  if (Game::wctournamentSave != 1 || standings::isSound(Game::wcPlayingTeams)) return;
   const int entryPaid = Game::isWC_Unlocked();
   Game::wcQuitAndResetStaticVariables();
   Game::wcUnlock(entryPaid);
-  Game::wcPlayingTeams = tournamentRandomTeamSelection(ownTeam());
 }
 
 }  // namespace
 
 void loadtournamentTeams() {
   Game::wcLoadtournamentStaticVariablesValue();
-  if (!canGoOn()) drawAfresh();
+  giveUpIfUnsound();
+  if (Game::wcMatchNumber == 0 && Game::wcPlayingTeams.empty()) {
+    Game::wcPlayingTeams = tournamentRandomTeamSelection(ownTeam());
+  }
   Game::wcLoadWinningTeam();
   clampCounters();
 }

@@ -7,8 +7,8 @@
 // The user's world cup, as it stands in `GameConstants` and on disk.
 namespace dunmarra::cup {
 
-/// Loads the saved cup, or draws one where there is none that is sound and was drawn for the user's team. After it
-/// the table is whole and both counters are in range.
+/// Loads the saved cup, and draws one where there is none yet, or none that is sound. After it the table is whole and
+/// both counters are in range.
 void loadtournamentTeams();
 /// Of the saved cup, which it loads. It draws none.
 int matchesPlayed();

@@ -11,12 +11,12 @@ namespace {
 
 using Game = GameConstants;
 
-cup::Table rowsFor(std::span<const std::string> teams) {
-  cup::Table rows;
-  for (const std::string& team : teams) {
-    rows.push_back({.name = team, .PlayerName = team, .matchNumber = static_cast<int>(rows.size())});
+/// Every opening adds the places again. Only the first rows are ever read, which keeps the pairing of the first
+/// opening after a match.
+void appendRows(cup::Table& rows, std::span<const std::string> teams, std::span<const std::string> players) {
+  for (size_t place = 0; place < teams.size(); ++place) {
+    rows.push_back({.name = teams[place], .PlayerName = players[place], .matchNumber = static_cast<int>(place)});
   }
-  return rows;
 }
 
 }  // namespace
@@ -25,6 +25,7 @@ void wcKnockOutStage::onStart() {
   cup::loadtournamentTeams();
   if (Game::wcknockoutMatch == 0) Game::winningTeamName = ownTeam();
   super4();
+  chooseOpponent(wcSemifinalTeam_[1]);
   if (Game::wcknockoutMatch > 0) finalContender();
   if (cup::finalPlayed()) showWinner();
   Game::wcSavetournamentStaticVariablesValue();
@@ -35,15 +36,19 @@ void wcKnockOutStage::onStart() {
 
 void wcKnockOutStage::super4() {
   wcSemifinalTeam_ = cup::super4Selection(Game::wcPlayingTeams, ownTeam());
-  Game::wcSFTeams = rowsFor(wcSemifinalTeam_);
+  appendRows(Game::wcSFTeams, wcSemifinalTeam_, wcSemifinalTeam_);
   for (size_t place = 0; place < semiFinalist.size(); ++place) semiFinalist[place]->show(wcSemifinalTeam_[place]);
 }
 
 void wcKnockOutStage::finalContender() {
-  const bool semiFinalWon = cup::finalPlayed() || cup::unbeaten();
-  wcfinalTeam_ = {wcSemifinalTeam_[semiFinalWon ? 0 : 1], wcSemifinalTeam_.back()};
-  Game::wcFinalTeams = rowsFor(wcfinalTeam_);
-  log::debug("asd:{}", *indexOfTeam(wcfinalTeam_[1]));
+  // The winner of the last knock-out match: after the final, that of the final.
+  const std::string& lastWinner = Game::winningTeamName;
+  const std::string& ownSide = lastWinner == ownTeam() ? wcSemifinalTeam_[0] : wcSemifinalTeam_[1];
+  const std::array<std::string, 2> teams{lastWinner, wcSemifinalTeam_.back()};
+  appendRows(Game::wcFinalTeams, teams, std::array{ownSide, wcSemifinalTeam_.back()});
+  for (size_t place = 0; place < wcfinalTeam_.size(); ++place) wcfinalTeam_[place] = Game::wcFinalTeams[place].name;
+  chooseOpponent(teams[1]);
+  log::debug("asd:{}", ControllerScript::team2);
   for (size_t place = 0; place < semiFinalist.size(); ++place) {
     semiFinalist[place]->decide(wcSemifinalTeam_[place] == wcfinalTeam_[place / 2]);
   }
@@ -87,7 +92,6 @@ void wcKnockOutStage::nextButtonClicked() {
   }
   MenuManager::state = MenuState::WCKNOCKOUTS;
   Game::tournamentOppenentTeam = Game::wcknockoutMatch == 0 ? wcSemifinalTeam_[1] : wcfinalTeam_[1];
-  chooseOpponent(Game::tournamentOppenentTeam);
   replaceWith("SubMenus/VersusMenu3d");
 }
 

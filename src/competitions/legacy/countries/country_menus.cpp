@@ -5,9 +5,13 @@
 
 namespace dunmarra {
 
-void MapSelectionMenuListener::mapButtonClicked(Object& button) {
-  const auto map = std::ranges::find(mapButtons, Handle<Object>(button)) - mapButtons.begin();
-  LevelSelectionManager::instance().selectedMapNumber = static_cast<int>(map);
+void MapSelectionMenuListener::onStart() {
+  // Nothing chooses another continent than the selected one, which is the first.
+  const int selected = LevelSelectionManager::instance().selectedMapNumber;
+  for (int map = 0; map < std::ssize(mapButtons); ++map) mapButtons[map]->setActive(map == selected);
+}
+
+void MapSelectionMenuListener::mapButtonClicked() {
   replaceWith("Menus/CountrySelectionMenu");
 }
 

@@ -6,10 +6,11 @@
 
 namespace dunmarra {
 
-/// Chooses the continent whose countries are shown next.
+/// Leads to the countries of the selected continent, the only one that it shows.
 class MapSelectionMenuListener : public Component {
  public:
-  void mapButtonClicked(Object& button);
+  void onStart() override;
+  void mapButtonClicked();
   void backButtonClicked();
 
   /// In the order of the maps.

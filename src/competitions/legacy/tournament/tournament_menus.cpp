@@ -103,7 +103,8 @@ void TournamentMatchEndMenuManager::nextMatchButtonClicked() {
 
 void TournamentMatchEndMenuManager::quitButtonClicked() {
   clock::setTimeScale(1);
-  if (GameModeManager::tournamentMatchNumber == kLastRound) return QuitTournament();
+  // The bracket reads the ladder's step here: one step short of the ladder's end, it quits without asking.
+  if (GameConstants::suddenDeathTotalMatches == GameConstants::suddenDeathMatchNumber + 1) return QuitTournament();
   dialogs::alert("Are you sure you want to quit Tournament?",
                  sigc::mem_fun(*this, &TournamentMatchEndMenuManager::AlertDialogConfirmButtonClicked));
 }
@@ -114,6 +115,7 @@ void TournamentMatchEndMenuManager::AlertDialogConfirmButtonClicked() {
 }
 
 void TournamentMatchEndMenuManager::QuitTournament() {
+  // Its own bracket, not the ladder: that would take a paid entry and the steps won with it.
   GameModeManager::tournamentQuitAndResetStaticVariables();
   loadMenusAtOnce(MenuState::MAIN_MENU);
 }

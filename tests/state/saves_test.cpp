@@ -101,6 +101,18 @@ TEST(SaveFiles, ReadRunsOfNullsSharedStringsAndLongNames) {
     PlayerData::savePlayerData(list);
     EXPECT_EQ(PlayerData::loadPlayerData<tournamentTeam>(), list);
   }
+  // Lengths of one, two and three bytes, up to the longest that is read.
+  for (const size_t length : {127, 128, 255, 256, 16383, 16384, 65536}) {
+    const std::vector<TeamManagement> list{{"9", std::string(length, 'n'), 1, 2, 3, 4}};
+    PlayerData::savePlayerData(list);
+    EXPECT_EQ(PlayerData::loadPlayerData<TeamManagement>(), list) << length;
+  }
+  {
+    const test::LogCapture log;
+    PlayerData::savePlayerData(std::vector<TeamManagement>{{"9", std::string(65537, 'n'), 1, 2, 3, 4}});
+    EXPECT_TRUE(PlayerData::loadPlayerData<TeamManagement>().empty());
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("a text that is too long")));
+  }
   EXPECT_TRUE(Game::wcPlayingTeams.empty());
 
   ASSERT_FALSE(refused(replaced(sample("league-of-three.dat"), "\6\10\0\0\0\3LCS"s, "\11\7\0\0\0"s)));
@@ -183,10 +195,15 @@ TEST(SavedCompetitions, ALostTableIsNotYetDrawnAndStaysPaid) {
   EXPECT_EQ(Game::wcPlayingTeams.size() + Game::wcSFTeams.size() + Game::leaguaePlayingTeams.size(), 0);
   EXPECT_EQ(Game::wcMatchNumber + Game::wcknockoutMatch + Game::leaguaeMatchNumber, 0);
   EXPECT_EQ(Game::isWC_Unlocked(), 1);
+}
 
-  PlayerListStorage::plistSave(std::vector<TeamManagement>(14));
-  PlayerListStorage::plistLoad();
-  EXPECT_TRUE(Game::teamPlayerList.empty());
+TEST(SavedSquad, AWellFormedFileOfAnyLengthReplacesTheList) {
+  for (const size_t members : {0, 1, 14, 15, 16}) {
+    Game::teamPlayerList = squad();
+    PlayerListStorage::plistSave(std::vector<TeamManagement>(members, {"7", "Dara", 50, 50, 50, 50}));
+    PlayerListStorage::plistLoad();
+    EXPECT_EQ(Game::teamPlayerList.size(), members);
+  }
 }
 
 TEST(SavedCompetitions, GoOnInAFolderThatCannotBeWritten) {

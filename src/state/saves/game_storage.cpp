@@ -60,7 +60,7 @@ void PlayerListStorage::plistSave(const std::vector<TeamManagement>& list) {
 }
 
 void PlayerListStorage::plistLoad() {
-  loadList(kSquadFile, GameConstants::teamPlayerList, GameConstants::kSquadSize);
+  loadList(kSquadFile, GameConstants::teamPlayerList);
 }
 
 }  // namespace dunmarra

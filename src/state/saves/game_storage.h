@@ -27,7 +27,7 @@ struct GameStorage {
 };
 
 struct PlayerListStorage {
-  /// `teamPlayerList`. A file that holds anything but a whole squad counts as damaged.
+  /// `teamPlayerList`, whatever the number of members in the file.
   static void plistSave(const std::vector<TeamManagement>& list);
   static void plistLoad();
 };

@@ -104,16 +104,14 @@ void saveList(std::string_view fileName, const std::vector<Record>& list) {
 }
 
 template <class Record>
-void loadList(std::string_view fileName, std::vector<Record>& list, std::optional<size_t> requiredRows) {
+void loadList(std::string_view fileName, std::vector<Record>& list) {
   const std::string path = pathOf(fileName);
   const bool inMemory = unwritten.contains(path);
   if (!inMemory && !files::exists(path)) return;
   try {
     const std::optional<std::string> bytes = inMemory ? unwritten[path] : files::read(path, kMaxFileBytes);
     if (!bytes) throw nrbf::BadStream("unreadable or too long");
-    std::vector<Record> loaded = decode<Record>(*bytes);
-    if (requiredRows && loaded.size() != *requiredRows) throw nrbf::BadStream("the wrong number of rows");
-    list = std::move(loaded);
+    list = decode<Record>(*bytes);
   } catch (const nrbf::BadStream& fault) {
     files::setAside(path, fault.what());
   }
@@ -122,8 +120,8 @@ void loadList(std::string_view fileName, std::vector<Record>& list, std::optiona
 template void saveList(std::string_view, const std::vector<leaguaeTeam>&);
 template void saveList(std::string_view, const std::vector<tournamentTeam>&);
 template void saveList(std::string_view, const std::vector<TeamManagement>&);
-template void loadList(std::string_view, std::vector<leaguaeTeam>&, std::optional<size_t>);
-template void loadList(std::string_view, std::vector<tournamentTeam>&, std::optional<size_t>);
-template void loadList(std::string_view, std::vector<TeamManagement>&, std::optional<size_t>);
+template void loadList(std::string_view, std::vector<leaguaeTeam>&);
+template void loadList(std::string_view, std::vector<tournamentTeam>&);
+template void loadList(std::string_view, std::vector<TeamManagement>&);
 
 }  // namespace dunmarra

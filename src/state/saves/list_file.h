@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -13,9 +12,8 @@ namespace dunmarra {
 template <class Record>
 void saveList(std::string_view fileName, const std::vector<Record>& list);
 
-/// Leaves `list` as it is when the file is missing or damaged. A damaged one is set aside; so is one that does not
-/// have `requiredRows`, where that is given.
+/// Leaves `list` as it is when the file is missing or damaged. A damaged one is set aside.
 template <class Record>
-void loadList(std::string_view fileName, std::vector<Record>& list, std::optional<size_t> requiredRows = {});
+void loadList(std::string_view fileName, std::vector<Record>& list);
 
 }  // namespace dunmarra

@@ -203,6 +203,15 @@ TEST(Singletons, TheFirstOutlivesScenesAndLaterCopies) {
   Strict::Instance()->object().destroy();
   test::tick();
   EXPECT_EQ(Strict::Instance(), nullptr);
+
+  // Several at once are a fault of the scene, and the game goes on with the first.
+  struct Crowded : Singleton<Crowded> {};
+  scene::createObject("One").add<Crowded>();
+  scene::createObject("Two").add<Crowded>();
+  const test::LogCapture log(log::Level::Error);
+  ASSERT_NE(Crowded::Instance(), nullptr);
+  EXPECT_EQ(Crowded::Instance()->object().name(), "One");
+  EXPECT_THAT(log.lines, ElementsAre(HasSubstr("never be more than one")));
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "platform/base/paths.h"
 #include "platform/engine.h"
@@ -193,6 +196,28 @@ TEST(Prefs, AFolderThatCannotBeWrittenIsReportedOnce) {
   EXPECT_EQ(usage_reports::checkDependencies(), "");
   EXPECT_THAT(log.lines, ElementsAre(HasSubstr("progress is not saved")));
   EXPECT_EQ(prefs::getInt("coins"), 2);
+}
+
+TEST(DataFolder, IsPlayedFromByOneGameAtATime) {
+  // Each open of the lock is a game of its own, and this test's game holds its folder.
+  const auto lockOf = [](const std::string& folder) { return ::open((folder + "/in-use.lock").c_str(), O_RDWR); };
+  const int intruder = lockOf(paths::dataFolder());
+  ASSERT_GE(intruder, 0);
+  EXPECT_NE(::flock(intruder, LOCK_EX | LOCK_NB), 0);
+  ::close(intruder);
+
+  const std::string other = paths::dataFolder() + "/other";
+  std::filesystem::create_directory(other);
+  std::ofstream(other + "/in-use.lock");
+  const int otherGame = lockOf(other);
+  ASSERT_EQ(::flock(otherGame, LOCK_EX | LOCK_NB), 0);
+  {
+    const test::LogCapture log;
+    EXPECT_FALSE(engine::start({.dataFolder = other}));
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("Another game is playing from")));
+  }
+  ::close(otherGame);
+  EXPECT_TRUE(engine::start({.dataFolder = other}));
 }
 
 TEST(Settings, AnOverlayChangesOnlyWhatItNames) {

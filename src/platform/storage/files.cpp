@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "platform/base/log.h"
@@ -26,6 +27,7 @@ std::set<fs::path> failingFolders;
 // A group is written into the first folder. Renaming that to the second is the one step that makes all of it count.
 constexpr std::string_view kDraftGroup = "saving.tmp";
 constexpr std::string_view kCompleteGroup = "saving";
+constexpr std::string_view kLockFile = "in-use.lock";
 
 int openGroups = 0;
 /// The bytes of the open group, or of one that could not be written, by path.
@@ -140,6 +142,22 @@ bool prepareFolder(const std::string& folder) {
   if (!error && ::access(folder.c_str(), W_OK | X_OK) != 0) error = lastError();
   if (error) reportFailure(folderOf(folder + "/"), error);
   return !error;
+}
+
+bool holdFolder(const std::string& folder) {
+  static int lockHandle = -1;
+  if (lockHandle >= 0) ::close(lockHandle);
+  // The system lets the lock go when the game ends in whatever way, power cuts included.
+  const std::string lock = (fs::path(folder) / kLockFile).string();
+  lockHandle = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, kReadWrite);
+  if (lockHandle < 0) return true;  // A folder that cannot be written cannot be overwritten either.
+  if (::flock(lockHandle, LOCK_EX | LOCK_NB) == 0) return true;
+  const std::error_code error = lastError();
+  ::close(lockHandle);
+  lockHandle = -1;
+  if (error != std::errc::resource_unavailable_try_again) return true;
+  log::error("Another game is playing from {}. Close it first, or give this one a folder of its own.", folder);
+  return false;
 }
 
 bool exists(const std::string& path) {

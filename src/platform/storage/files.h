@@ -10,6 +10,10 @@ namespace dunmarra::files {
 /// Creates the folder if need be. False, with one log line, when nothing can be written there.
 bool prepareFolder(const std::string& folder);
 
+/// Holds the folder for this game for as long as it runs, in place of any that was held before. False, with one log
+/// line, when another game holds it: two games on one folder would overwrite each other's progress.
+bool holdFolder(const std::string& folder);
+
 bool exists(const std::string& path);
 /// Nothing when it is missing, unreadable or longer than `maxBytes`.
 std::optional<std::string> read(const std::string& path, size_t maxBytes = size_t{16} << 20U);

@@ -2,6 +2,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -69,6 +70,24 @@ TEST(Transaction, OneThatFailedIsStillReadAndGoesWithTheNextWrite) {
     prefs::save();
   };
   EXPECT_THAT(test::foundAfterPowerCuts(saveSomethingElse, versions), ElementsAre("--0", "222"));
+}
+
+TEST(Transaction, AWriteThatFailedGoesWithTheNextOne) {
+  const std::string data = paths::dataFolder();
+  const auto onDisk = [&data](const char* name) {
+    std::stringstream bytes;
+    bytes << std::ifstream(data + name).rdbuf();
+    return bytes.str();
+  };
+  // The temporary file cannot be made, as on a full disk.
+  std::filesystem::create_directory(data + "/squad.tmp");
+  EXPECT_FALSE(files::writeSafely(data + "/squad", "new"));
+  EXPECT_EQ(files::read(data + "/squad"), "new");
+  EXPECT_EQ(onDisk("/squad"), "");
+
+  std::filesystem::remove(data + "/squad.tmp");
+  EXPECT_TRUE(files::writeSafely(data + "/other", "x"));
+  EXPECT_EQ(onDisk("/squad") + onDisk("/other"), "newx");
 }
 
 TEST(Transaction, WhatIsInItsWayIsSetAside) {

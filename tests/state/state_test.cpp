@@ -53,8 +53,14 @@ TEST(StoredState, GymStepsSurviveUnlessThePerformanceIsHigher) {
 }
 
 TEST(StoredState, ValuesOutOfRangeReadAsTheDefault) {
-  for (const char* key : {"mySelectedTeam", "MyLanguage", "GamePlayTimeCounter", "soundEnabled"})
+  for (const char* key : {"mySelectedTeam", "MyLanguage", "GamePlayTimeCounter", "soundEnabled", "playerShirt"})
     prefs::setInt(key, 99);
+  // Strengths steer the players' pace and kicks.
+  prefs::setFloat("Performance", 1e9F);
+  prefs::setFloat("Speed", -40);
+  Game::loadAllPlayerGymValues();
+  EXPECT_EQ(std::tuple(Game::PLAYER_PERFORMANCE_VALUE, Game::PLAYER_SPEED_VALUE), std::tuple(0.5F, 0.5F));
+  EXPECT_EQ(Game::loadPlayerShirt(), 1);
   prefs::setString("myteamName", "???");
   Game::loadMySelectedTeam();
   EXPECT_EQ(ControllerScript::team1, 1);

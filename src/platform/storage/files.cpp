@@ -47,9 +47,10 @@ void reportFailure(const fs::path& folder, std::error_code error) {
              error.message());
 }
 
-std::optional<fs::file_type> typeAt(const fs::path& path) {
+/// Of the name itself, or of what a link leads to where that is asked for.
+std::optional<fs::file_type> typeAt(const fs::path& path, bool followLink = false) {
   std::error_code error;
-  const fs::file_status status = fs::symlink_status(path, error);
+  const fs::file_status status = followLink ? fs::status(path, error) : fs::symlink_status(path, error);
   if (error || !fs::exists(status)) return std::nullopt;
   return status.type();
 }
@@ -70,9 +71,9 @@ void clearWayFor(const fs::path& file) {
   if (type && *type != fs::file_type::regular) setAside(file, describe(*type));
 }
 
-/// Opens a plain file, and nothing else: no link is followed and no pipe waited on.
-int openPlain(const fs::path& path, int flags) {
-  const int file = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kReadWrite);
+/// Opens a plain file, and nothing else: no pipe is waited on, and no link followed unless that is asked for.
+int openPlain(const fs::path& path, int flags, bool followLink = false) {
+  const int file = ::open(path.c_str(), flags | (followLink ? 0 : O_NOFOLLOW) | O_NONBLOCK | O_CLOEXEC, kReadWrite);
   if (file < 0) return file;
   struct stat status {};
   if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode)) return file;
@@ -220,7 +221,9 @@ std::optional<std::string> read(const std::string& path, size_t maxBytes, Fault*
   why = Fault::None;
   if (const auto found = held.find(path); found != held.end()) return found->second;
 
-  const std::optional<fs::file_type> type = typeAt(path);
+  // The game's own files are never links; what it ships may be.
+  const bool followLink = folderOf(path) != dataFolder();
+  const std::optional<fs::file_type> type = typeAt(path, followLink);
   if (!type) {
     why = Fault::Missing;
     return std::nullopt;
@@ -229,7 +232,7 @@ std::optional<std::string> read(const std::string& path, size_t maxBytes, Fault*
     why = Fault::Damaged;
     return std::nullopt;
   }
-  const int file = openPlain(path, O_RDONLY);
+  const int file = openPlain(path, O_RDONLY, followLink);
   struct stat status {};
   if (file < 0 || ::fstat(file, &status) != 0) {
     why = errno == ELOOP || errno == EINVAL ? Fault::Damaged : Fault::Unreadable;

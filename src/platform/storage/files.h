@@ -26,7 +26,8 @@ enum class Fault {
   /// The system could not read it, which says nothing of what it holds.
   Unreadable,
 };
-/// Nothing when it is missing, unreadable, longer than `maxBytes` or not a plain file. No link is followed.
+/// Nothing when it is missing, unreadable, longer than `maxBytes` or not a plain file. In the data folder no link is
+/// followed.
 std::optional<std::string> read(const std::string& path, size_t maxBytes = size_t{16} << 20U, Fault* fault = nullptr);
 /// Progress. To a new temporary file, synced, then renamed over the old one; no link is followed. A failure leaves the
 /// old file whole, is logged once for as long as its folder keeps failing, and in the data folder it is read as if it

@@ -3,6 +3,7 @@
 #include "ads/catalog.h"
 #include "art/catalog.h"
 #include "competitions/catalog.h"
+#include "competitions/results_left.h"
 #include "frontend/catalog.h"
 #include "match/catalog.h"
 #include "platform/scene/scene.h"
@@ -16,6 +17,7 @@ void registerGame() {
   registerMatch();
   registerCompetitions();
   scene::setBuildOrder({"StartScene", "MainMenuScene"});
+  bookResultLeftAtWhistle();
 }
 
 }  // namespace dunmarra

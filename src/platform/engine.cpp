@@ -44,6 +44,7 @@ bool start(const Options& options) {
   device::setLive(options.live);
   paths::setDataFolder(options.dataFolder.empty() ? paths::userDataFolder() : options.dataFolder);
   files::prepareFolder(paths::dataFolder());
+  if (!files::holdFolder(paths::dataFolder())) return false;
   files::finishInterruptedGroup();
   prefs::load();
   rng::seed(options.seed);

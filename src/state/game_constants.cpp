@@ -88,8 +88,7 @@ bool GameConstants::isItemUnlocked(std::string_view key) {
 }
 
 void GameConstants::unlockPlayers() {
-  for (int index = 0; index < kSquadSize; ++index) prefs::setInt(fmt::format("Players{}", index), 1);
-  prefs::save();
+  for (int index = 0; index < kSquadSize; ++index) unlockItem(fmt::format("Players{}", index));
 }
 
 // Counters

@@ -52,13 +52,14 @@ void GameConstants::wcSavetournamentStaticVariablesValue() {
 void GameConstants::wcLoadtournamentStaticVariablesValue() {
   wctournamentSave = stored::kWorldCupSaved.get();
   if (wctournamentSave != 1) return;
-  wcPlayingTeams.clear();
   wcMatchNumber = stored::kWorldCupGroupMatches.get();
   wcknockoutMatch = stored::kWorldCupKnockOutMatches.get();
-  GameStorage::wcLoad();
+  // The table goes only where a file says so: one that cannot be read just now may well be whole.
+  const Loaded groups = GameStorage::wcLoad();
+  if (groups == Loaded::Missing) wcPlayingTeams.clear();
   GameStorage::wcSFLoad();
   GameStorage::wcFinalLoad();
-  if (wcPlayingTeams.size() != kWorldCupTeams) undrawWorldCup();
+  if (groups != Loaded::Unreadable && wcPlayingTeams.size() != kWorldCupTeams) undrawWorldCup();
   wcLoadWinningTeam();
 }
 
@@ -90,10 +91,10 @@ void GameConstants::SaveleaguaeStaticVariablesValue() {
 void GameConstants::LoadleaguaeStaticVariablesValue() {
   leaguaeSave = stored::kLeagueSaved.get();
   if (leaguaeSave != 1) return;
-  leaguaePlayingTeams.clear();
   leaguaeMatchNumber = stored::kLeagueMatches.get();
-  GameStorage::LoadLeaguae();
-  if (leaguaePlayingTeams.size() != kLeagueTeams) leaguaeQuitAndResetStaticVariables();
+  const Loaded table = GameStorage::LoadLeaguae();
+  if (table == Loaded::Missing) leaguaePlayingTeams.clear();
+  if (table != Loaded::Unreadable && leaguaePlayingTeams.size() != kLeagueTeams) leaguaeQuitAndResetStaticVariables();
 }
 
 void GameConstants::leaguaeQuitAndResetStaticVariables() {

@@ -16,24 +16,24 @@ class GenericSingletonClass : public Component {
  public:
   /// Created on an object named after the type, when no scene has brought one.
   static T& Instance() {
-    if (!instance_) instance_ = scene::find<T>();
-    if (!instance_) instance_ = scene::createObject(plainTypeName(typeid(T))).add<T>();
-    return *instance_;
+    if (!instance) instance = scene::find<T>();
+    if (!instance) instance = scene::createObject(plainTypeName(typeid(T))).add<T>();
+    return *instance;
   }
 
   /// An override must call this one.
   void onCreate() override {
+    object().keepAcrossScenes();
     T* self = static_cast<T*>(this);
-    if (instance_ && instance_ != self) {
+    if (instance && instance != self) {
       object().destroy();
       return;
     }
-    instance_ = self;
-    object().keepAcrossScenes();
+    instance = self;
   }
 
  private:
-  static inline Handle<T> instance_;
+  static inline Handle<T> instance;
 };
 
 }  // namespace dunmarra

@@ -132,6 +132,18 @@ TEST(SkillsPanel, EveryChargeGivesItsUpgradeUntilNoneIsLeft) {
   EXPECT_FALSE(skills.upgradeButton->activeSelf());
 }
 
+TEST(LineUp, TheTiredSquadAndItsPerformanceAreSavedTogether) {
+  storeSquad();
+  prefs::setFloat("Performance", 0.6F);
+  prefs::save();
+  ControllerScript::isTeamTired = true;
+  const auto describe = [] {
+    return fmt::format("skill {}, performance {}", storedSkills(0)[0], prefs::getFloat("Performance"));
+  };
+  EXPECT_THAT(test::foundAfterPowerCuts([] { openLineUp(); }, describe),
+              ElementsAre("skill 55, performance 0.6", "skill 50, performance 0.5"));
+}
+
 TEST(SkillsPanel, APowerCutNeverKeepsTheCoinsWithoutThePack) {
   storeSquad();
   auto& skills = openSkillsOf(10);

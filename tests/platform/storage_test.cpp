@@ -1,8 +1,15 @@
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/base/paths.h"
 #include "platform/engine.h"
@@ -65,6 +72,24 @@ TEST(Transaction, OneThatFailedIsStillReadAndGoesWithTheNextWrite) {
   EXPECT_THAT(test::foundAfterPowerCuts(saveSomethingElse, versions), ElementsAre("--0", "222"));
 }
 
+TEST(Transaction, AWriteThatFailedGoesWithTheNextOne) {
+  const std::string data = paths::dataFolder();
+  const auto onDisk = [&data](const char* name) {
+    std::stringstream bytes;
+    bytes << std::ifstream(data + name).rdbuf();
+    return bytes.str();
+  };
+  // The temporary file cannot be made, as on a full disk.
+  std::filesystem::create_directory(data + "/squad.tmp");
+  EXPECT_FALSE(files::writeSafely(data + "/squad", "new"));
+  EXPECT_EQ(files::read(data + "/squad"), "new");
+  EXPECT_EQ(onDisk("/squad"), "");
+
+  std::filesystem::remove(data + "/squad.tmp");
+  EXPECT_TRUE(files::writeSafely(data + "/other", "x"));
+  EXPECT_EQ(onDisk("/squad") + onDisk("/other"), "newx");
+}
+
 TEST(Transaction, WhatIsInItsWayIsSetAside) {
   for (const char* name : {"/a", "/prefs.json.bak", "/analytics.jsonl"}) {
     std::filesystem::create_directory(paths::dataFolder() + name);
@@ -75,6 +100,56 @@ TEST(Transaction, WhatIsInItsWayIsSetAside) {
   analytics::send("Event", {});
   EXPECT_THAT(test::foundAfterPowerCuts([] { saveVersion(2); }, versions), ElementsAre("111", "222"));
   EXPECT_THAT(errors.lines, ElementsAre());
+}
+
+TEST(DataFolder, NoWriteLeadsOutOfIt) {
+  namespace fs = std::filesystem;
+  const std::string data = paths::dataFolder();
+  const std::string outside = data + "-outside";
+  fs::create_directory(outside);
+  for (const char* name : {"/kept", "/a", "/z"}) std::ofstream(outside + name) << "outside";
+  const auto untouched = [&] {
+    return files::read(outside + "/kept") == "outside" && files::read(outside + "/a") == "outside" &&
+           files::read(outside + "/z") == "outside";
+  };
+
+  // A pipe in place of the log held the game for ever.
+  ASSERT_EQ(::mkfifo((data + "/analytics.jsonl").c_str(), 0666), 0);
+  fs::create_symlink(outside, data + "/saving");
+  fs::create_symlink(outside + "/kept", data + "/b.tmp");
+  const test::LogCapture log;
+  saveVersion(1);
+  analytics::send("Event", {});
+  files::writeSafely(data + "/b", "b");
+  fs::remove(data + "/analytics.jsonl.damaged");
+  fs::remove(data + "/analytics.jsonl");
+  fs::create_symlink(outside + "/kept", data + "/analytics.jsonl");
+  analytics::send("Event", {});
+
+  EXPECT_TRUE(untouched());
+  EXPECT_EQ(versions(), "111");
+  EXPECT_EQ(files::read(data + "/b"), "b");
+  EXPECT_TRUE(fs::is_symlink(data + "/saving.damaged"));
+  EXPECT_TRUE(fs::is_regular_file(data + "/analytics.jsonl"));
+  EXPECT_TRUE(fs::is_symlink(data + "/analytics.jsonl.damaged"));
+  EXPECT_EQ(log.lines.size(), 3);  // The group's folder, and the log twice.
+  fs::remove_all(outside);
+}
+
+TEST(Prefs, ALinkInPlaceOfTheFileFallsBackOnTheLastGoodCopy) {
+  prefs::setInt("coins", 350);
+  prefs::save();
+  for (const std::string target : {"/nowhere", "/prefs.json"}) {
+    std::filesystem::remove(prefsFile());
+    std::filesystem::create_symlink(paths::dataFolder() + target, prefsFile());
+    prefs::load();
+    EXPECT_EQ(prefs::getInt("coins"), 350) << target;
+    prefs::setInt("round", 1);
+    prefs::save();
+    prefs::load();
+    EXPECT_EQ(prefs::getInt("coins"), 350) << target;
+    std::filesystem::remove(prefsFile() + ".damaged");
+  }
 }
 
 TEST(Prefs, KeepValueAndTypeOverARestart) {
@@ -191,8 +266,53 @@ TEST(Prefs, AFolderThatCannotBeWrittenIsReportedOnce) {
     analytics::send("Event", {});
   }
   EXPECT_EQ(usage_reports::checkDependencies(), "");
-  EXPECT_THAT(log.lines, ElementsAre(HasSubstr("progress is not saved")));
+  EXPECT_THAT(log.lines, ElementsAre(HasSubstr("progress is not saved"), HasSubstr("analytics.jsonl")));
   EXPECT_EQ(prefs::getInt("coins"), 2);
+}
+
+TEST(Prefs, AFailedAnalyticsLineIsOnlyALogLine) {
+  // A file size limit that the log is already at, and that the preferences are far below.
+  const std::string full(100'000, 'x');
+  std::ofstream(paths::dataFolder() + "/analytics.jsonl") << full;
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit before{};
+  ::getrlimit(RLIMIT_FSIZE, &before);
+  rlimit limit = before;
+  limit.rlim_cur = full.size();
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+
+  const test::LogCapture log;
+  for (int coins : {1, 2}) {
+    analytics::send("Event", {});
+    prefs::setInt("coins", coins);
+    prefs::save();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  EXPECT_THAT(log.lines, ElementsAre(HasSubstr("Cannot add to")));
+  prefs::load();
+  EXPECT_EQ(prefs::getInt("coins"), 2);
+}
+
+TEST(DataFolder, IsPlayedFromByOneGameAtATime) {
+  // Each open of the lock is a game of its own, and this test's game holds its folder.
+  const auto lockOf = [](const std::string& folder) { return ::open((folder + "/in-use.lock").c_str(), O_RDWR); };
+  const int intruder = lockOf(paths::dataFolder());
+  ASSERT_GE(intruder, 0);
+  EXPECT_NE(::flock(intruder, LOCK_EX | LOCK_NB), 0);
+  ::close(intruder);
+
+  const std::string other = paths::dataFolder() + "/other";
+  std::filesystem::create_directory(other);
+  std::ofstream(other + "/in-use.lock");
+  const int otherGame = lockOf(other);
+  ASSERT_EQ(::flock(otherGame, LOCK_EX | LOCK_NB), 0);
+  {
+    const test::LogCapture log;
+    EXPECT_FALSE(engine::start({.dataFolder = other}));
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("Another game is playing from")));
+  }
+  ::close(otherGame);
+  EXPECT_TRUE(engine::start({.dataFolder = other}));
 }
 
 TEST(Settings, AnOverlayChangesOnlyWhatItNames) {

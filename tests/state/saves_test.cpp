@@ -7,17 +7,22 @@
 #include "platform/math/random.h"
 #include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
+#include "state/controller_script.h"
 #include "state/game_constants.h"
 #include "state/legacy/player_data.h"
 #include "state/saves/game_storage.h"
+#include "support/faults.h"
 #include "support/harness.h"
 
 namespace dunmarra {
 namespace {
 
 using namespace std::string_literals;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
 using Game = GameConstants;
 
 std::string inDataFolder(std::string_view name) {
@@ -51,6 +56,12 @@ std::vector<leaguaeTeam> leagueOfThree() {
       {"RMD", 0, 10, 0, 2, 0, true, false}, {"LCS", 2, 9, 1, 1, 0, false, false}, {"ATL", 4, 8, 2, 0, 0, false, true}};
 }
 
+std::vector<leaguaeTeam> fullLeague() {
+  std::vector<leaguaeTeam> rows;
+  for (int place = 0; place < 10; ++place) rows.push_back({std::string(kTeamCodes.at(place)), place, place});
+  return rows;
+}
+
 std::vector<TeamManagement> squad() {
   std::vector<TeamManagement> members;
   for (int i = 0; i < 15; ++i) {
@@ -78,7 +89,7 @@ bool refused(const std::string& bytes) {
   Game::leaguaePlayingTeams = before;
   place("/saveleaguage.dat", bytes);
   const test::LogCapture log;
-  GameStorage::LoadLeaguae();
+  loadList("/saveleaguage.dat", Game::leaguaePlayingTeams);
   if (files::exists(inDataFolder("/saveleaguage.dat"))) return false;
 
   EXPECT_EQ(Game::leaguaePlayingTeams, before);
@@ -100,6 +111,18 @@ TEST(SaveFiles, ReadRunsOfNullsSharedStringsAndLongNames) {
     const std::vector<tournamentTeam> list(rows, {.name = "BAR", .PlayerName = std::string(200, 'x')});
     PlayerData::savePlayerData(list);
     EXPECT_EQ(PlayerData::loadPlayerData<tournamentTeam>(), list);
+  }
+  // Lengths of one, two and three bytes, up to the longest that is read.
+  for (const size_t length : {127, 128, 255, 256, 16383, 16384, 65536}) {
+    const std::vector<TeamManagement> list{{"9", std::string(length, 'n'), 1, 2, 3, 4}};
+    PlayerData::savePlayerData(list);
+    EXPECT_EQ(PlayerData::loadPlayerData<TeamManagement>(), list) << length;
+  }
+  {
+    const test::LogCapture log;
+    PlayerData::savePlayerData(std::vector<TeamManagement>{{"9", std::string(65537, 'n'), 1, 2, 3, 4}});
+    EXPECT_TRUE(PlayerData::loadPlayerData<TeamManagement>().empty());
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("a text that is too long")));
   }
   EXPECT_TRUE(Game::wcPlayingTeams.empty());
 
@@ -183,16 +206,90 @@ TEST(SavedCompetitions, ALostTableIsNotYetDrawnAndStaysPaid) {
   EXPECT_EQ(Game::wcPlayingTeams.size() + Game::wcSFTeams.size() + Game::leaguaePlayingTeams.size(), 0);
   EXPECT_EQ(Game::wcMatchNumber + Game::wcknockoutMatch + Game::leaguaeMatchNumber, 0);
   EXPECT_EQ(Game::isWC_Unlocked(), 1);
+}
 
-  PlayerListStorage::plistSave(std::vector<TeamManagement>(14));
-  PlayerListStorage::plistLoad();
-  EXPECT_TRUE(Game::teamPlayerList.empty());
+TEST(SavedCompetitions, ATableThatCannotBeIsSetAsideWithALogLine) {
+  auto repeated = fullLeague();
+  repeated[3].name = "RMD";
+  auto unknown = fullLeague();
+  unknown[9].name = "XYZ";
+  auto negative = fullLeague();
+  negative[2].lose = -1;
+  auto tooMany = fullLeague();
+  tooMany[0].pointss = 100;
+  auto short_ = fullLeague();
+  short_.pop_back();
+  for (const auto& table : {repeated, unknown, negative, tooMany, short_}) {
+    Game::leaguaePlayingTeams = table;
+    Game::leaguaeMatchNumber = 3;
+    Game::SaveleaguaeStaticVariablesValue();
+    const test::LogCapture log;
+    Game::LoadleaguaeStaticVariablesValue();
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("saveleaguage.dat is damaged")));
+    EXPECT_TRUE(std::filesystem::exists(inDataFolder("/saveleaguage.dat.damaged")));
+    std::filesystem::remove(inDataFolder("/saveleaguage.dat.damaged"));
+  }
+
+  Game::wcPlayingTeams = cupGroups();
+  Game::wcPlayingTeams.pop_back();
+  Game::wcSavetournamentStaticVariablesValue();
+  const test::LogCapture log;
+  Game::wcLoadtournamentStaticVariablesValue();
+  EXPECT_THAT(log.lines, ElementsAre(HasSubstr("wcTeamInfo.dat is damaged")));
+
+  Game::leaguaePlayingTeams = fullLeague();
+  Game::SaveleaguaeStaticVariablesValue();
+  Game::leaguaePlayingTeams.clear();
+  Game::LoadleaguaeStaticVariablesValue();
+  EXPECT_EQ(Game::leaguaePlayingTeams, fullLeague());
+}
+
+TEST(SavedCompetitions, AReadThatTheSystemFailsLosesNothing) {
+  Game::wcPlayingTeams = cupGroups();
+  Game::wcMatchNumber = 2;
+  Game::wcSavetournamentStaticVariablesValue();
+  Game::leaguaePlayingTeams = fullLeague();
+  Game::leaguaeMatchNumber = 4;
+  Game::SaveleaguaeStaticVariablesValue();
+
+  // Once is tried again at once; for longer, what is in memory stays, whatever it is.
+  for (const int failures : {1, 100}) {
+    Game::wcPlayingTeams.clear();
+    Game::leaguaePlayingTeams = {{.name = "KEPT"}};
+    const test::LogCapture log;
+    test::failReads(failures);
+    Game::wcLoadtournamentStaticVariablesValue();
+    Game::LoadleaguaeStaticVariablesValue();
+    test::failReads(0);
+    if (failures == 1) {
+      EXPECT_EQ(Game::leaguaePlayingTeams, fullLeague());
+      EXPECT_THAT(log.lines, IsEmpty());
+    } else {
+      EXPECT_TRUE(Game::wcPlayingTeams.empty());
+      EXPECT_EQ(Game::leaguaePlayingTeams.front().name, "KEPT");
+      EXPECT_THAT(log.lines, AllOf(SizeIs(4), Each(HasSubstr("cannot be read just now"))));
+    }
+    EXPECT_EQ(std::tuple(prefs::getInt("wcSave"), prefs::getInt("leaguaeSave")), std::tuple(1, 1));
+    EXPECT_FALSE(std::filesystem::exists(inDataFolder("/wcTeamInfo.dat.damaged")));
+    EXPECT_FALSE(std::filesystem::exists(inDataFolder("/saveleaguage.dat.damaged")));
+  }
+  Game::wcLoadtournamentStaticVariablesValue();
+  EXPECT_EQ(std::tuple(Game::wcPlayingTeams, Game::wcMatchNumber), std::tuple(cupGroups(), 2));
+}
+
+TEST(SavedSquad, AWellFormedFileOfAnyLengthReplacesTheList) {
+  for (const size_t members : {0, 1, 14, 15, 16}) {
+    Game::teamPlayerList = squad();
+    PlayerListStorage::plistSave(std::vector<TeamManagement>(members, {"7", "Dara", 50, 50, 50, 50}));
+    PlayerListStorage::plistLoad();
+    EXPECT_EQ(Game::teamPlayerList.size(), members);
+  }
 }
 
 TEST(SavedCompetitions, GoOnInAFolderThatCannotBeWritten) {
   paths::setDataFolder(inDataFolder("/missing"));
   const test::LogCapture log;
-  Game::leaguaePlayingTeams.resize(10);
+  Game::leaguaePlayingTeams = fullLeague();
   Game::leaguaeMatchNumber = 4;
   Game::SaveleaguaeStaticVariablesValue();
   Game::LoadleaguaeStaticVariablesValue();

@@ -53,8 +53,14 @@ TEST(StoredState, GymStepsSurviveUnlessThePerformanceIsHigher) {
 }
 
 TEST(StoredState, ValuesOutOfRangeReadAsTheDefault) {
-  for (const char* key : {"mySelectedTeam", "MyLanguage", "GamePlayTimeCounter", "soundEnabled"})
+  for (const char* key : {"mySelectedTeam", "MyLanguage", "GamePlayTimeCounter", "soundEnabled", "playerShirt"})
     prefs::setInt(key, 99);
+  // Strengths steer the players' pace and kicks.
+  prefs::setFloat("Performance", 1e9F);
+  prefs::setFloat("Speed", -40);
+  Game::loadAllPlayerGymValues();
+  EXPECT_EQ(std::tuple(Game::PLAYER_PERFORMANCE_VALUE, Game::PLAYER_SPEED_VALUE), std::tuple(0.5F, 0.5F));
+  EXPECT_EQ(Game::loadPlayerShirt(), 1);
   prefs::setString("myteamName", "???");
   Game::loadMySelectedTeam();
   EXPECT_EQ(ControllerScript::team1, 1);
@@ -203,6 +209,15 @@ TEST(Singletons, TheFirstOutlivesScenesAndLaterCopies) {
   Strict::Instance()->object().destroy();
   test::tick();
   EXPECT_EQ(Strict::Instance(), nullptr);
+
+  // Several at once are a fault of the scene, and the game goes on with the first.
+  struct Crowded : Singleton<Crowded> {};
+  scene::createObject("One").add<Crowded>();
+  scene::createObject("Two").add<Crowded>();
+  const test::LogCapture log(log::Level::Error);
+  ASSERT_NE(Crowded::Instance(), nullptr);
+  EXPECT_EQ(Crowded::Instance()->object().name(), "One");
+  EXPECT_THAT(log.lines, ElementsAre(HasSubstr("never be more than one")));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TextureRef readCached(const std::string& path) {
 }
 
 bool cache(const PromoMedium& medium, const http::Download& download) {
-  return Image::decode(download.body(), kMaxPictureSide) && files::writeSafely(medium.cachePath, download.body());
+  return Image::decode(download.body(), kMaxPictureSide) && files::writeCopy(medium.cachePath, download.body());
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ Routine VideoDownloader::testVideoDownload() {
   const http::Download download(promo_->video.url, kVideoLimits);
   while (!download.done()) co_await nextFrame();
   if (!isVideo(download.body())) co_return;
-  if (!files::writeSafely(promo_->video.cachePath, download.body())) {
+  if (!files::writeCopy(promo_->video.cachePath, download.body())) {
     log::debug("Exception in Native Ad: {} could not be written", promo_->video.cachePath);
     co_return;
   }

@@ -1,10 +1,24 @@
 #include "competitions/ladder/ladder_endings.h"
 
 #include "platform/storage/transaction.h"
+#include "state/result_due.h"
 
 namespace dunmarra {
 
 using Game = GameConstants;
+
+ladder::Progress bookLadderMatch(const ladder::Progress& before) {
+  if (Game::winner == Winner::PLAYER) {
+    Game::addCoins(Game::coinsToWinSuddenDeathMatch);
+    Game::recordAMatchWon();
+    log::debug("KO Match Number: {}", before.step);
+    log::debug("Win Bonus: {}", Game::coinsToWinSuddenDeathMatch);
+  }
+  const ladder::Progress progress = before.after(Game::winner);
+  ladder::save(progress);
+  result_due::clear();
+  return progress;
+}
 
 void TournamentPostMatchSummary::onStart() {
   const Transaction wholeResult;
@@ -12,14 +26,8 @@ void TournamentPostMatchSummary::onStart() {
   showMatchNumber(beforeMatch_.step, ladder::kSteps);
 
   const bool won = Game::winner == Winner::PLAYER;
-  pay(Game::winner, won ? Game::coinsToWinSuddenDeathMatch : 0);
-  if (won) {
-    Game::recordAMatchWon();
-    log::debug("KO Match Number: {}", beforeMatch_.step);
-    log::debug("Win Bonus: {}", Game::coinsToWinSuddenDeathMatch);
-  }
-  const ladder::Progress progress = beforeMatch_.after(Game::winner);
-  ladder::save(progress);
+  const ladder::Progress progress = bookLadderMatch(beforeMatch_);
+  showEarned(Game::winner, won ? Game::coinsToWinSuddenDeathMatch : 0);
 
   offerNextMatch(Game::winner != Winner::AI);
   if (won && progress.completed()) {

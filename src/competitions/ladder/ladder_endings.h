@@ -29,6 +29,9 @@ class koFinalDialogueListener : public FinalDialog {
   void resetCompetition() override;
 };
 
+/// Pays and counts the match that has just ended on the ladder as it stood before. Gives where that leaves it.
+ladder::Progress bookLadderMatch(const ladder::Progress& before);
+
 void buildLadderMatchEnd(Object& root);
 void buildLadderFinalDialog(Object& root);
 

@@ -8,6 +8,7 @@
 #include "match/play/director/game_stats_script.h"
 #include "match/ui/screens/result_page.h"
 #include "platform/storage/transaction.h"
+#include "state/result_due.h"
 
 namespace dunmarra {
 namespace {
@@ -17,7 +18,34 @@ using Game = GameConstants;
 constexpr PerResult kMatchCoins{Game::coinsEarnLeaguaeMatchWin, Game::coinsEarnLeaguaeMatchDraw,
                                 Game::coinsEarnLeaguaeMatchLose};
 
+/// After the last match: whether the user's team is among the leaders. The league ends, and a won one owes its prize.
+bool FindWinner() {
+  GameAnalyticsManager::SendCustomEvent("leaguae:win");
+  log::debug("my selected team is {}", ControllerScript::team1);
+  const bool won = standings::includes(league::leaguaeWinnersF(Game::leaguaePlayingTeams), ownTeam());
+  Game::leaguaeQuitAndResetStaticVariables();
+  if (won) {
+    constexpr auto kAchievement = AchievementManager::AchievementNames::WINLEAGUAE;
+    if (!AchievementManager::IsAchievementUnlock(kAchievement)) AchievementManager::UnlockAchievement(kAchievement);
+    stored::kLeaguePrizeDue.set(1);
+  }
+  return won;
+}
+
 }  // namespace
+
+std::optional<bool> bookLeagueMatch() {
+  Game::addCoins(kMatchCoins.of(Game::winner));
+  league::assignleaguaePoints(Game::leaguaePlayingTeams, {ownTeam(), Game::leaguaeOppenentTeam}, Game::winner,
+                              rng::rules());
+  result_due::clear();
+  if (Game::leaguaeMatchNumber + 1 == Game::leaguaeTotalMatches) return FindWinner();
+
+  GameAnalyticsManager::SendCustomEvent(fmt::format("leaguae:matchesplay:{}", Game::leaguaeMatchNumber));
+  ++Game::leaguaeMatchNumber;
+  Game::SaveleaguaeStaticVariablesValue();
+  return std::nullopt;
+}
 
 void LeaguaeMatchEndMenuManager::onStart() {
   const Transaction wholeResult;
@@ -29,14 +57,16 @@ void LeaguaeMatchEndMenuManager::onStart() {
       fmt::format("{}-{}", GameStatsScript::ownTeamGoals, GameStatsScript::otherTeamGoals));
   offerNextMatch(true);
 
-  pay(Game::winner, kMatchCoins.of(Game::winner));
-  league::assignleaguaePoints(Game::leaguaePlayingTeams, {ownTeam(), Game::leaguaeOppenentTeam}, Game::winner,
-                              rng::rules());
-  if (match == Game::leaguaeTotalMatches) return FindWinner();
-
-  GameAnalyticsManager::SendCustomEvent(fmt::format("leaguae:matchesplay:{}", Game::leaguaeMatchNumber));
-  Game::leaguaeMatchNumber = match;
-  Game::SaveleaguaeStaticVariablesValue();
+  const std::optional<bool> won = bookLeagueMatch();
+  showEarned(Game::winner, kMatchCoins.of(Game::winner));
+  if (!won) return;
+  nextMatchButton->destroy();
+  restartButton->destroy();
+  if (*won) {
+    YouWon();
+  } else {
+    YouLose();
+  }
 }
 
 void LeaguaeMatchEndMenuManager::nextMatchButtonClicked() {
@@ -59,24 +89,7 @@ void LeaguaeMatchEndMenuManager::AlertDialogCancelButtonClicked() {
   MenuManager::loadOn(MenuState::MAIN_MENU);
 }
 
-void LeaguaeMatchEndMenuManager::FindWinner() {
-  GameAnalyticsManager::SendCustomEvent("leaguae:win");
-  log::debug("my selected team is {}", ControllerScript::team1);
-  const bool won = standings::includes(league::leaguaeWinnersF(Game::leaguaePlayingTeams), ownTeam());
-  nextMatchButton->destroy();
-  restartButton->destroy();
-  Game::leaguaeQuitAndResetStaticVariables();
-  if (won) {
-    YouWon();
-  } else {
-    YouLose();
-  }
-}
-
 void LeaguaeMatchEndMenuManager::YouWon() {
-  constexpr auto kAchievement = AchievementManager::AchievementNames::WINLEAGUAE;
-  if (!AchievementManager::IsAchievementUnlock(kAchievement)) AchievementManager::UnlockAchievement(kAchievement);
-  stored::kLeaguePrizeDue.set(1);
   celebrate(MenuState::LEAGUAE_MENU);
 }
 

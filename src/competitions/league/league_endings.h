@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "competitions/shared/final_dialog.h"
 #include "competitions/shared/match_end_menu.h"
 
@@ -20,7 +22,6 @@ class LeaguaeMatchEndMenuManager : public CompetitionMatchEnd {
   void AlertDialogCancelButtonClicked();
 
  private:
-  void FindWinner();
   static void YouWon();
   static void YouLose();
 };
@@ -33,6 +34,10 @@ class leaguageFinalDialogueListener : public FinalDialog {
  protected:
   void resetCompetition() override;
 };
+
+/// Pays and books the match that has just ended, with the league loaded. After the last one it gives whether the
+/// league was won, and nothing before.
+std::optional<bool> bookLeagueMatch();
 
 void buildLeagueMatchEnd(Object& root);
 void buildLeagueFinalDialog(Object& root);

@@ -13,13 +13,12 @@ void CompetitionMatchEnd::showMatchNumber(int match, int total) {
   stageLabel->setKey("Match {} of {}", {std::to_string(match), std::to_string(total)});
 }
 
-void CompetitionMatchEnd::pay(Winner shownResult, int coins) {
+void CompetitionMatchEnd::showEarned(Winner shownResult, int coins) {
   switch (shownResult) {
     case Winner::PLAYER: result->showReward("reward", coins); break;
     case Winner::DRAW: result->showReward("match draw", coins); break;
     case Winner::AI: result->showReward("match loss", coins); break;
   }
-  GameConstants::addCoins(coins);
   HeaderMenuListener::refresh();
 }
 

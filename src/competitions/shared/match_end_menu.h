@@ -9,7 +9,8 @@ namespace dunmarra {
 class MatchResult;
 
 /// What the three competitions' end screens share. Each books its match as it opens, coins and table in one
-/// transaction, so it makes no difference how it is left.
+/// transaction, so it makes no difference how it is left. Where the game ended after the final whistle and before the
+/// end screen, the next start books the match in the same way.
 class CompetitionMatchEnd : public Component {
  public:
   void onDestroy() override;
@@ -29,8 +30,8 @@ class CompetitionMatchEnd : public Component {
  protected:
   /// `match` counts from 1.
   void showMatchNumber(int match, int total);
-  /// Pays the coins, and shows them beside the word for that result.
-  void pay(Winner shownResult, int coins);
+  /// Shows the coins that the match has paid beside the word for that result.
+  void showEarned(Winner shownResult, int coins);
   void offerNextMatch(bool offered);
   /// After a won competition the only way on is to the celebration.
   void offerOnlyNextMatch();

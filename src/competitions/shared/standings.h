@@ -7,6 +7,7 @@
 
 #include "state/controller_script.h"
 #include "state/game_constants.h"
+#include "state/saves/table_check.h"
 
 // What the world cup's groups and the league do alike with a table: any range of `tournamentTeam` or `leaguaeTeam`.
 namespace dunmarra {
@@ -81,12 +82,7 @@ bool includes(const auto& table, std::string_view team) {
 
 /// For a table from a file: every row is a different known team, with figures that a season could bring.
 bool isSound(const auto& table) {
-  constexpr int kLargestFigure = 99;
-  return std::ranges::all_of(table, [&table](const auto& row) {
-    const auto [least, most] = std::minmax({row.win, row.lose, row.draw, row.pointss});
-    const auto namesakes = std::ranges::count_if(table, [&row](const auto& other) { return other.name == row.name; });
-    return indexOfTeam(row.name) && namesakes == 1 && least >= 0 && most <= kLargestFigure;
-  });
+  return saves::isSoundTable(table);
 }
 
 /// Flags the row that was drawn for that round.

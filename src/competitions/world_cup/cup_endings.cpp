@@ -2,6 +2,7 @@
 
 #include "competitions/shared/teams.h"
 #include "platform/storage/transaction.h"
+#include "state/result_due.h"
 
 namespace dunmarra {
 namespace {
@@ -12,6 +13,15 @@ constexpr PerResult kMatchCoins{Game::coinsEarnWCMatchWin, Game::coinsEarnWCMatc
 
 }  // namespace
 
+int bookCupMatch() {
+  const int coins = kMatchCoins.of(Game::winner);
+  Game::addCoins(coins);
+  if (Game::winner == Winner::PLAYER) Game::recordAMatchWon();
+  cup::recordMatch(Game::winner);
+  result_due::clear();
+  return coins;
+}
+
 void wcEndMatchSummary::onStart() {
   const Transaction wholeResult;
   cup::loadtournamentTeams();
@@ -20,9 +30,7 @@ void wcEndMatchSummary::onStart() {
 
   const bool won = Game::winner == Winner::PLAYER;
   // In the cup a draw is told as a loss, in the groups too.
-  pay(won ? Winner::PLAYER : Winner::AI, kMatchCoins.of(Game::winner));
-  if (won) Game::recordAMatchWon();
-  cup::recordMatch(Game::winner);
+  showEarned(won ? Winner::PLAYER : Winner::AI, bookCupMatch());
 
   offerNextMatch(won);
   if (won && cup::finalPlayed()) offerOnlyNextMatch();

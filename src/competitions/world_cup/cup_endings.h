@@ -51,6 +51,9 @@ class wcLossMenuListener : public Component {
   void leave();
 };
 
+/// Pays, counts and records the match that has just ended, with the cup loaded. Gives the coins that it paid.
+int bookCupMatch();
+
 void buildCupMatchEnd(Object& root);
 void buildCupFinalDialog(Object& root);
 void buildCupLossMenu(Object& root);

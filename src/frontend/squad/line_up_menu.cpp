@@ -4,6 +4,7 @@
 #include "frontend/squad/skills_menu.h"
 #include "frontend/widgets/readouts.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/transaction.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
 
@@ -33,6 +34,8 @@ void SquadRow::show(const TeamManagement& player) const {
 // The starters
 
 void PlayerLineUpManager::onCreate() {
+  // The tired squad and the performance that it makes agree after any power cut.
+  const Transaction squadWithPerformance;
   GameConstants::loadMySelectedTeam();
   squad::loadPlayerList();
   if (std::exchange(ControllerScript::isTeamTired, false)) squad::DowngradeTiredPack();

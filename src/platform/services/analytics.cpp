@@ -19,7 +19,7 @@ constexpr size_t kMaxFileBytes = size_t{256} << 10U;
 void appendLine(const std::string& line) {
   const std::string path = paths::dataFolder() + "/analytics.jsonl";
   struct stat file {};
-  const bool full = ::stat(path.c_str(), &file) == 0 && file.st_size + line.size() > kMaxFileBytes;
+  const bool full = ::lstat(path.c_str(), &file) == 0 && file.st_size + line.size() > kMaxFileBytes;
   if (full && std::rename(path.c_str(), (paths::dataFolder() + "/analytics.old.jsonl").c_str()) != 0) {
     std::remove(path.c_str());
   }

@@ -2,12 +2,13 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/base/log.h"
@@ -26,6 +27,7 @@ std::set<fs::path> failingFolders;
 // A group is written into the first folder. Renaming that to the second is the one step that makes all of it count.
 constexpr std::string_view kDraftGroup = "saving.tmp";
 constexpr std::string_view kCompleteGroup = "saving";
+constexpr std::string_view kLockFile = "in-use.lock";
 
 int openGroups = 0;
 /// The bytes of the open group, or of one that could not be written, by path.
@@ -45,10 +47,39 @@ void reportFailure(const fs::path& folder, std::error_code error) {
              error.message());
 }
 
-/// A folder where a file belongs would fail every write to it, and with that every group that it is part of.
+/// Of the name itself, or of what a link leads to where that is asked for.
+std::optional<fs::file_type> typeAt(const fs::path& path, bool followLink = false) {
+  std::error_code error;
+  const fs::file_status status = followLink ? fs::status(path, error) : fs::symlink_status(path, error);
+  if (error || !fs::exists(status)) return std::nullopt;
+  return status.type();
+}
+
+std::string_view describe(fs::file_type type) {
+  switch (type) {
+    case fs::file_type::directory: return "a folder";
+    case fs::file_type::symlink: return "a link";
+    case fs::file_type::fifo: return "a pipe";
+    default: return "not a plain file";
+  }
+}
+
+/// Whatever stands where a plain file belongs is set aside: a folder would fail every write to it, and with that every
+/// group that it is part of; a link would lead the write out of the data folder, and a pipe would hold it for ever.
 void clearWayFor(const fs::path& file) {
-  std::error_code ignored;
-  if (fs::is_directory(file, ignored)) setAside(file, "a folder");
+  const std::optional<fs::file_type> type = typeAt(file);
+  if (type && *type != fs::file_type::regular) setAside(file, describe(*type));
+}
+
+/// Opens a plain file, and nothing else: no pipe is waited on, and no link followed unless that is asked for.
+int openPlain(const fs::path& path, int flags, bool followLink = false) {
+  const int file = ::open(path.c_str(), flags | (followLink ? 0 : O_NOFOLLOW) | O_NONBLOCK | O_CLOEXEC, kReadWrite);
+  if (file < 0) return file;
+  struct stat status {};
+  if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode)) return file;
+  ::close(file);
+  errno = EINVAL;
+  return -1;
 }
 
 bool writeAll(int file, std::string_view bytes) {
@@ -60,8 +91,10 @@ bool writeAll(int file, std::string_view bytes) {
   return true;
 }
 
-std::error_code writeAndSync(const std::string& path, std::string_view bytes) {
-  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kReadWrite);
+/// Into a file made new, whatever was left or planted under its name.
+std::error_code writeAndSync(const fs::path& path, std::string_view bytes) {
+  ::unlink(path.c_str());
+  const int file = openPlain(path, O_WRONLY | O_CREAT | O_EXCL);
   if (file < 0) return lastError();
   std::error_code error;
   if (!writeAll(file, bytes) || ::fsync(file) != 0) error = lastError();
@@ -94,11 +127,18 @@ fs::path dataFolder() {
 std::error_code installCompleteGroup() {
   const fs::path group = dataFolder() / kCompleteGroup;
   std::error_code error;
-  if (fs::is_regular_file(group, error)) setAside(group, "not a folder");
-  if (!files::exists(group)) return {};
+  if (const std::optional<fs::file_type> type = typeAt(group); type && *type != fs::file_type::directory) {
+    setAside(group, describe(*type));
+  }
+  if (!typeAt(group)) return {};
   const std::vector<fs::path> members(fs::directory_iterator(group, error), {});
   for (const fs::path& member : members) {
-    if (!error) error = install(member, dataFolder() / member.filename());
+    if (error) break;
+    if (typeAt(member) == fs::file_type::regular) {
+      error = install(member, dataFolder() / member.filename());
+    } else {
+      fs::remove(member, error);  // The game puts only plain files there.
+    }
   }
   syncFolder(dataFolder());
   if (!error) fs::remove(group, error);
@@ -117,6 +157,19 @@ std::error_code writeCompleteGroup() {
   if (!error) error = renameOver(draft, dataFolder() / kCompleteGroup);
   syncFolder(dataFolder());
   return error;
+}
+
+/// Through a temporary file, outside any group.
+std::error_code writeAlone(const std::string& path, std::string_view bytes) {
+  const std::string temporary = path + ".tmp";
+  std::error_code error = writeAndSync(temporary, bytes);
+  if (!error) error = install(temporary, path);
+  if (error) {
+    ::unlink(temporary.c_str());
+    return error;
+  }
+  syncFolder(folderOf(path));
+  return {};
 }
 
 bool writeHeld() {
@@ -142,49 +195,108 @@ bool prepareFolder(const std::string& folder) {
   return !error;
 }
 
-bool exists(const std::string& path) {
-  std::error_code ignored;
-  return held.contains(path) || fs::exists(path, ignored);
+bool holdFolder(const std::string& folder) {
+  static int lockHandle = -1;
+  if (lockHandle >= 0) ::close(lockHandle);
+  // The system lets the lock go when the game ends in whatever way, power cuts included.
+  const std::string lock = (fs::path(folder) / kLockFile).string();
+  lockHandle = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, kReadWrite);
+  if (lockHandle < 0) return true;  // A folder that cannot be written cannot be overwritten either.
+  if (::flock(lockHandle, LOCK_EX | LOCK_NB) == 0) return true;
+  const std::error_code error = lastError();
+  ::close(lockHandle);
+  lockHandle = -1;
+  if (error != std::errc::resource_unavailable_try_again) return true;
+  log::error("Another game is playing from {}. Close it first, or give this one a folder of its own.", folder);
+  return false;
 }
 
-std::optional<std::string> read(const std::string& path, size_t maxBytes) {
+bool exists(const std::string& path) {
+  return held.contains(path) || typeAt(path).has_value();
+}
+
+std::optional<std::string> read(const std::string& path, size_t maxBytes, Fault* fault) {
+  Fault ignored{};
+  Fault& why = fault ? *fault : ignored;
+  why = Fault::None;
   if (const auto found = held.find(path); found != held.end()) return found->second;
 
-  std::error_code error;
-  const uintmax_t size = fs::file_size(path, error);
-  if (error || size > maxBytes) return std::nullopt;
-
-  std::string bytes(size, '\0');
-  if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+  // The game's own files are never links; what it ships may be.
+  const bool followLink = folderOf(path) != dataFolder();
+  const std::optional<fs::file_type> type = typeAt(path, followLink);
+  if (!type) {
+    why = Fault::Missing;
+    return std::nullopt;
+  }
+  if (*type != fs::file_type::regular) {
+    why = Fault::Damaged;
+    return std::nullopt;
+  }
+  const int file = openPlain(path, O_RDONLY, followLink);
+  struct stat status {};
+  if (file < 0 || ::fstat(file, &status) != 0) {
+    why = errno == ELOOP || errno == EINVAL ? Fault::Damaged : Fault::Unreadable;
+    if (file >= 0) ::close(file);
+    return std::nullopt;
+  }
+  if (static_cast<uintmax_t>(status.st_size) > maxBytes) {
+    ::close(file);
+    why = Fault::Damaged;
+    return std::nullopt;
+  }
+  std::string bytes(static_cast<size_t>(status.st_size), '\0');
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got = ::read(file, bytes.data() + done, bytes.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    done += static_cast<size_t>(got);
+  }
+  ::close(file);
+  if (done != bytes.size()) {
+    why = Fault::Unreadable;
+    return std::nullopt;
+  }
   return bytes;
 }
 
 bool writeSafely(const std::string& path, std::string_view bytes) {
   const fs::path folder = folderOf(path);
-  // After a group has failed, nothing that builds on it may reach the disk without it.
+  // After a write has failed, nothing that builds on it may reach the disk without it: it goes with the next one.
   if ((openGroups > 0 || !held.empty()) && folder == dataFolder()) {
     held[path] = bytes;
     return openGroups > 0 || writeHeld();
   }
-
-  const std::string temporary = path + ".tmp";
-  std::error_code error = writeAndSync(temporary, bytes);
-  if (!error) error = install(temporary, path);
-  if (error) {
-    ::unlink(temporary.c_str());
+  if (const std::error_code error = writeAlone(path, bytes)) {
     reportFailure(folder, error);
+    if (folder == dataFolder()) held[path] = bytes;
     return false;
   }
-  syncFolder(folder);
   failingFolders.erase(folder);
   return true;
 }
 
+bool writeCopy(const std::string& path, std::string_view bytes) {
+  if (const std::error_code error = writeAlone(path, bytes)) {
+    log::warning("{} could not be written ({})", path, error.message());
+    return false;
+  }
+  return true;
+}
+
 void append(const std::string& path, std::string_view bytes) {
+  // One line for as long as the log keeps failing.
+  static std::set<std::string> failing;
   clearWayFor(path);
-  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, kReadWrite);
-  if (file < 0 || !writeAll(file, bytes)) reportFailure(folderOf(path), lastError());
+  const int file = openPlain(path, O_WRONLY | O_CREAT | O_APPEND);
+  std::error_code error;
+  if (file < 0 || !writeAll(file, bytes)) error = lastError();
   if (file >= 0) ::close(file);
+  if (!error) {
+    failing.erase(path);
+  } else if (failing.insert(path).second) {
+    log::warning("Cannot add to {} ({})", path, error.message());
+  }
 }
 
 void beginGroup() {

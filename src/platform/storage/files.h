@@ -10,13 +10,32 @@ namespace dunmarra::files {
 /// Creates the folder if need be. False, with one log line, when nothing can be written there.
 bool prepareFolder(const std::string& folder);
 
+/// Holds the folder for this game for as long as it runs, in place of any that was held before. False, with one log
+/// line, when another game holds it: two games on one folder would overwrite each other's progress.
+bool holdFolder(const std::string& folder);
+
+/// Also a link that leads nowhere, or anything else that stands under the name.
 bool exists(const std::string& path);
-/// Nothing when it is missing, unreadable or longer than `maxBytes`.
-std::optional<std::string> read(const std::string& path, size_t maxBytes = size_t{16} << 20U);
-/// To a temporary name, synced, then renamed over the old file. A failure leaves that whole, and is logged once for
-/// as long as its folder keeps failing.
+
+/// Why `read` gave nothing.
+enum class Fault {
+  None,
+  Missing,
+  /// Too long, or not a plain file: a link, a pipe, a folder. Such a file is to be set aside.
+  Damaged,
+  /// The system could not read it, which says nothing of what it holds.
+  Unreadable,
+};
+/// Nothing when it is missing, unreadable, longer than `maxBytes` or not a plain file. In the data folder no link is
+/// followed.
+std::optional<std::string> read(const std::string& path, size_t maxBytes = size_t{16} << 20U, Fault* fault = nullptr);
+/// Progress. To a new temporary file, synced, then renamed over the old one; no link is followed. A failure leaves the
+/// old file whole, is logged once for as long as its folder keeps failing, and in the data folder it is read as if it
+/// had been written and goes with the next write there.
 bool writeSafely(const std::string& path, std::string_view bytes);
-/// Adds to the end of a log, without waiting for the disk. A failure is logged like that of any other write.
+/// What can be fetched again, such as a download, written as safely but on its own. A failure is a log line only.
+bool writeCopy(const std::string& path, std::string_view bytes);
+/// Adds to the end of a log, without waiting for the disk. A failure is one log line while it lasts.
 void append(const std::string& path, std::string_view bytes);
 /// Renames a file that could not be understood to `NAME.damaged`, with one log line that gives the reason.
 /// One that was set aside earlier stays: the later ones are numbered.

@@ -83,11 +83,15 @@ std::string serialise() {
   return json.dump(1, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
+/// A file that is there but cannot be read counts as damaged, whatever the reason: the last good copy stands in.
 bool loadFrom(const std::string& path) {
-  const std::optional<std::string> text = files::read(path, kMaxFileBytes);
+  files::Fault fault{};
+  const std::optional<std::string> text = files::read(path, kMaxFileBytes, &fault);
   std::optional<Values> parsed = text ? parse(*text) : std::nullopt;
   if (!parsed) {
-    files::setAside(path, text ? "not a flat JSON object of numbers and texts" : "unreadable or too long");
+    files::setAside(path, text                                ? "not a flat JSON object of numbers and texts"
+                          : fault == files::Fault::Unreadable ? "unreadable"
+                                                              : "too long, or not a plain file");
     return false;
   }
   values = std::move(*parsed);
@@ -144,8 +148,9 @@ void save() {
   if (!changed) return;
   const std::string text = serialise();
   if (!files::writeSafely(mainFile(), text)) return;
-  files::writeSafely(lastGoodCopy(), text);
   changed = false;
+  // The copy is the one thing that a damaged file falls back on, so it is replaced only by what is known to be whole.
+  if (files::read(mainFile(), kMaxFileBytes) == text) files::writeSafely(lastGoodCopy(), text);
 }
 
 void load() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "state/generic_singleton.h"
 
 namespace dunmarra {
@@ -8,12 +10,13 @@ namespace dunmarra {
 template <class T>
 class Singleton : public Component {
  public:
-  /// Null after the instance was destroyed, and while the scene holds several.
+  /// Null after the instance was destroyed. Where the scenes hold several, one of them.
   static T* Instance() {
     if (applicationIsQuitting) {
       log::warning("The instance of {} was destroyed at quit and will not be created again", typeName());
       return nullptr;
     }
+    const std::lock_guard hold(_lock);
     if (!_instance) _instance = findOrCreate();
     return _instance.get();
   }
@@ -27,19 +30,21 @@ class Singleton : public Component {
     const std::vector<Handle<T>> existing = scene::findAll<T>();
     if (existing.size() > 1) {
       log::error("There should never be more than one {}; reopening the scene might fix it", typeName());
-      return nullptr;
+      return existing.front();
     }
     if (existing.size() == 1) {
       log::debug("Using the existing instance: {}", existing.front()->object().name());
       return existing.front();
     }
     Object& object = scene::createObject("~" + typeName());
+    Handle<T> created = object.add<T>();
     object.keepAcrossScenes();
     log::debug("An instance of {} was needed, so {} was created", typeName(), object.name());
-    return object.add<T>();
+    return created;
   }
 
   static inline Handle<T> _instance;
+  static inline std::mutex _lock;
   static inline bool applicationIsQuitting = false;
 };
 

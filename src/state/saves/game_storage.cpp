@@ -2,6 +2,7 @@
 
 #include "state/game_constants.h"
 #include "state/saves/list_file.h"
+#include "state/saves/table_check.h"
 
 namespace dunmarra {
 namespace {
@@ -13,54 +14,62 @@ constexpr std::string_view kFinalFile = "/wcfinalTeamInfo.dat";
 constexpr std::string_view kLeagueFile = "/saveleaguage.dat";
 constexpr std::string_view kSquadFile = "/PlayerListInfo.dat";
 
+bool isSoundCup(const std::vector<tournamentTeam>& table) {
+  return std::ssize(table) == GameConstants::kWorldCupTeams && saves::isSoundTable(table);
+}
+
+bool isSoundLeague(const std::vector<leaguaeTeam>& table) {
+  return std::ssize(table) == GameConstants::kLeagueTeams && saves::isSoundTable(table);
+}
+
 }  // namespace
 
 void GameStorage::wcSave(const std::vector<tournamentTeam>& list) {
   saveList(kGroupsFile, list);
 }
 
-void GameStorage::wcLoad() {
-  loadList(kGroupsFile, GameConstants::wcPlayingTeams);
+Loaded GameStorage::wcLoad() {
+  return loadList(kGroupsFile, GameConstants::wcPlayingTeams, isSoundCup);
 }
 
 void GameStorage::wcS8Save(const std::vector<tournamentTeam>& list) {
   saveList(kLastEightFile, list);
 }
 
-void GameStorage::wcS8Load() {
-  loadList(kLastEightFile, GameConstants::wcKOTeams);
+Loaded GameStorage::wcS8Load() {
+  return loadList(kLastEightFile, GameConstants::wcKOTeams);
 }
 
 void GameStorage::wcS4Save(const std::vector<tournamentTeam>& list) {
   saveList(kSemiFinalsFile, list);
 }
 
-void GameStorage::wcSFLoad() {
-  loadList(kSemiFinalsFile, GameConstants::wcSFTeams);
+Loaded GameStorage::wcSFLoad() {
+  return loadList(kSemiFinalsFile, GameConstants::wcSFTeams);
 }
 
 void GameStorage::wcFinalSave(const std::vector<tournamentTeam>& list) {
   saveList(kFinalFile, list);
 }
 
-void GameStorage::wcFinalLoad() {
-  loadList(kFinalFile, GameConstants::wcFinalTeams);
+Loaded GameStorage::wcFinalLoad() {
+  return loadList(kFinalFile, GameConstants::wcFinalTeams);
 }
 
 void GameStorage::SaveLeaguae(const std::vector<leaguaeTeam>& list) {
   saveList(kLeagueFile, list);
 }
 
-void GameStorage::LoadLeaguae() {
-  loadList(kLeagueFile, GameConstants::leaguaePlayingTeams);
+Loaded GameStorage::LoadLeaguae() {
+  return loadList(kLeagueFile, GameConstants::leaguaePlayingTeams, isSoundLeague);
 }
 
 void PlayerListStorage::plistSave(const std::vector<TeamManagement>& list) {
   saveList(kSquadFile, list);
 }
 
-void PlayerListStorage::plistLoad() {
-  loadList(kSquadFile, GameConstants::teamPlayerList, GameConstants::kSquadSize);
+Loaded PlayerListStorage::plistLoad() {
+  return loadList(kSquadFile, GameConstants::teamPlayerList);
 }
 
 }  // namespace dunmarra

@@ -3,33 +3,35 @@
 #include <vector>
 
 #include "state/records.h"
+#include "state/saves/list_file.h"
 
 // Each save writes the given list to its file. Each load replaces its list in `GameConstants`, and leaves it as it
-// is when the file is missing or damaged.
+// is when the file is missing, damaged or cannot be read just now. A group table must have the cup's eight teams and
+// a league table the league's ten, each once.
 namespace dunmarra {
 
 struct GameStorage {
   /// `wcPlayingTeams`
   static void wcSave(const std::vector<tournamentTeam>& list);
-  static void wcLoad();
+  static Loaded wcLoad();
   /// `wcKOTeams`
   static void wcS8Save(const std::vector<tournamentTeam>& list);
-  static void wcS8Load();
+  static Loaded wcS8Load();
   /// `wcSFTeams`
   static void wcS4Save(const std::vector<tournamentTeam>& list);
-  static void wcSFLoad();
+  static Loaded wcSFLoad();
   /// `wcFinalTeams`
   static void wcFinalSave(const std::vector<tournamentTeam>& list);
-  static void wcFinalLoad();
+  static Loaded wcFinalLoad();
   /// `leaguaePlayingTeams`
   static void SaveLeaguae(const std::vector<leaguaeTeam>& list);
-  static void LoadLeaguae();
+  static Loaded LoadLeaguae();
 };
 
 struct PlayerListStorage {
-  /// `teamPlayerList`. A file that holds anything but a whole squad counts as damaged.
+  /// `teamPlayerList`, whatever the number of members in the file.
   static void plistSave(const std::vector<TeamManagement>& list);
-  static void plistLoad();
+  static Loaded plistLoad();
 };
 
 }  // namespace dunmarra

@@ -1,7 +1,8 @@
 #include "state/saves/list_file.h"
 
-#include <map>
+#include <optional>
 
+#include "platform/base/log.h"
 #include "platform/base/paths.h"
 #include "platform/storage/files.h"
 #include "state/saves/nrbf.h"
@@ -13,8 +14,7 @@ constexpr std::string_view kLibrary = "Dunmarra, Version=0.0.0.0, Culture=neutra
 // A real file is a few kilobytes.
 constexpr size_t kMaxFileBytes = size_t{256} << 10U;
 
-/// The bytes of the files that could not be written, by path.
-std::map<std::string, std::string> unwritten;
+constexpr int kReadAttempts = 3;
 
 /// A record type's name in the stream, and `visit(name, field)` for its fields in the stream's order.
 template <class Record>
@@ -99,31 +99,41 @@ void saveList(std::string_view fileName, const std::vector<Record>& list) {
 
   const std::string path = pathOf(fileName);
   const std::string bytes = nrbf::writeList(rows, describe<Record>());
-  unwritten.erase(path);
-  if (files::read(path, kMaxFileBytes) != bytes && !files::writeSafely(path, bytes)) unwritten[path] = bytes;
+  if (files::read(path, kMaxFileBytes) != bytes) files::writeSafely(path, bytes);
 }
 
 template <class Record>
-void loadList(std::string_view fileName, std::vector<Record>& list, std::optional<size_t> requiredRows) {
+Loaded loadList(std::string_view fileName, std::vector<Record>& list, bool (*isSound)(const std::vector<Record>&)) {
   const std::string path = pathOf(fileName);
-  const bool inMemory = unwritten.contains(path);
-  if (!inMemory && !files::exists(path)) return;
+  files::Fault fault = files::Fault::None;
+  std::optional<std::string> bytes;
+  // A read that the system failed may well work at once the next time.
+  for (int attempt = 0; attempt < kReadAttempts && !bytes; ++attempt) {
+    bytes = files::read(path, kMaxFileBytes, &fault);
+    if (fault != files::Fault::Unreadable) break;
+  }
+  if (fault == files::Fault::Missing) return Loaded::Missing;
+  if (fault == files::Fault::Unreadable) {
+    log::warning("{} cannot be read just now, and is left as it is", path);
+    return Loaded::Unreadable;
+  }
   try {
-    const std::optional<std::string> bytes = inMemory ? unwritten[path] : files::read(path, kMaxFileBytes);
-    if (!bytes) throw nrbf::BadStream("unreadable or too long");
+    if (!bytes) throw nrbf::BadStream("too long, or not a plain file");
     std::vector<Record> loaded = decode<Record>(*bytes);
-    if (requiredRows && loaded.size() != *requiredRows) throw nrbf::BadStream("the wrong number of rows");
+    if (isSound && !isSound(loaded)) throw nrbf::BadStream("a table that cannot be");
     list = std::move(loaded);
-  } catch (const nrbf::BadStream& fault) {
-    files::setAside(path, fault.what());
+    return Loaded::List;
+  } catch (const nrbf::BadStream& damage) {
+    files::setAside(path, damage.what());
+    return Loaded::Damaged;
   }
 }
 
 template void saveList(std::string_view, const std::vector<leaguaeTeam>&);
 template void saveList(std::string_view, const std::vector<tournamentTeam>&);
 template void saveList(std::string_view, const std::vector<TeamManagement>&);
-template void loadList(std::string_view, std::vector<leaguaeTeam>&, std::optional<size_t>);
-template void loadList(std::string_view, std::vector<tournamentTeam>&, std::optional<size_t>);
-template void loadList(std::string_view, std::vector<TeamManagement>&, std::optional<size_t>);
+template Loaded loadList(std::string_view, std::vector<leaguaeTeam>&, bool (*)(const std::vector<leaguaeTeam>&));
+template Loaded loadList(std::string_view, std::vector<tournamentTeam>&, bool (*)(const std::vector<tournamentTeam>&));
+template Loaded loadList(std::string_view, std::vector<TeamManagement>&, bool (*)(const std::vector<TeamManagement>&));
 
 }  // namespace dunmarra

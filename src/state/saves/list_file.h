@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -9,13 +8,18 @@
 // Lists of the three record types as files of the data folder. A file's name starts with "/".
 namespace dunmarra {
 
+/// What a load found.
+enum class Loaded { List, Missing, Damaged, Unreadable };
+
 /// A list that cannot be written is kept in memory, so that a competition still goes on until the game ends.
 template <class Record>
 void saveList(std::string_view fileName, const std::vector<Record>& list);
 
-/// Leaves `list` as it is when the file is missing or damaged. A damaged one is set aside; so is one that does not
-/// have `requiredRows`, where that is given.
+/// Replaces `list` with the file's, and leaves it as it is when there is none that can be used. A damaged file is set
+/// aside, and so is one whose list fails `isSound`, where that is given. One that the system cannot read says nothing
+/// of what it holds: it stays for the next try, with a log line.
 template <class Record>
-void loadList(std::string_view fileName, std::vector<Record>& list, std::optional<size_t> requiredRows = {});
+Loaded loadList(std::string_view fileName, std::vector<Record>& list,
+                bool (*isSound)(const std::vector<Record>&) = nullptr);
 
 }  // namespace dunmarra

@@ -11,8 +11,12 @@
 namespace dunmarra::nrbf {
 namespace {
 
-// Far above any real file, and low enough that rows which all share one long string stay small in memory.
-constexpr size_t kMaxTextBytes = 255;
+// Far above any name that a player types.
+constexpr size_t kMaxTextBytes = size_t{64} << 10U;
+// Rows may all refer to one long string, and each row gets a copy of it.
+constexpr size_t kMaxTextBytesInAllRows = size_t{4} << 20U;
+// A length is an Int32, so it never needs more than five bytes.
+constexpr int kMostLengthBytes = 5;
 constexpr int32_t kMaxRows = 4096;
 constexpr int32_t kMaxMembers = 32;
 constexpr int kMaxNesting = 4;
@@ -98,9 +102,13 @@ class Graph {
   }
 
   std::string_view takeText() {
-    size_t length = take<uint8_t>();
-    // A length that needs a third byte is already over the limit after its second.
-    if (length >= kMoreLength) length = length - kMoreLength + (size_t{take<uint8_t>()} << kLengthBits);
+    size_t length = 0;
+    for (int place = 0;; ++place) {
+      require(place < kMostLengthBytes, "a length that does not end");
+      const auto part = take<uint8_t>();
+      length |= size_t{part & (kMoreLength - 1U)} << (kLengthBits * static_cast<unsigned>(place));
+      if ((part & kMoreLength) == 0) break;
+    }
     require(length <= kMaxTextBytes, "a text that is too long");
     return takeBytes(length);
   }
@@ -232,6 +240,7 @@ std::vector<Row> readList(std::string_view bytes, const RowClass& rowClass) {
   require(as<int32_t>(member(list, "_size")) == std::ssize(items), "a size that does not fit its rows");
 
   std::vector<Row> rows;
+  size_t textBytes = 0;
   for (const Reference item : items) {
     const auto& instance = graph.follow<Instance>(item);
     require(instance.type->name == rowClass.name && instance.type->library == rowClass.library,
@@ -239,7 +248,9 @@ std::vector<Row> readList(std::string_view bytes, const RowClass& rowClass) {
     Row& row = rows.emplace_back();
     for (const auto& wanted : rowClass.members) {
       row.push_back(valueLike(wanted.example, member(instance, wanted.name), graph));
+      if (const auto* text = std::get_if<std::string>(&row.back())) textBytes += text->size();
     }
+    require(textBytes <= kMaxTextBytesInAllRows, "texts that are too long in all");
   }
   return rows;
 }

@@ -9,6 +9,7 @@
 #include "platform/storage/transaction.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
+#include "state/result_due.h"
 #include "state/sound_effect_manager.h"
 
 namespace dunmarra {
@@ -93,6 +94,7 @@ void CoreGame::gamefinished() {
   startBreak("Time End");
   showKeepers(false);
   recordResult(score_local, score_visiting);
+  result_due::keep();
   publishScore();
   callAfter(kSummaryDelaySeconds, &CoreGame::displayMatchEndMenu);
 }

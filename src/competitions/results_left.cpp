@@ -1,0 +1,36 @@
+#include "competitions/results_left.h"
+
+#include "competitions/ladder/ladder_endings.h"
+#include "competitions/league/league_endings.h"
+#include "competitions/league/league_menu.h"
+#include "competitions/world_cup/cup_endings.h"
+#include "platform/base/log.h"
+#include "platform/storage/transaction.h"
+#include "state/controller_script.h"
+#include "state/game_constants.h"
+#include "state/game_mode_manager.h"
+#include "state/result_due.h"
+
+namespace dunmarra {
+
+void bookResultLeftAtWhistle() {
+  const Transaction booking;
+  if (!result_due::restore()) return;
+  log::info("Booking the result of the last match, which ended before its end screen");
+  switch (GameConstants::mode) {
+    case GameConstants::GameMode::WORLDCUP:
+      cup::loadtournamentTeams();
+      bookCupMatch();
+      break;
+    case GameConstants::GameMode::LEAGUE:
+      LeaguaeLevelsMenuManager::loadleaguaeTeams();
+      bookLeagueMatch();
+      break;
+    default: bookLadderMatch(ladder::load()); break;
+  }
+  // The run starts in no mode, as any other.
+  GameConstants::mode = GameConstants::GameMode::QUICK_MATCH;
+  GameModeManager::mode = GameModeManager::GameMode::NONE;
+}
+
+}  // namespace dunmarra

@@ -27,6 +27,7 @@ class VideoDownloader : public Component {
   void onStart() override;
 
  private:
+  Routine lookInCache();
   Routine testVideoDownload();
   Routine timer();
   void PlayVideo();

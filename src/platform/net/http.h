@@ -33,8 +33,8 @@ class Download {
   std::shared_ptr<Transfer> transfer_;
 };
 
-/// Blocks until no download is running, or for that long. For programs that tick faster than real time, where the
-/// game's time-outs would otherwise pass before any server could answer.
+/// Blocks until no download, nor any other work of `workers`, is running, or for that long. For programs that tick
+/// faster than real time, where the game's time-outs would otherwise pass before any server could answer.
 void waitUntilIdle(float seconds);
 
 }  // namespace dunmarra::http

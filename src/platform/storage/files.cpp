@@ -149,7 +149,10 @@ bool exists(const std::string& path) {
 
 std::optional<std::string> read(const std::string& path, size_t maxBytes) {
   if (const auto found = held.find(path); found != held.end()) return found->second;
+  return readAlone(path, maxBytes);
+}
 
+std::optional<std::string> readAlone(const std::string& path, size_t maxBytes) {
   std::error_code error;
   const uintmax_t size = fs::file_size(path, error);
   if (error || size > maxBytes) return std::nullopt;
@@ -178,6 +181,18 @@ bool writeSafely(const std::string& path, std::string_view bytes) {
   syncFolder(folder);
   failingFolders.erase(folder);
   return true;
+}
+
+std::error_code writeAlone(const std::string& path, std::string_view bytes) {
+  const std::string temporary = path + ".tmp";
+  std::error_code error = writeAndSync(temporary, bytes);
+  if (!error) error = renameOver(temporary, path);
+  if (error) {
+    ::unlink(temporary.c_str());
+  } else {
+    syncFolder(folderOf(path));
+  }
+  return error;
 }
 
 void append(const std::string& path, std::string_view bytes) {

@@ -100,17 +100,17 @@ Routine UILoadTexture::LoadandSetTexture(float wait) {
     co_return;
   }
 
-  const http::Download image(promo_->image.url, kPictureLimits);
+  http::Download image(promo_->image.url, kPictureLimits);
   while (!image.done()) co_await nextFrame();
-  const PictureJob picture([path = promo_->image.cachePath, bytes = image.body()] { return cache(path, bytes); });
+  const PictureJob picture([path = promo_->image.cachePath, bytes = image.takeBody()] { return cache(path, bytes); });
   while (!picture.done()) co_await nextFrame();
   TextureRef pictureTexture = textureOf(picture, promo_->image.url);
   if (!pictureTexture) co_return;
   reportPromotion("TEXTURE-LOADED");
 
-  const http::Download icon(promo_->icon.url, kPictureLimits);
+  http::Download icon(promo_->icon.url, kPictureLimits);
   while (!icon.done()) co_await nextFrame();
-  const PictureJob iconPicture([path = promo_->icon.cachePath, bytes = icon.body()] { return cache(path, bytes); });
+  const PictureJob iconPicture([path = promo_->icon.cachePath, bytes = icon.takeBody()] { return cache(path, bytes); });
   while (!iconPicture.done()) co_await nextFrame();
   TextureRef iconTexture = textureOf(iconPicture, promo_->icon.url);
   isAdLoaded_ = iconTexture != nullptr;

@@ -53,11 +53,11 @@ Routine VideoDownloader::lookInCache() {
 }
 
 Routine VideoDownloader::testVideoDownload() {
-  const http::Download download(promo_->video.url, kVideoLimits);
+  http::Download download(promo_->video.url, kVideoLimits);
   while (!download.done()) co_await nextFrame();
   // An answer that is no video is left alone, as one that never came.
   const workers::Job<std::optional<std::error_code>> cached(
-      [path = promo_->video.cachePath, bytes = download.body()]() -> std::optional<std::error_code> {
+      [path = promo_->video.cachePath, bytes = download.takeBody()]() -> std::optional<std::error_code> {
         if (!isVideo(bytes)) return std::nullopt;
         return files::writeAlone(path, bytes);
       });

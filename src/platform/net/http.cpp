@@ -93,6 +93,10 @@ const std::string& Download::body() const {
   return succeeded() ? transfer_->body : nothing;
 }
 
+std::string Download::takeBody() {
+  return succeeded() ? std::move(transfer_->body) : std::string();
+}
+
 void waitUntilIdle(float seconds) {
   workers::waitUntilIdle(seconds);
 }

@@ -27,6 +27,8 @@ class Download {
   bool succeeded() const;
   /// Empty unless it succeeded.
   const std::string& body() const;
+  /// The same, moved out, since copying a large one would hold up a frame. Empty from then on.
+  std::string takeBody();
 
  private:
   struct Transfer;

@@ -6,7 +6,7 @@ import re
 import sys
 
 LAYERS = ["platform", "art", "state", "ads", "frontend", "match", "competitions", "app"]
-BACK_ENDS = re.compile(r"SDL|GL(ES\d?)?/|EGL/|bt[A-Z]|[Bb]ullet|LinearMath/|curl/|libav|libsw")
+BACK_ENDS = re.compile(r"SDL|GL(ES\d?)?/|EGL/|bt[A-Z]|[Bb]ullet|LinearMath/|curl/|libav|libsw|jpeglib")
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 
 

@@ -1,5 +1,7 @@
 #include "ads/ad_controller.h"
 
+#include <algorithm>
+
 #include "ads/ad_constants.h"
 #include "ads/networks/network_a.h"
 #include "ads/networks/network_b.h"
@@ -171,8 +173,14 @@ void AdController::serveMoment() {
   DecideandCallAd(list);
 }
 
+bool AdController::isSensibleList(std::string_view value) {
+  return value.size() <= kMostListLength && std::ranges::count(value, '+') < kMostCodes;
+}
+
 void AdController::DecideandCallAd(std::string_view value) {
-  for (size_t start = 0; start < value.size() && AdConstants::showAd;) {
+  // Each piece may cost a network request or an analytics event, and a moment is one frame.
+  int tried = 0;
+  for (size_t start = 0; start < value.size() && AdConstants::showAd && tried++ < kMostCodes;) {
     const size_t end = std::min(value.find('+', start), value.size());
     if (const std::optional<int> code = parseInteger(value.substr(start, end - start))) ShowAd(*code);
     start = end + 1;

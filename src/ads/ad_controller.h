@@ -33,6 +33,12 @@ class AdController : public Component {
 
   /// The gate for the moment in `AdConstants::currentState`.
   void ChangeState();
+  /// Each code that does something once, and no more: a moment tries no more codes than that, and a list of more,
+  /// or longer than they would make, counts as not configured.
+  static constexpr int kMostCodes = 16;
+  static constexpr size_t kMostListLength = 64;
+  static bool isSensibleList(std::string_view value);
+
   /// Tries a list of ad codes, such as "1+2+21", until one shows. A piece that is no number is skipped.
   void DecideandCallAd(std::string_view value);
   void DecideAd(std::string_view value) { DecideandCallAd(value); }

@@ -127,6 +127,27 @@ TEST(AdCodes, AListSkipsRubbishAndEmptyNetworksAndStopsAtTheFirstAd) {
   EXPECT_THAT(events("Ads-Analysis")[0], fmt::format(R"("Version | v_{} |":"OFF")", device::appVersion()));
 }
 
+TEST(AdCodes, AListLongerThanAnySensibleOneIsNotConfiguredAndAMomentTriesSixteenCodesAtMost) {
+  const auto joined = [](std::string_view code, int count) {
+    std::string list(code);
+    for (int i = 1; i < count; ++i) list += fmt::format("+{}", code);
+    return list;
+  };
+  LogCapture log(log::Level::Info);
+  startWith(fmt::format(R"({{"onPauseMenu": "{}", "onMainMenu": "{}", "onGameover": "{}", "onPlaying": "{}"}})",
+                        joined("2", 100000), joined("0", 17), joined("0", 16), joined("100", 16) + "00"));
+  EXPECT_EQ(std::ranges::count_if(log.lines,
+                                  [](const std::string& line) { return line.find("too many") != std::string::npos; }),
+            3);
+  forgetEvents();
+  EXPECT_THAT(codesTriedAt({Moment::OnPause, Moment::OnMainMenu, Moment::OnPlaying}), IsEmpty());
+  EXPECT_THAT(codesTriedAt({Moment::OnGameOver}), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+
+  AdConstants::showAd = true;
+  EXPECT_EQ(codesTriedBy([&] { AdController::instance->DecideAd(joined("0", 100000)); }).size(), 16);
+  EXPECT_EQ(eventValues("Ads-Analysis").size(), 32);
+}
+
 TEST(AdCodes, EachShowsItsNetworksAdAndLoadsTheNext) {
   const std::tuple<int, const char*, const char*> cases[] = {
       {1, "Ads/Interstitial A", "STATIC"},    {2, "Ads/Interstitial B", "INTERSTITIAL"},

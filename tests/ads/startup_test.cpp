@@ -34,6 +34,23 @@ std::string promoFile(const std::string& name) {
   return files::read(fixture("promo/" + name)).value();
 }
 
+/// A grey progressive JPEG, `side` pixels square, whose one real scan is followed by `emptyScans` more. Each of
+/// those passes over every block, and asks for no more than 10 bytes.
+std::string progressiveJpeg(int side, int emptyScans) {
+  const auto twoBytes = [](int value) { return std::string{static_cast<char>(value >> 8), static_cast<char>(value)}; };
+  std::string bytes("\xFF\xD8", 2);
+  bytes += std::string("\xFF\xDB\x00\x43\x00", 5) + std::string(64, '\x01');
+  bytes +=
+      std::string("\xFF\xC2\x00\x0B\x08", 5) + twoBytes(side) + twoBytes(side) + std::string("\x01\x01\x11\x00", 4);
+  bytes += std::string("\xFF\xC4\x00\x14\x00\x01", 6) + std::string(16, '\0');
+  const std::string dcScan("\xFF\xDA\x00\x08\x01\x01\x00\x00\x00\x00", 10);
+  const int blocks = (side + 7) / 8 * ((side + 7) / 8);
+  bytes += dcScan + std::string((blocks + 7) / 8, '\0');
+  const std::string refinement("\xFF\xDA\x00\x08\x01\x01\x00\x00\x00\x10", 10);
+  for (int scan = 0; scan < emptyScans; ++scan) bytes += refinement;
+  return bytes + "\xFF\xD9";
+}
+
 class Server {
  public:
   Server() {
@@ -71,6 +88,8 @@ class Server {
     if (path == "missing") response.body = promoFile("image.png");
     if (path == "error" || path == "missing") response.status = path == "error" ? 500 : 404;
     if (path == "garbage") response.body = "<html>\xFF\xFE{";
+    if (path == "endlessScans") response.body = progressiveJpeg(64, 10000);
+    if (path == "slowVideo") response.body = promoFile("video.mp4");
     if (path == "list") response.body = "[1, 2]";
     if (path == "moved") response.set_redirect("/good");
     if (path == "loop") response.set_redirect("/loop");
@@ -212,21 +231,31 @@ class Promotion : public testing::Test {
  protected:
   /// Starts the game, or starts it again on the same data folder.
   void launch(const std::string& list) {
+    begin(list);
+    waitWithFastNetwork(4);
+    EXPECT_EQ(scene::name(), "MainMenuScene");
+  }
+  /// Only starts the first scene.
+  void begin(const std::string& list) {
     useLocalConfig(fmt::format(R"({{"crossPromoArray": [], "crossPromoVideoAd": [], "onPauseMenu": "25+1",
                                     "onMainMenu": "26+1", {}}})",
                                list));
     forgetEvents();
     server.requests = 0;
     loadScene("StartScene");
-    waitWithFastNetwork(4);
-    EXPECT_EQ(scene::name(), "MainMenuScene");
   }
   void launchWithImage(const std::string& image = "promo/image.png", const std::string& name = "image.png") {
-    launch(fmt::format(R"("crossPromoArray": ["{}", "other.game", "{}", "{}", "{}", "icon.png"])", server.url(image),
-                       name, title, server.url(icon)));
+    launch(imageList(image, name));
   }
   void launchWithVideo(const std::string& video = "promo/video.mp4", const std::string& name = "clip.mp4") {
-    launch(fmt::format(R"("crossPromoVideoAd": ["{}", "other.game", "{}"])", server.url(video), name));
+    launch(videoList(video, name));
+  }
+  std::string imageList(const std::string& image = "promo/image.png", const std::string& name = "image.png") const {
+    return fmt::format(R"("crossPromoArray": ["{}", "other.game", "{}", "{}", "{}", "icon.png"])", server.url(image),
+                       name, title, server.url(icon));
+  }
+  std::string videoList(const std::string& video = "promo/video.mp4", const std::string& name = "clip.mp4") const {
+    return fmt::format(R"("crossPromoVideoAd": ["{}", "other.game", "{}"])", server.url(video), name);
   }
   static Texts statuses() { return eventValues("CrossPromotion"); }
 
@@ -285,6 +314,51 @@ TEST_F(Promotion, ACachedImageShowsWithoutItsIconAndUnderAOneLineTitle) {
   EXPECT_EQ(server.requests, 0);
   EXPECT_THAT(statuses(), ElementsAre("SHOWN"));
   EXPECT_THAT(UILoadTexture::instance->gameNameTitle->text(), testing::MatchesRegex("Two linesW{1,100}"));
+}
+
+TEST_F(Promotion, CachedMediaAreCheckedWhereNoFrameWaitsForThem) {
+  const std::string both = imageList() + ", " + videoList();
+  launch(both);
+  ASSERT_TRUE(files::exists(dataFile("image.png")) && files::exists(dataFile("clip.mp4")));
+  // Either would hold the next start.
+  UILoadTexture::instance->exitCrossPromotion();
+  VideoDownloader::instance->disableAd();
+
+  UILoadTexture::instance = nullptr;
+  begin(both);
+  for (int i = 0; i < 5 * clock::kTicksPerSecond && !UILoadTexture::instance; ++i) tick();
+  ASSERT_TRUE(UILoadTexture::instance);
+  tick();
+  EXPECT_FALSE(UILoadTexture::instance->isAdLoaded());
+  EXPECT_FALSE(VideoDownloader::instance->isAdLoaded());
+  waitWithFastNetwork(0.1F);
+  EXPECT_TRUE(UILoadTexture::instance->crossAdWidget->active());
+  EXPECT_TRUE(VideoDownloader::instance->videoPlayer->playing());
+  EXPECT_EQ(server.requests, 0);
+}
+
+TEST_F(Promotion, ADownloadedVideoIsCheckedAndCachedWhereNoFrameWaitsForIt) {
+  begin(videoList("slowVideo"));
+  wait(4);
+  server.releaseSlowAnswers();
+  http::waitUntilIdle(kPatienceSeconds);
+  tick();
+  EXPECT_FALSE(VideoDownloader::instance->isAdLoaded()) << "The download is there, the check and the copy are not.";
+  waitWithFastNetwork(0.1F);
+  EXPECT_TRUE(VideoDownloader::instance->videoPlayer->playing());
+  EXPECT_EQ(files::read(dataFile("clip.mp4")), promoFile("video.mp4"));
+}
+
+TEST_F(Promotion, APictureOfEndlessScansIsLeftOutWithOneLineEachTime) {
+  const std::string endless = progressiveJpeg(64, 10000);
+  files::writeSafely(dataFile("image.png"), endless);
+  LogCapture log(log::Level::Info);
+  launchWithImage("endlessScans");
+  EXPECT_EQ(std::ranges::count_if(log.lines, [](const std::string& line) { return line.ends_with("64 scans"); }), 2)
+      << "One for the cached file, one for the download.";
+  EXPECT_THAT(statuses(), IsEmpty());
+  EXPECT_FALSE(UILoadTexture::instance->isAdLoaded());
+  EXPECT_EQ(files::read(dataFile("image.png")), endless);
 }
 
 TEST_F(Promotion, ACacheNameCannotLeaveTheFolderOrReplaceAFileOfTheGame) {
@@ -354,6 +428,26 @@ TEST(VideoDecoder, OpensNothingThatTheBytesNameAndSurvivesDamage) {
     int frames = 0;
     while (decoder.next()) ++frames;
     EXPECT_LE(frames, 24);
+  }
+}
+
+TEST(PromotedMedia, AJpegIsRefusedThatWouldTakeLongerToDecodeThanAnyPicture) {
+  const struct {
+    int side;
+    int emptyScans;
+    std::string refusal;
+  } cases[] = {{16, 0, ""},
+               {16, 63, ""},
+               {16, 64, "more than 64 scans"},
+               {16, 10000, "more than 64 scans"},
+               {17, 0, "17x17 is larger than 16 a side"}};
+  for (const auto& [side, emptyScans, expected] : cases) {
+    std::string refusal;
+    const std::optional<Image> picture = Image::decode(progressiveJpeg(side, emptyScans), 16, &refusal);
+    EXPECT_EQ(refusal, expected) << emptyScans;
+    if (!picture) continue;
+    EXPECT_EQ(picture->width, side);
+    EXPECT_NEAR(picture->pixel(3, 3).r, 0.5F, 0.01F) << "A grey of nothing but zeros.";
   }
 }
 

@@ -74,6 +74,20 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(game.wait(PATIENCE_SECONDS), 0, self.log.read_text())
         self.assertGreater(json.loads(prefs.read_text()).items(), returning_player.items())
 
+    def test_a_size_beyond_the_display_is_fitted_to_it(self):
+        self.start_display()
+        with self.log.open("w") as log:
+            game = self.start(GAME, "--data-dir", self.folder, "--size", "8192x8192", stderr=log)
+        self.wait_until(game, "the title", lambda: "so the window is" in self.log.read_text())
+
+        def window_size():
+            found = self.run_to_end("xdotool", "search", "--name", "Dunmarra", "getwindowgeometry", "--shell")
+            return re.findall(r"(WIDTH|HEIGHT)=(\d+)", found.stdout)
+
+        self.wait_until(game, "the window", window_size)
+        self.assertEqual(dict(window_size()), {"WIDTH": str(WIDTH), "HEIGHT": str(HEIGHT)})
+        self.assertIn(f"the window is {WIDTH}x{HEIGHT}", self.log.read_text())
+
     def test_without_a_display_it_says_so_in_one_line(self):
         result = self.run_to_end(GAME, "--data-dir", self.folder)
         self.assertNotEqual(result.returncode, 0)

@@ -28,11 +28,11 @@ class UILoadTexture : public Component {
 
  private:
   void StarterPack();
+  Routine loadCachedPictures();
   void probeAnswered(bool connected);
   Routine LoadandSetTexture(float wait);
-  void loadPictures();
-  void LoadSprite(const std::string& path);
-  void LoadIcon(const std::string& path);
+  void LoadSprite(TextureRef texture);
+  void LoadIcon(TextureRef texture);
 
   std::optional<PromoImage> promo_;
   bool isAdLoaded_ = false;

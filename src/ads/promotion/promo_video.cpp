@@ -1,6 +1,7 @@
 #include "ads/promotion/promo_video.h"
 
 #include "ads/ad_constants.h"
+#include "platform/base/workers.h"
 #include "platform/net/http.h"
 #include "platform/services/links.h"
 #include "platform/storage/files.h"
@@ -18,6 +19,14 @@ bool isVideo(std::string bytes) {
   return VideoDecoder(std::move(bytes)).next().has_value();
 }
 
+// The video is looked at, and a download cached, where no frame waits for it: 32 MB take a while to reach the disk.
+
+/// Whether the cached file holds a video.
+bool isCachedVideo(const std::string& path) {
+  std::optional<std::string> cached = files::readAlone(path, kVideoLimits.bytes);
+  return cached && isVideo(std::move(*cached));
+}
+
 }  // namespace
 
 void VideoDownloader::onCreate() {
@@ -28,8 +37,13 @@ void VideoDownloader::onCreate() {
 void VideoDownloader::onStart() {
   promo_ = configuredPromoVideo();
   if (!promo_) return;
-  const std::optional<std::string> cached = files::read(promo_->video.cachePath, kVideoLimits.bytes);
-  isAdLoaded_ = cached && isVideo(*cached);
+  startRoutine(lookInCache());
+}
+
+Routine VideoDownloader::lookInCache() {
+  const workers::Job<bool> cached([path = promo_->video.cachePath] { return isCachedVideo(path); });
+  while (!cached.done()) co_await nextFrame();
+  isAdLoaded_ = cached.result();
   if (isAdLoaded_) {
     playVideo();
   } else if (!promo_->video.url.empty()) {
@@ -39,11 +53,18 @@ void VideoDownloader::onStart() {
 }
 
 Routine VideoDownloader::testVideoDownload() {
-  const http::Download download(promo_->video.url, kVideoLimits);
+  http::Download download(promo_->video.url, kVideoLimits);
   while (!download.done()) co_await nextFrame();
-  if (!isVideo(download.body())) co_return;
-  if (!files::writeCopy(promo_->video.cachePath, download.body())) {
-    log::debug("Exception in Native Ad: {} could not be written", promo_->video.cachePath);
+  // An answer that is no video is left alone, as one that never came.
+  const workers::Job<std::optional<std::error_code>> cached(
+      [path = promo_->video.cachePath, bytes = download.takeBody()]() -> std::optional<std::error_code> {
+        if (!isVideo(bytes)) return std::nullopt;
+        return files::writeAlone(path, bytes);
+      });
+  while (!cached.done()) co_await nextFrame();
+  if (!cached.result()) co_return;
+  if (const std::error_code error = *cached.result()) {
+    log::debug("Exception in Native Ad: {} could not be written ({})", promo_->video.cachePath, error.message());
     co_return;
   }
   isAdLoaded_ = true;

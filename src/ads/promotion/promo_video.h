@@ -28,6 +28,7 @@ class VideoDownloader : public Component {
   void onStart() override;
 
  private:
+  Routine lookInCache();
   Routine testVideoDownload();
   Routine timer();
   void PlayVideo();

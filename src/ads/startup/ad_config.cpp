@@ -1,6 +1,7 @@
 #include "ads/startup/ad_config.h"
 
 #include "ads/ad_constants.h"
+#include "ads/ad_controller.h"
 #include "platform/base/log.h"
 #include "platform/storage/files.h"
 #include "platform/storage/settings.h"
@@ -28,14 +29,22 @@ int integerOrDefault(std::string_view text, std::string_view defaultText) {
   return parseInteger(text).value_or(parseCount(defaultText));
 }
 
+/// A list that no one would write, such as a quarter megabyte of "2+2+2", would cost seconds at every moment.
+std::string sensibleList(std::string_view key, const std::string& list) {
+  if (AdController::isSensibleList(list)) return list;
+  log::info("The ad codes of {} are too many ({} characters); that moment is taken as not configured", key,
+            list.size());
+  return {};
+}
+
 void AssignAdsPriority(const Ads& ads) {
-  AdConstants::onBecomeActiveValues = ads.onBecomeActive;
-  AdConstants::onGameoverValues = ads.onGameover;
-  AdConstants::onHalfSummaryMenuValues = ads.onHalfSummaryMenu;
-  AdConstants::onMainMenuValues = ads.onMainMenu;
-  AdConstants::onPauseValues = ads.onPauseMenu;
-  AdConstants::onPlayingValues = ads.onPlaying;
-  AdConstants::onRewardedValues = ads.onRewarded;
+  AdConstants::onBecomeActiveValues = sensibleList("onBecomeActive", ads.onBecomeActive);
+  AdConstants::onGameoverValues = sensibleList("onGameover", ads.onGameover);
+  AdConstants::onHalfSummaryMenuValues = sensibleList("onHalfSummaryMenu", ads.onHalfSummaryMenu);
+  AdConstants::onMainMenuValues = sensibleList("onMainMenu", ads.onMainMenu);
+  AdConstants::onPauseValues = sensibleList("onPauseMenu", ads.onPauseMenu);
+  AdConstants::onPlayingValues = sensibleList("onPlaying", ads.onPlaying);
+  AdConstants::onRewardedValues = sensibleList("onRewarded", ads.onRewarded);
   AdConstants::moreGamesPreferenceItem = integerOrDefault(ads.onMoreGames.substr(0, 1), Ads().onMoreGames);
 }
 

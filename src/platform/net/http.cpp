@@ -1,11 +1,9 @@
 #include "platform/net/http.h"
 
 #include <atomic>
-#include <chrono>
-#include <future>
-#include <vector>
 
 #include "platform/base/log.h"
+#include "platform/base/workers.h"
 #include "platform/net/curl_session.h"
 
 namespace dunmarra::http {
@@ -13,19 +11,6 @@ namespace {
 
 constexpr long kMaxRedirects = 5;
 constexpr int kAbandonCheckMilliseconds = 20;
-
-// A future from std::async joins its thread when it goes. They are kept here, so that only the program's exit
-// waits for an abandoned transfer to notice.
-std::vector<std::future<void>>& workers() {
-  static std::vector<std::future<void>> running;
-  return running;
-}
-
-void forgetFinishedWorkers() {
-  std::erase_if(workers(), [](const std::future<void>& worker) {
-    return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-  });
-}
 
 }  // namespace
 
@@ -86,8 +71,8 @@ Download::Download(std::string url, Limits limits)
   // A name look-up that hangs must not hold up the game's exit.
   curl_easy_setopt(session, CURLOPT_QUICK_EXIT, 1L);
 
-  forgetFinishedWorkers();
-  workers().push_back(std::async(std::launch::async, [transfer = transfer_] { transfer->run(); }));
+  // Only the program's exit waits for an abandoned transfer to notice.
+  workers::start([transfer = transfer_] { transfer->run(); });
 }
 
 Download::~Download() {
@@ -108,11 +93,12 @@ const std::string& Download::body() const {
   return succeeded() ? transfer_->body : nothing;
 }
 
+std::string Download::takeBody() {
+  return succeeded() ? std::move(transfer_->body) : std::string();
+}
+
 void waitUntilIdle(float seconds) {
-  if (workers().empty()) return;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  for (const auto& worker : workers()) worker.wait_until(deadline);
-  forgetFinishedWorkers();
+  workers::waitUntilIdle(seconds);
 }
 
 }  // namespace dunmarra::http

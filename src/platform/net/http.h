@@ -27,14 +27,16 @@ class Download {
   bool succeeded() const;
   /// Empty unless it succeeded.
   const std::string& body() const;
+  /// The same, moved out, since copying a large one would hold up a frame. Empty from then on.
+  std::string takeBody();
 
  private:
   struct Transfer;
   std::shared_ptr<Transfer> transfer_;
 };
 
-/// Blocks until no download is running, or for that long. For programs that tick faster than real time, where the
-/// game's time-outs would otherwise pass before any server could answer.
+/// Blocks until no download, nor any other work of `workers`, is running, or for that long. For programs that tick
+/// faster than real time, where the game's time-outs would otherwise pass before any server could answer.
 void waitUntilIdle(float seconds);
 
 }  // namespace dunmarra::http

@@ -15,8 +15,10 @@ struct Image {
   Image() = default;
   Image(int width, int height, Color fill = kClear);
 
-  /// PNG or JPEG from outside the game. Nothing for other bytes, or for a picture wider or taller than `maxSide`.
-  static std::optional<Image> decode(std::string_view bytes, int maxSide = 4096);
+  /// PNG or JPEG from outside the game. Nothing for other bytes, for a picture wider or taller than `maxSide`, or
+  /// for one that would take much longer to decode than any picture should; `refusal` then says why. Safe on any
+  /// thread, so that a large picture can be decoded where no frame waits for it.
+  static std::optional<Image> decode(std::string_view bytes, int maxSide = 4096, std::string* refusal = nullptr);
   /// Shapes and gradients only: no text, filters, masks or `use`.
   static Image fromSvg(std::string_view svg, int width, int height);
   /// An SVG file under `assets/`.

@@ -8,6 +8,7 @@
 #include "platform/base/log.h"
 #include "platform/base/paths.h"
 #include "platform/render/image.h"
+#include "platform/render/jpeg_file.h"
 
 namespace dunmarra {
 namespace {
@@ -43,18 +44,6 @@ uint32_t longestPngSide(std::string_view bytes) {
   return std::max(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
 }
 
-uint32_t longestJpegSide(std::string_view bytes) {
-  for (size_t at = 2; bigEndian(bytes, at, 1) == 0xFF;) {
-    const uint32_t marker = bigEndian(bytes, at + 1, 1);
-    // These have no length. The decoder would search on from them, and could find another frame than we do.
-    if (marker < 0xC0 || (marker >= 0xD0 && marker <= 0xD9)) break;
-    const bool startsFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-    if (startsFrame) return std::max(bigEndian(bytes, at + 5, 2), bigEndian(bytes, at + 7, 2));
-    at += marker == 0xFF ? 1 : 2 + bigEndian(bytes, at + 2, 2);
-  }
-  return UINT32_MAX;
-}
-
 void setAttribute(pugi::xml_node node, const char* name, const std::string& value) {
   node.remove_attribute(name);
   node.append_attribute(name) = value.c_str();
@@ -81,15 +70,21 @@ Image rasterise(pugi::xml_document& drawing, int width, int height) {
 
 }  // namespace
 
-std::optional<Image> Image::decode(std::string_view bytes, int maxSide) {
-  const auto limit = static_cast<uint32_t>(maxSide);
-  if (bytes.starts_with("\x89PNG") && longestPngSide(bytes) <= limit) {
-    return toImage(IMG_LoadPNG_RW(streamOf(bytes).get()));
+std::optional<Image> Image::decode(std::string_view bytes, int maxSide, std::string* refusal) {
+  std::string why;
+  std::optional<Image> image;
+  if (bytes.starts_with("\xFF\xD8")) {
+    image = decodeJpeg(bytes, maxSide, why);
+  } else if (!bytes.starts_with("\x89PNG")) {
+    why = "neither a PNG nor a JPEG";
+  } else if (longestPngSide(bytes) > static_cast<uint32_t>(maxSide)) {
+    why = fmt::format("larger than {} a side", maxSide);
+  } else {
+    image = toImage(IMG_LoadPNG_RW(streamOf(bytes).get()));
+    if (!image) why = "a damaged PNG";
   }
-  if (bytes.starts_with("\xFF\xD8") && longestJpegSide(bytes) <= limit) {
-    return toImage(IMG_LoadJPG_RW(streamOf(bytes).get()));
-  }
-  return std::nullopt;
+  if (!image && refusal) *refusal = std::move(why);
+  return image;
 }
 
 Image Image::fromSvg(std::string_view svg, int width, int height) {

@@ -160,7 +160,7 @@ std::error_code writeCompleteGroup() {
 }
 
 /// Through a temporary file, outside any group.
-std::error_code writeAlone(const std::string& path, std::string_view bytes) {
+std::error_code writeOutsideGroup(const std::string& path, std::string_view bytes) {
   const std::string temporary = path + ".tmp";
   std::error_code error = writeAndSync(temporary, bytes);
   if (!error) error = install(temporary, path);
@@ -215,12 +215,10 @@ bool exists(const std::string& path) {
   return held.contains(path) || typeAt(path).has_value();
 }
 
-std::optional<std::string> read(const std::string& path, size_t maxBytes, Fault* fault) {
-  Fault ignored{};
-  Fault& why = fault ? *fault : ignored;
-  why = Fault::None;
-  if (const auto found = held.find(path); found != held.end()) return found->second;
+namespace {
 
+/// Touches nothing of the game's, and logs nothing, so that a worker may call it too.
+std::optional<std::string> readPlain(const std::string& path, size_t maxBytes, Fault& why) {
   // The game's own files are never links; what it ships may be.
   const bool followLink = folderOf(path) != dataFolder();
   const std::optional<fs::file_type> type = typeAt(path, followLink);
@@ -260,6 +258,21 @@ std::optional<std::string> read(const std::string& path, size_t maxBytes, Fault*
   return bytes;
 }
 
+}  // namespace
+
+std::optional<std::string> read(const std::string& path, size_t maxBytes, Fault* fault) {
+  Fault ignored{};
+  Fault& why = fault ? *fault : ignored;
+  why = Fault::None;
+  if (const auto found = held.find(path); found != held.end()) return found->second;
+  return readPlain(path, maxBytes, why);
+}
+
+std::optional<std::string> readAlone(const std::string& path, size_t maxBytes) {
+  Fault ignored{};
+  return readPlain(path, maxBytes, ignored);
+}
+
 bool writeSafely(const std::string& path, std::string_view bytes) {
   const fs::path folder = folderOf(path);
   // After a write has failed, nothing that builds on it may reach the disk without it: it goes with the next one.
@@ -267,7 +280,7 @@ bool writeSafely(const std::string& path, std::string_view bytes) {
     held[path] = bytes;
     return openGroups > 0 || writeHeld();
   }
-  if (const std::error_code error = writeAlone(path, bytes)) {
+  if (const std::error_code error = writeOutsideGroup(path, bytes)) {
     reportFailure(folder, error);
     if (folder == dataFolder()) held[path] = bytes;
     return false;
@@ -276,12 +289,17 @@ bool writeSafely(const std::string& path, std::string_view bytes) {
   return true;
 }
 
-bool writeCopy(const std::string& path, std::string_view bytes) {
-  if (const std::error_code error = writeAlone(path, bytes)) {
-    log::warning("{} could not be written ({})", path, error.message());
-    return false;
+// Renaming over a link replaces the link, so nothing needs setting aside, and nothing is logged.
+std::error_code writeAlone(const std::string& path, std::string_view bytes) {
+  const std::string temporary = path + ".tmp";
+  std::error_code error = writeAndSync(temporary, bytes);
+  if (!error) error = renameOver(temporary, path);
+  if (error) {
+    ::unlink(temporary.c_str());
+  } else {
+    syncFolder(folderOf(path));
   }
-  return true;
+  return error;
 }
 
 void append(const std::string& path, std::string_view bytes) {

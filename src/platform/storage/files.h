@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace dunmarra::files {
 
@@ -33,8 +34,11 @@ std::optional<std::string> read(const std::string& path, size_t maxBytes = size_
 /// old file whole, is logged once for as long as its folder keeps failing, and in the data folder it is read as if it
 /// had been written and goes with the next write there.
 bool writeSafely(const std::string& path, std::string_view bytes);
-/// What can be fetched again, such as a download, written as safely but on its own. A failure is a log line only.
-bool writeCopy(const std::string& path, std::string_view bytes);
+/// The same two for a file that belongs to no group and holds no progress, such as a downloaded picture: they may
+/// run on a worker, so that no frame waits for a large file to reach the disk. They log nothing, and leave any
+/// report to the game's thread.
+std::optional<std::string> readAlone(const std::string& path, size_t maxBytes);
+std::error_code writeAlone(const std::string& path, std::string_view bytes);
 /// Adds to the end of a log, without waiting for the disk. A failure is one log line while it lasts.
 void append(const std::string& path, std::string_view bytes);
 /// Renames a file that could not be understood to `NAME.damaged`, with one log line that gives the reason.

@@ -128,6 +128,8 @@ VideoDecoder::VideoDecoder(std::string bytes) : state_(new State{.bytes = std::m
   if (!state_->openContainer() || !state_->openCodec()) state_.reset();
 }
 
+VideoDecoder::VideoDecoder(VideoDecoder&& other) noexcept = default;
+VideoDecoder& VideoDecoder::operator=(VideoDecoder&& other) noexcept = default;
 VideoDecoder::~VideoDecoder() = default;
 
 std::optional<VideoDecoder::Frame> VideoDecoder::next() {

@@ -19,6 +19,8 @@ class VideoDecoder {
   };
 
   explicit VideoDecoder(std::string bytes);
+  VideoDecoder(VideoDecoder&& other) noexcept;
+  VideoDecoder& operator=(VideoDecoder&& other) noexcept;
   ~VideoDecoder();
 
   /// Nothing at the end, and for bytes that are not a video.

@@ -1,5 +1,7 @@
 #include "platform/video/video_player.h"
 
+#include <utility>
+
 #include "platform/storage/files.h"
 
 namespace dunmarra {
@@ -13,20 +15,32 @@ constexpr double kLastFrameSeconds = 1.0 / 25;
 VideoPlayer::VideoPlayer()
     : texture_(std::make_shared<Texture>([] { return Image(1, 1); }, TextureOptions{.mipmaps = false})) {}
 
-bool VideoPlayer::play(const std::string& path) {
-  decoder_.emplace(files::read(path, kMaxFileBytes).value_or(""));
-  upcoming_ = decoder_->next();
+void VideoPlayer::play(const std::string& path) {
+  upcoming_.reset();
+  decoder_.reset();
+  opening_.emplace([path] {
+    Opened opened;
+    opened.decoder.emplace(files::readAlone(path, kMaxFileBytes).value_or(""));
+    opened.first = opened.decoder->next();
+    return opened;
+  });
+}
+
+void VideoPlayer::start(Opened& opened) {
+  decoder_ = std::move(opened.decoder);
+  upcoming_ = std::move(opened.first);
   startSeconds_ = clock::realSeconds();
   if (upcoming_) showUpcomingFrame();
-  return playing();
 }
 
 // One picture a tick at most, so that no video can stall the game.
 void VideoPlayer::onFrame() {
+  if (opening_ && opening_->done()) start(std::exchange(opening_, std::nullopt)->result());
   if (upcoming_ && clock::realSeconds() >= startSeconds_ + upcoming_->seconds) showUpcomingFrame();
 }
 
 void VideoPlayer::onDisable() {
+  opening_.reset();
   upcoming_.reset();
   decoder_.reset();
   texture_->replace(Image(1, 1));

@@ -43,6 +43,17 @@ SDL_Window* createSurface(const std::string& title, glm::ivec2 size, Uint32 flag
                           SDL_WINDOW_OPENGL | flags);
 }
 
+/// A window larger than the display would be drawn whole all the same: 8192 x 8192 took 3 GB.
+glm::ivec2 fittedToDisplay(glm::ivec2 size) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return size;
+  const glm::ivec2 fitted = glm::min(size, glm::ivec2{usable.w, usable.h});
+  if (fitted != size) {
+    log::info("The display shows at most {}x{}, so the window is {}x{}", usable.w, usable.h, fitted.x, fitted.y);
+  }
+  return fitted;
+}
+
 glm::ivec2 pixelsOf(SDL_Window* window) {
   glm::ivec2 pixels{0};
   SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
@@ -72,7 +83,7 @@ std::unique_ptr<Window> Window::open(const Options& options) {
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
 
   std::unique_ptr<Window> made(new Window);
-  made->window_ = createSurface(options.title, options.size, flags);
+  made->window_ = createSurface(options.title, fittedToDisplay(options.size), flags);
   if (made->window_) made->context_ = SDL_GL_CreateContext(made->window_);
   if (!made->context_) {
     log::error("OpenGL ES 3.0 is not available ({})", SDL_GetError());

@@ -2,6 +2,7 @@
 #include "match/play/tags.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/label.h"
+#include "platform/ui/pictures.h"
 #include "playtest/view.h"
 #include "state/game_mode_manager.h"
 
@@ -23,7 +24,7 @@ class MatchDirector : public MatchFixture {
 TEST_F(MatchDirector, WaitsForTheUsersKickOffWithEachTeamInItsOwnHalf) {
   test::wait(5);
   EXPECT_TRUE(game->awaitsUser());
-  EXPECT_TRUE(playtest::showsText("00:00") && playtest::showsText("KICK OFF"));
+  EXPECT_TRUE(playtest::showsText("00:00"));
   EXPECT_EQ(prefs::getInt("MatchesPlayed"), 1);
   for (const auto& player : game->players) EXPECT_GT(player->position().z, -0.5F);
   for (const auto& opponent : game->opponents) EXPECT_LT(opponent->position().z, 0);
@@ -31,7 +32,6 @@ TEST_F(MatchDirector, WaitsForTheUsersKickOffWithEachTeamInItsOwnHalf) {
   playtest::pressKey(Key::Z);
   EXPECT_TRUE(within(2, [&] { return game->players[0]->ownsBall(); }));
   EXPECT_TRUE(game->isPlaying());
-  EXPECT_FALSE(playtest::showsText("KICK OFF"));
   EXPECT_EQ(GameStatsScript::ownTeamPasses, 1);
 }
 
@@ -271,8 +271,6 @@ TEST_F(MatchDirector, TheLastTouchDecidesWhoRestartsAndHow) {
     kick(each.from, each.velocity, each.last());
     test::wait(1.9F);
     ASSERT_TRUE(game->isBallDead());
-    // Who picks it up now does not give the restart away.
-    game->lastTouched = each.side == Side::User ? user() : computer();
     ASSERT_TRUE(reaches(each.restart, 0.3F));
     const Vec3 spot = ball->position();
     EXPECT_EQ(game->lastTouched->side(), each.side);
@@ -280,19 +278,25 @@ TEST_F(MatchDirector, TheLastTouchDecidesWhoRestartsAndHow) {
     EXPECT_LT(glm::distance(spot, each.from), 18);
 
     const bool byUser = each.side == Side::User && each.restart != GameState::GOAL_KICK_RUNNING;
-    EXPECT_EQ(game->passButtonHUDLabel->object().active(), byUser);
+    const std::string_view caption = each.restart == GameState::CORNER_CHASING ? "CORNER" : "KICK IN";
+    // The ball lies free, so the button would slide.
+    EXPECT_EQ(game->passButtonHUDSprite->spriteName(), "Slide");
     if (byUser) {
       test::wait(5);
       ASSERT_EQ(game->state, each.restart);
+      EXPECT_EQ(game->passButtonHUDLabel->key(), caption);
       playtest::pressKey(Key::Z);
       test::tick();
       EXPECT_NE(game->state, GameState::PLAYING);
-      EXPECT_FALSE(game->passButtonHUDLabel->object().active());
     }
     ASSERT_TRUE(reaches(GameState::PLAYING, 4));
     test::wait(0.2F);
     EXPECT_GT(glm::distance(ball->position(), spot), 4);
-    EXPECT_FALSE(game->passButtonHUDLabel->object().active());
+    // It keeps the name of the last restart that the user took.
+    EXPECT_EQ(game->passButtonHUDLabel->object().active(), byUser);
+    if (byUser) {
+      EXPECT_EQ(game->passButtonHUDLabel->key(), caption);
+    }
   }
 }
 
@@ -337,12 +341,18 @@ TEST_F(MatchDirector, TheStickAimsAThrowInWithinLimits) {
   EXPECT_LT(forward.x, -0.3F);
 }
 
-TEST_F(MatchDirector, WithNoLastTouchTheLastOwnerCounts) {
-  clearPitch();
-  kick({kHalfWidth - 1, 1, 10}, {33, 0, 0}, computer());
-  game->lastTouched = nullptr;
-  ASSERT_TRUE(reaches(GameState::THROW_IN_CHASING));
-  EXPECT_TRUE(game->candidateToThrowIn->isUser());
+TEST_F(MatchDirector, TheRestartGoesAgainstTheLastTouchBeforeItIsTaken) {
+  for (const bool touchInFreeze : {false, true}) {
+    SCOPED_TRACE(touchInFreeze ? "touched during the whistle" : "nobody has touched it");
+    load();
+    clearPitch();
+    kick({kHalfWidth - 1, 1, 10}, {33, 0, 0}, computer());
+    game->lastTouched = nullptr;
+    ASSERT_TRUE(reaches(GameState::THROW_IN));
+    if (touchInFreeze) game->lastTouched = user();
+    ASSERT_TRUE(reaches(GameState::THROW_IN_CHASING));
+    EXPECT_EQ(game->candidateToThrowIn->isUser(), !touchInFreeze);
+  }
 }
 
 TEST_F(MatchDirector, TheGoalKicksRunUpIsOneUnit) {
@@ -356,12 +366,12 @@ TEST_F(MatchDirector, ABallThatIsOutWhenPlayResumesGoesOutAgain) {
   clearPitch();
   kick({kHalfWidth - 1, 1, 10}, {33, 0, 0}, user());
   ASSERT_TRUE(reaches(GameState::THROW_IN_DOING));
-  ASSERT_TRUE(within(2, [&] { return !ball->owner; }));
+  ASSERT_TRUE(reaches(GameState::PLAYING));
   ball->placeAt({kHalfWidth + 4, kBallRadius, 20});
   ASSERT_TRUE(reaches(GameState::THROW_IN, 1));
   ASSERT_TRUE(reaches(GameState::THROW_IN_CHASING));
   EXPECT_TRUE(game->candidateToThrowIn->isUser());
-  EXPECT_LT(game->candidateToThrowIn->distanceTo({kHalfWidth, 0, 20}), 1);
+  EXPECT_LT(game->candidateToThrowIn->distanceTo({kHalfWidth + 4, 0, 20}), 1);
 }
 
 }  // namespace

@@ -97,7 +97,8 @@ ui::Widget& addCamera(ui::Widget& parent, HudButtonListener& hud) {
                    .face;
   auto& disc = box(face, {.fill = kLime, .radius = 13},
                    {.width = 26, .height = 26, .anchor = Anchor::BottomLeft, .offset = {-4, 4}});
-  hud.cameraStateLabel = text(disc, "", tinted(sized(kFigure, 19), kNavy));
+  // Every match starts on the normal view.
+  hud.cameraStateLabel = text(disc, "1", tinted(sized(kFigure, 19), kNavy));
   return face;
 }
 

@@ -64,10 +64,11 @@ TEST_F(Training, IsFinishedByKeysAloneAndGoesOnWhereTheBallWasLost) {
   EXPECT_FALSE(tutorial->shootArrow->active()) << "he is in the area";
   playtest::pressKey(Key::X);
   ASSERT_TRUE(reaches(SHOOT_PERFORMED)) << "a miss will do";
-  EXPECT_FALSE(reaches(NO_OWNER, 2.9F)) << "he has two seconds to fetch the ball once it is back";
-  ASSERT_EQ(tutorial->state, SPRINT);
-
+  ASSERT_TRUE(reaches(SPRINT));
+  // The ball has been free since the shot, so he is sent to collect it, and then goes on where he was.
+  ASSERT_TRUE(reaches(NO_OWNER, 2));
   collectBall();
+  ASSERT_TRUE(reaches(SPRINT));
   holdKey(Key::Down, 1);
   test::wait(1.5F);
   playtest::pressKey(Key::C);
@@ -98,6 +99,15 @@ TEST_F(Training, ABallThatIsDribbledOutComesBackToTheCentreSpot) {
   holdKey(Key::Left, 1);
   test::wait(1);
   EXPECT_LT(glm::length(ball->position()), 1);
+}
+
+TEST(TrainingAgain, StartsInTheStepThatTheLastVisitEndedIn) {
+  PlayerTrainingManager::state = SPRINT;
+  test::loadScene("Training_Match");
+  test::wait(0.9F);
+  EXPECT_EQ(PlayerTrainingManager::state, SPRINT);
+  test::wait(0.2F);
+  EXPECT_EQ(PlayerTrainingManager::state, NO_OWNER);
 }
 
 TEST_F(Training, LeavingEarlyEarnsOneStar) {

@@ -300,6 +300,24 @@ TEST_F(MatchDirector, TheLastTouchDecidesWhoRestartsAndHow) {
   }
 }
 
+// The ball is set down at the taker's boot: on the spot itself, he would kick it into his own legs and keep it.
+TEST_F(MatchDirector, ACornerFromAnyOfTheFourSpotsLeavesTheTaker) {
+  for (const Vec3 spot : {Vec3{-22.45F, 0, -40.4F}, {-22.45F, 0, 40.4F}, {22.45F, 0, -40.4F}, {22.45F, 0, 40.4F}}) {
+    SCOPED_TRACE(fmt::format("{} {}", spot.x, spot.z));
+    load();
+    clearPitch();
+    game->lastTouched = computer();
+    ball->placeAt(spot + Vec3{0, 1, 0});
+    game->ballOverGoalLine(*game->opponentEnd.cornerTrigger, spot);
+    ASSERT_TRUE(reaches(GameState::CORNER_CHASING, 3));
+    playtest::pressKey(Key::Z);
+    ASSERT_TRUE(reaches(GameState::PLAYING, 4));
+    test::wait(0.2F);
+    EXPECT_FALSE(game->candidateToThrowIn->ownsBall());
+    EXPECT_GT(glm::distance(ball->position(), spot), 4);
+  }
+}
+
 TEST_F(MatchDirector, APauseFreezesARestartWhateverIsPressedAndItGoesOnAfterwards) {
   using enum Director::InGameState;
   const Vec3 overTouchLine{kHalfWidth + 1, 1, 10};

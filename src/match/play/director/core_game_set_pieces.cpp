@@ -145,8 +145,9 @@ void CoreGame::startCorner() {
     return;
   }
   ++(restartSide_ == Side::User ? GameStatsScript::ownTeamCorner : GameStatsScript::otherTeamCorner);
-  setUpTaker(PlayerState::CORNER_KICK);
-  ball->placeAt(restartPlace_);
+  const Player& taker = setUpTaker(PlayerState::CORNER_KICK);
+  // At his boot rather than under him on the spot, or he would kick it into himself and keep it.
+  ball->placeAt(taker.ballNode());
   holdCornerLow();
   state = CORNER_CHASING;
 }

@@ -144,7 +144,8 @@ void addPowerGauge(ui::Widget& parent, HudButtonListener& hud) {
 void addNotices(const Controls& controls, CoreGame& game) {
   game.passButtonHUDLabel = ui::add<Plaque>(
       controls.pass, BoxStyle{.fill = kSky, .radius = 17}, tinted(sized(kHeading, 22), kNavy),
-      ui::Layout{.height = 34, .anchor = Anchor::Top, .offset = {-12, -60}, .floating = true, .padding = {14, 0}});
+      // Beside the button, as it keeps the last restart's name, and the power button comes up above.
+      ui::Layout{.height = 34, .anchor = Anchor::Right, .offset = {-132, 0}, .floating = true, .padding = {14, 0}});
   pulse(*game.passButtonHUDLabel);
 
   BoxStyle plate = kPanelBox;

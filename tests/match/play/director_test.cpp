@@ -1,3 +1,4 @@
+#include "art/footballer/kits.h"
 #include "match/play/match_fixture.h"
 #include "match/play/tags.h"
 #include "platform/storage/prefs.h"
@@ -208,12 +209,21 @@ TEST_F(MatchDirector, RecordsTheResultAtFullTime) {
   }
 }
 
-TEST_F(MatchDirector, TheCareerMapsLevelChoosesThePitch) {
+TEST_F(MatchDirector, TheCareerMapsLevelChoosesThePitchAndTheOpponentsShirt) {
   GameModeManager::mode = GameModeManager::GameMode::MAP;
-  for (const auto& [level, ground] : {std::pair{12, '4'}, {9, '3'}, {5, '1'}, {2, '2'}}) {
-    GameConstants::MapLevelNo = level;
-    load();
-    EXPECT_EQ(game->groundTexture->texture->path().back(), ground) << level;
+  const int ownShirt = GameConstants::loadPlayerShirt();
+  for (const auto& [level, ground] : {std::pair{12, '4'}, {9, '3'}, {5, '1'}, {2, '2'}, {ownShirt, '?'}}) {
+    SCOPED_TRACE(level);
+    GameConstants::MapLevelNo = ControllerScript::team2 = level;
+    test::loadScene("Football_Match");
+    game = playtest::findMatch();
+    if (ground != '?') {
+      EXPECT_EQ(game->groundTexture->texture->path().back(), ground);
+    }
+    const std::string& shirt = art::opponentKit().shirt->texture->path();
+    // The level's own shirt, or any other than the user's.
+    EXPECT_EQ(shirt == art::shirtTexture(level)->path(), level != ownShirt) << shirt;
+    EXPECT_NE(shirt, art::shirtTexture(ownShirt)->path());
   }
 }
 

@@ -136,9 +136,9 @@ void CoreGame::enablePlayer_BallAfterGoal() {
 
 /// Once in a match, while the user's first goal is fresh.
 void CoreGame::askForRating() {
-  if (score_local != 1 || !rateDialogue_) return;
+  if (score_local != 1 || ControllerScript::hasUserRatedApp() || !rateDialogue_) return;
   rateDialogue_ = false;
-  if (!ControllerScript::hasUserRatedApp()) ads::promptRateMenu();
+  ads::promptRateMenu();
 }
 
 /// A squad's first two take its kick-offs.

@@ -5,6 +5,7 @@
 #include "platform/scene/scene.h"
 #include "playtest/driver.h"
 #include "playtest/view.h"
+#include "state/controller_script.h"
 #include "state/game_constants.h"
 #include "state/map_progress.h"
 #include "support/harness.h"
@@ -99,6 +100,21 @@ TEST_F(Training, ABallThatIsDribbledOutComesBackToTheCentreSpot) {
   holdKey(Key::Left, 1);
   test::wait(1);
   EXPECT_LT(glm::length(ball->position()), 1);
+}
+
+// The training has no power gauge that would switch a power run off.
+TEST(TrainingAgain, DoesNotGoOnWithAPowerRunThatAMatchWasLeftIn) {
+  ControllerScript::powerEnabled = true;
+  test::loadScene("Training_Match");
+  test::wait(1.5F);
+  Ball& ball = *scene::find<Ball>();
+  ASSERT_TRUE(ball.inputPlayer) << "nobody is under the stick";
+  const Player& trainee = *ball.inputPlayer;
+  input::feed::keyDown(Key::Left);
+  test::wait(2);
+  input::feed::keyUp(Key::Left);
+  EXPECT_EQ(PlayerTrainingManager::state, PASS);
+  EXPECT_TRUE(trainee.ownsBall());
 }
 
 TEST(TrainingAgain, StartsInTheStepThatTheLastVisitEndedIn) {

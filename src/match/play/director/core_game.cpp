@@ -83,20 +83,13 @@ bool CoreGame::awaitsUser() const {
 
 void CoreGame::setAllPlayers(PlayerState playerState) {
   for (const Squad* squad : {&players, &opponents}) {
-    for (const Handle<Player>& player : *squad) {
-      player->SetState(playerState);
-      player->forgetPass();
-    }
+    for (const Handle<Player>& player : *squad) player->SetState(playerState);
   }
 }
 
 void CoreGame::stopPlay(PlayerState playerState) {
   setAllPlayers(playerState);
-  for (GoalKeeper* keeper : {goalKeeperOwn.get(), goalKeeperOpponent.get()}) {
-    if (keeper->ownsBall()) keeper->state = KeeperState::GO_ORIGIN_GOALKEEPER;
-  }
   ball->owner = nullptr;
-  ball->passingDest = nullptr;
 }
 
 void CoreGame::setKeepers(KeeperState keeperState) {

@@ -127,7 +127,7 @@ class CoreGame : public Director {
   void reactToGoal();
   void celebrate();
   void showGoalBanner(bool shown);
-  /// Calls everybody away from what he is doing, the keepers too.
+  /// Calls every outfield player away from what he is doing, and takes the ball from whoever has it.
   void stopPlay(Player::Player_State playerState);
   void setKeepers(GoalKeeper::GoalKeeper_State keeperState);
 

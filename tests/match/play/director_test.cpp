@@ -113,6 +113,18 @@ TEST_F(MatchDirector, ACornerDropsAcrossTheBoxWhateverTheForceItIsGiven) {
   }
 }
 
+// The back swing of his throw may reach over the line.
+TEST_F(MatchDirector, ABallInAKeepersHandsIsNotOut) {
+  clearPitch();
+  GoalKeeper& keeper = *game->goalKeeperOwn;
+  keeper.placeAt({10, 0, kHalfLength + 1});
+  ball->placeAt({10, 1, kHalfLength + 1});
+  ball->setHeld(true);
+  ball->owner = game->lastTouched = keeper;
+  test::wait(0.5F);
+  EXPECT_TRUE(game->isPlaying());
+}
+
 TEST_F(MatchDirector, ADeadBallScoresNoGoal) {
   clearPitch();
   kick({10, 0.2F, 1 - kHalfLength}, {0, 0, -20}, user());
@@ -265,6 +277,12 @@ TEST_F(MatchDirector, TheLastTouchDecidesWhoRestartsAndHow) {
        {kHalfWidth - 1, 1, 10},
        {33, 0, 0},
        [&]() -> Athlete& { return user(); },
+       GameState::THROW_IN_CHASING,
+       Side::Computer},
+      {"own keeper, touch line",
+       {kHalfWidth - 1, 1, 30},
+       {33, 0, 0},
+       [&]() -> Athlete& { return *game->goalKeeperOwn; },
        GameState::THROW_IN_CHASING,
        Side::Computer},
       {"computer, touch line",

@@ -408,13 +408,16 @@ TEST_F(MatchDirector, TheGoalKicksRunUpIsOneUnit) {
   EXPECT_NEAR(game->goalKeeperOwn->position().z - ball->position().z, 0.9F, 0.1F);
 }
 
-TEST_F(MatchDirector, ABallThatIsOutWhenPlayResumesGoesOutAgain) {
+// Nobody could fetch it: whoever steps over the line is sent back.
+TEST_F(MatchDirector, ABallThatWentOutWhilePlayWasStoppedIsOutWhenItResumes) {
   clearPitch();
   kick({kHalfWidth - 1, 1, 10}, {33, 0, 0}, user());
   ASSERT_TRUE(reaches(GameState::THROW_IN_DOING));
-  ASSERT_TRUE(reaches(GameState::PLAYING));
+  ASSERT_TRUE(within(2, [&] { return !game->ballTransformToHand; }));
   ball->placeAt({kHalfWidth + 4, kBallRadius, 20});
-  ASSERT_TRUE(reaches(GameState::THROW_IN, 1));
+  test::tick();
+  ASSERT_EQ(game->state, GameState::THROW_IN_DOING);
+  ASSERT_TRUE(reaches(GameState::THROW_IN, 3));
   ASSERT_TRUE(reaches(GameState::THROW_IN_CHASING));
   EXPECT_TRUE(game->candidateToThrowIn->isUser());
   EXPECT_LT(game->candidateToThrowIn->distanceTo({kHalfWidth + 4, 0, 20}), 1);

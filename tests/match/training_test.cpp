@@ -5,6 +5,7 @@
 #include "platform/scene/scene.h"
 #include "playtest/driver.h"
 #include "playtest/view.h"
+#include "state/controller_script.h"
 #include "state/game_constants.h"
 #include "state/map_progress.h"
 #include "support/harness.h"
@@ -64,10 +65,11 @@ TEST_F(Training, IsFinishedByKeysAloneAndGoesOnWhereTheBallWasLost) {
   EXPECT_FALSE(tutorial->shootArrow->active()) << "he is in the area";
   playtest::pressKey(Key::X);
   ASSERT_TRUE(reaches(SHOOT_PERFORMED)) << "a miss will do";
-  EXPECT_FALSE(reaches(NO_OWNER, 2.9F)) << "he has two seconds to fetch the ball once it is back";
-  ASSERT_EQ(tutorial->state, SPRINT);
-
+  ASSERT_TRUE(reaches(SPRINT));
+  // The ball has been free since the shot, so he is sent to collect it, and then goes on where he was.
+  ASSERT_TRUE(reaches(NO_OWNER, 2));
   collectBall();
+  ASSERT_TRUE(reaches(SPRINT));
   holdKey(Key::Down, 1);
   test::wait(1.5F);
   playtest::pressKey(Key::C);
@@ -98,6 +100,30 @@ TEST_F(Training, ABallThatIsDribbledOutComesBackToTheCentreSpot) {
   holdKey(Key::Left, 1);
   test::wait(1);
   EXPECT_LT(glm::length(ball->position()), 1);
+}
+
+// The training has no power gauge that would switch a power run off.
+TEST(TrainingAgain, DoesNotGoOnWithAPowerRunThatAMatchWasLeftIn) {
+  ControllerScript::powerEnabled = true;
+  test::loadScene("Training_Match");
+  test::wait(1.5F);
+  Ball& ball = *scene::find<Ball>();
+  ASSERT_TRUE(ball.inputPlayer) << "nobody is under the stick";
+  const Player& trainee = *ball.inputPlayer;
+  input::feed::keyDown(Key::Left);
+  test::wait(2);
+  input::feed::keyUp(Key::Left);
+  EXPECT_EQ(PlayerTrainingManager::state, PASS);
+  EXPECT_TRUE(trainee.ownsBall());
+}
+
+TEST(TrainingAgain, StartsInTheStepThatTheLastVisitEndedIn) {
+  PlayerTrainingManager::state = SPRINT;
+  test::loadScene("Training_Match");
+  test::wait(0.9F);
+  EXPECT_EQ(PlayerTrainingManager::state, SPRINT);
+  test::wait(0.2F);
+  EXPECT_EQ(PlayerTrainingManager::state, NO_OWNER);
 }
 
 TEST_F(Training, LeavingEarlyEarnsOneStar) {

@@ -37,10 +37,13 @@ ChaseCamera::ChaseCamera(Ball& ball) : ball_(ball) {
   rotationDamping = kChaseRotationDamping;
 }
 
+// As both flags start set, swapping them leaves them set, and it turns about in every frame that somebody has the
+// ball.
 void ChaseCamera::onLateFrame() {
-  if (const Player* carrier = ball_->carrier(); carrier && carrier->side() == turnsFor_) {
+  if ((ball_->ownedBy(tags::kOwnPlayer) && shouldChangeRotationtoZero_) ||
+      (ball_->ownedBy(tags::kOpponentPlayer) && shouldChangeRotationto180_)) {
     target_->rotateInWorld({0, 180, 0});
-    turnsFor_ = rivalOf(turnsFor_);
+    std::swap(shouldChangeRotationtoZero_, shouldChangeRotationto180_);
   }
   SmoothFollow::onLateFrame();
 }

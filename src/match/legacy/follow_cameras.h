@@ -20,7 +20,7 @@ class SmoothFollow : public Component {
   Handle<Object> target_;
 };
 
-/// The same, quicker, and turned about whenever the other side takes the ball.
+/// The same, quicker, and turned about while either side has the ball.
 class ChaseCamera : public SmoothFollow {
  public:
   explicit ChaseCamera(Ball& ball);
@@ -28,7 +28,8 @@ class ChaseCamera : public SmoothFollow {
 
  private:
   Handle<Ball> ball_;
-  Side turnsFor_ = Side::User;
+  bool shouldChangeRotationtoZero_ = true;
+  bool shouldChangeRotationto180_ = true;
 };
 
 /// Follows the ball or its owner in open play, from within a box about the centre spot, and is slow to turn.

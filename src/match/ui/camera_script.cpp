@@ -34,11 +34,6 @@ constexpr float kZoomShare = 0.09F;
 
 constexpr float kKickOffLookSeconds = 2.2F;
 
-const View& chosenView() {
-  using enum Camera_Script::Camera_State;
-  return Camera_Script::state == FAR ? kFarView : Camera_Script::state == NEAR ? kNearView : kNormalView;
-}
-
 /// The lenses are chosen for 16:9. A squarer display gets more height, so that it sees as far along the pitch.
 float fittedToDisplay(float fieldOfView) {
   constexpr float kWideScreen = 16.0F / 9;
@@ -49,6 +44,8 @@ float fittedToDisplay(float fieldOfView) {
 }  // namespace
 
 void Camera_Script::onCreate() {
+  // Whatever view the last match ended on, this one starts on the normal one.
+  normalView_ = kNormalView;
   camera_ = object().get<Camera>();
   director_ = object().get<Director>();
   coregame_ = object().get<CoreGame>();
@@ -56,16 +53,25 @@ void Camera_Script::onCreate() {
 
 /// A cut, from wherever a cut-scene has left the camera.
 void Camera_Script::onEnable() {
-  object().setPosition(chosenView().offset + kUp * (coregame_ ? kRaiseInPlay : 0));
+  object().setPosition(normalView_.offset + kUp * (coregame_ ? kRaiseInPlay : 0));
   object().lookAt({0, 0, 0});
-  fieldOfView_ = wantedFieldOfView_ = chosenView().fieldOfView;
+  fieldOfView_ = wantedFieldOfView_ = normalView_.fieldOfView;
 }
 
 void Camera_Script::changeCamera() {
   switch (state) {
-    case Camera_State::NORMAL: state = Camera_State::FAR; break;
-    case Camera_State::FAR: state = Camera_State::NEAR; break;
-    case Camera_State::NEAR: state = Camera_State::NORMAL; break;
+    case Camera_State::NORMAL:
+      state = Camera_State::FAR;
+      normalView_ = kFarView;
+      break;
+    case Camera_State::FAR:
+      state = Camera_State::NEAR;
+      normalView_ = kNearView;
+      break;
+    case Camera_State::NEAR:
+      state = Camera_State::NORMAL;
+      normalView_ = kNormalView;
+      break;
     case Camera_State::BACK_VIEW: break;
   }
 }
@@ -73,8 +79,11 @@ void Camera_Script::changeCamera() {
 void Camera_Script::onLateFrame() {
   const Ball& ball = *director_->ball;
   if (coregame_) {
+    using enum Director::InGameState;
     frameMatch(*coregame_);
-    if (ball.owner && !ball.carrier()) standBehind(*ball.owner, kKeeperView, kAfterKeeper);
+    const Director::InGameState now = coregame_->state;
+    const bool goalKick = now == GOAL_KICK || now == GOAL_KICK_RUNNING || now == GOAL_KICK_KICKING;
+    if (ball.owner && (goalKick || !ball.carrier())) standBehind(*ball.owner, kKeeperView, kAfterKeeper);
   } else {
     follow(viewOfFrame(), 0);
   }
@@ -90,7 +99,7 @@ void Camera_Script::frameMatch(const CoreGame& game) {
     case KICK_OFF:
     case GOAL_KICK_RUNNING:
     case GOAL_KICK_KICKING: return follow(viewOfFrame(), kRaiseInPlay);
-    case BREAK_TIME: return follow({viewOfFrame().offset, kBreakFieldOfView}, 0);
+    case BREAK_TIME: return followBall({viewOfFrame().offset, kBreakFieldOfView});
     case CORNER_CHASING:
     case CORNER_DOING: return standBehind(*game.candidateToThrowIn, kCornerView, 1);
     case THROW_IN_CHASING:
@@ -114,7 +123,7 @@ Routine Camera_Script::WaitAndPrint(float seconds) {
 View Camera_Script::viewOfFrame() const {
   const Player* carrier = director_->ball->carrier();
   const bool powerShot = carrier && carrier->isUser() && carrier->animation().isPlaying(clip::kPowerShoot);
-  return powerShot ? kPowerShotView : chosenView();
+  return powerShot ? kPowerShotView : normalView_;
 }
 
 void Camera_Script::follow(const View& view, float raise) {
@@ -122,6 +131,13 @@ void Camera_Script::follow(const View& view, float raise) {
   const Vec3 target = ball.owner ? ball.owner->position() : ball.position();
   const Vec3 place = target + view.offset + kUp * raise;
   object().setPosition(lerp(object().position(), place, ball.owner ? kAfterOwner : kAfterFreeBall));
+  object().lookAt(target);
+  wantedFieldOfView_ = view.fieldOfView;
+}
+
+void Camera_Script::followBall(const View& view) {
+  const Vec3 target = director_->ball->position();
+  object().setPosition(lerp(object().position(), target + view.offset, kAfterFreeBall));
   object().lookAt(target);
   wantedFieldOfView_ = view.fieldOfView;
 }

@@ -32,9 +32,13 @@ class Camera_Script : public Component {
   void PrepareToKickOffCameraPosition();
   Routine WaitAndPrint(float seconds);
   void follow(const View& view, float raise);
+  /// Whoever has it.
+  void followBall(const View& view);
   void standBehind(const Athlete& athlete, const View& view, float share);
   void zoomOn(const Athlete& athlete);
 
+  /// Of the view chosen in this match.
+  View normalView_;
   Handle<Camera> camera_;
   Handle<Director> director_;
   /// Empty in training.

@@ -1,7 +1,9 @@
+#include "art/footballer/kits.h"
 #include "match/play/match_fixture.h"
 #include "match/play/tags.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/label.h"
+#include "platform/ui/pictures.h"
 #include "playtest/view.h"
 #include "state/game_mode_manager.h"
 
@@ -23,7 +25,7 @@ class MatchDirector : public MatchFixture {
 TEST_F(MatchDirector, WaitsForTheUsersKickOffWithEachTeamInItsOwnHalf) {
   test::wait(5);
   EXPECT_TRUE(game->awaitsUser());
-  EXPECT_TRUE(playtest::showsText("00:00") && playtest::showsText("KICK OFF"));
+  EXPECT_TRUE(playtest::showsText("00:00"));
   EXPECT_EQ(prefs::getInt("MatchesPlayed"), 1);
   for (const auto& player : game->players) EXPECT_GT(player->position().z, -0.5F);
   for (const auto& opponent : game->opponents) EXPECT_LT(opponent->position().z, 0);
@@ -31,7 +33,6 @@ TEST_F(MatchDirector, WaitsForTheUsersKickOffWithEachTeamInItsOwnHalf) {
   playtest::pressKey(Key::Z);
   EXPECT_TRUE(within(2, [&] { return game->players[0]->ownsBall(); }));
   EXPECT_TRUE(game->isPlaying());
-  EXPECT_FALSE(playtest::showsText("KICK OFF"));
   EXPECT_EQ(GameStatsScript::ownTeamPasses, 1);
 }
 
@@ -110,6 +111,18 @@ TEST_F(MatchDirector, ACornerDropsAcrossTheBoxWhateverTheForceItIsGiven) {
     EXPECT_GE(carry, 21) << force;
     EXPECT_LE(carry, 39) << force;
   }
+}
+
+// The back swing of his throw may reach over the line.
+TEST_F(MatchDirector, ABallInAKeepersHandsIsNotOut) {
+  clearPitch();
+  GoalKeeper& keeper = *game->goalKeeperOwn;
+  keeper.placeAt({10, 0, kHalfLength + 1});
+  ball->placeAt({10, 1, kHalfLength + 1});
+  ball->setHeld(true);
+  ball->owner = game->lastTouched = keeper;
+  test::wait(0.5F);
+  EXPECT_TRUE(game->isPlaying());
 }
 
 TEST_F(MatchDirector, ADeadBallScoresNoGoal) {
@@ -208,12 +221,21 @@ TEST_F(MatchDirector, RecordsTheResultAtFullTime) {
   }
 }
 
-TEST_F(MatchDirector, TheCareerMapsLevelChoosesThePitch) {
+TEST_F(MatchDirector, TheCareerMapsLevelChoosesThePitchAndTheOpponentsShirt) {
   GameModeManager::mode = GameModeManager::GameMode::MAP;
-  for (const auto& [level, ground] : {std::pair{12, '4'}, {9, '3'}, {5, '1'}, {2, '2'}}) {
-    GameConstants::MapLevelNo = level;
-    load();
-    EXPECT_EQ(game->groundTexture->texture->path().back(), ground) << level;
+  const int ownShirt = GameConstants::loadPlayerShirt();
+  for (const auto& [level, ground] : {std::pair{12, '4'}, {9, '3'}, {5, '1'}, {2, '2'}, {ownShirt, '?'}}) {
+    SCOPED_TRACE(level);
+    GameConstants::MapLevelNo = ControllerScript::team2 = level;
+    test::loadScene("Football_Match");
+    game = playtest::findMatch();
+    if (ground != '?') {
+      EXPECT_EQ(game->groundTexture->texture->path().back(), ground);
+    }
+    const std::string& shirt = art::opponentKit().shirt->texture->path();
+    // The level's own shirt, or any other than the user's.
+    EXPECT_EQ(shirt == art::shirtTexture(level)->path(), level != ownShirt) << shirt;
+    EXPECT_NE(shirt, art::shirtTexture(ownShirt)->path());
   }
 }
 
@@ -257,6 +279,12 @@ TEST_F(MatchDirector, TheLastTouchDecidesWhoRestartsAndHow) {
        [&]() -> Athlete& { return user(); },
        GameState::THROW_IN_CHASING,
        Side::Computer},
+      {"own keeper, touch line",
+       {kHalfWidth - 1, 1, 30},
+       {33, 0, 0},
+       [&]() -> Athlete& { return *game->goalKeeperOwn; },
+       GameState::THROW_IN_CHASING,
+       Side::Computer},
       {"computer, touch line",
        {1 - kHalfWidth, 1, 30},
        {-33, 0, 0},
@@ -271,8 +299,6 @@ TEST_F(MatchDirector, TheLastTouchDecidesWhoRestartsAndHow) {
     kick(each.from, each.velocity, each.last());
     test::wait(1.9F);
     ASSERT_TRUE(game->isBallDead());
-    // Who picks it up now does not give the restart away.
-    game->lastTouched = each.side == Side::User ? user() : computer();
     ASSERT_TRUE(reaches(each.restart, 0.3F));
     const Vec3 spot = ball->position();
     EXPECT_EQ(game->lastTouched->side(), each.side);
@@ -280,19 +306,43 @@ TEST_F(MatchDirector, TheLastTouchDecidesWhoRestartsAndHow) {
     EXPECT_LT(glm::distance(spot, each.from), 18);
 
     const bool byUser = each.side == Side::User && each.restart != GameState::GOAL_KICK_RUNNING;
-    EXPECT_EQ(game->passButtonHUDLabel->object().active(), byUser);
+    const std::string_view caption = each.restart == GameState::CORNER_CHASING ? "CORNER" : "KICK IN";
+    // The ball lies free, so the button would slide.
+    EXPECT_EQ(game->passButtonHUDSprite->spriteName(), "Slide");
     if (byUser) {
       test::wait(5);
       ASSERT_EQ(game->state, each.restart);
+      EXPECT_EQ(game->passButtonHUDLabel->key(), caption);
       playtest::pressKey(Key::Z);
       test::tick();
       EXPECT_NE(game->state, GameState::PLAYING);
-      EXPECT_FALSE(game->passButtonHUDLabel->object().active());
     }
     ASSERT_TRUE(reaches(GameState::PLAYING, 4));
     test::wait(0.2F);
     EXPECT_GT(glm::distance(ball->position(), spot), 4);
-    EXPECT_FALSE(game->passButtonHUDLabel->object().active());
+    // It keeps the name of the last restart that the user took.
+    EXPECT_EQ(game->passButtonHUDLabel->object().active(), byUser);
+    if (byUser) {
+      EXPECT_EQ(game->passButtonHUDLabel->key(), caption);
+    }
+  }
+}
+
+// The ball is set down at the taker's boot: on the spot itself, he would kick it into his own legs and keep it.
+TEST_F(MatchDirector, ACornerFromAnyOfTheFourSpotsLeavesTheTaker) {
+  for (const Vec3 spot : {Vec3{-22.45F, 0, -40.4F}, {-22.45F, 0, 40.4F}, {22.45F, 0, -40.4F}, {22.45F, 0, 40.4F}}) {
+    SCOPED_TRACE(fmt::format("{} {}", spot.x, spot.z));
+    load();
+    clearPitch();
+    game->lastTouched = computer();
+    ball->placeAt(spot + Vec3{0, 1, 0});
+    game->ballOverGoalLine(*game->opponentEnd.cornerTrigger, spot);
+    ASSERT_TRUE(reaches(GameState::CORNER_CHASING, 3));
+    playtest::pressKey(Key::Z);
+    ASSERT_TRUE(reaches(GameState::PLAYING, 4));
+    test::wait(0.2F);
+    EXPECT_FALSE(game->candidateToThrowIn->ownsBall());
+    EXPECT_GT(glm::distance(ball->position(), spot), 4);
   }
 }
 
@@ -337,12 +387,18 @@ TEST_F(MatchDirector, TheStickAimsAThrowInWithinLimits) {
   EXPECT_LT(forward.x, -0.3F);
 }
 
-TEST_F(MatchDirector, WithNoLastTouchTheLastOwnerCounts) {
-  clearPitch();
-  kick({kHalfWidth - 1, 1, 10}, {33, 0, 0}, computer());
-  game->lastTouched = nullptr;
-  ASSERT_TRUE(reaches(GameState::THROW_IN_CHASING));
-  EXPECT_TRUE(game->candidateToThrowIn->isUser());
+TEST_F(MatchDirector, TheRestartGoesAgainstTheLastTouchBeforeItIsTaken) {
+  for (const bool touchInFreeze : {false, true}) {
+    SCOPED_TRACE(touchInFreeze ? "touched during the whistle" : "nobody has touched it");
+    load();
+    clearPitch();
+    kick({kHalfWidth - 1, 1, 10}, {33, 0, 0}, computer());
+    game->lastTouched = nullptr;
+    ASSERT_TRUE(reaches(GameState::THROW_IN));
+    if (touchInFreeze) game->lastTouched = user();
+    ASSERT_TRUE(reaches(GameState::THROW_IN_CHASING));
+    EXPECT_EQ(game->candidateToThrowIn->isUser(), !touchInFreeze);
+  }
 }
 
 TEST_F(MatchDirector, TheGoalKicksRunUpIsOneUnit) {
@@ -352,16 +408,19 @@ TEST_F(MatchDirector, TheGoalKicksRunUpIsOneUnit) {
   EXPECT_NEAR(game->goalKeeperOwn->position().z - ball->position().z, 0.9F, 0.1F);
 }
 
-TEST_F(MatchDirector, ABallThatIsOutWhenPlayResumesGoesOutAgain) {
+// Nobody could fetch it: whoever steps over the line is sent back.
+TEST_F(MatchDirector, ABallThatWentOutWhilePlayWasStoppedIsOutWhenItResumes) {
   clearPitch();
   kick({kHalfWidth - 1, 1, 10}, {33, 0, 0}, user());
   ASSERT_TRUE(reaches(GameState::THROW_IN_DOING));
-  ASSERT_TRUE(within(2, [&] { return !ball->owner; }));
+  ASSERT_TRUE(within(2, [&] { return !game->ballTransformToHand; }));
   ball->placeAt({kHalfWidth + 4, kBallRadius, 20});
-  ASSERT_TRUE(reaches(GameState::THROW_IN, 1));
+  test::tick();
+  ASSERT_EQ(game->state, GameState::THROW_IN_DOING);
+  ASSERT_TRUE(reaches(GameState::THROW_IN, 3));
   ASSERT_TRUE(reaches(GameState::THROW_IN_CHASING));
   EXPECT_TRUE(game->candidateToThrowIn->isUser());
-  EXPECT_LT(game->candidateToThrowIn->distanceTo({kHalfWidth, 0, 20}), 1);
+  EXPECT_LT(game->candidateToThrowIn->distanceTo({kHalfWidth + 4, 0, 20}), 1);
 }
 
 }  // namespace

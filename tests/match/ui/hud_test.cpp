@@ -98,10 +98,16 @@ TEST_F(MatchHud, TheCameraButtonGoesRoundThreeViews) {
     EXPECT_LT(glm::distance(cameraOffset(carrier), offset), 0.05F) << number;
   }
 
+  // The next match keeps the view's number, but starts on the normal view.
   playtest::tap("cameraButtonClicked");
   SetUp();
-  EXPECT_EQ(hud->cameraStateLabel->text(), "2") << "the next match keeps the view";
-  EXPECT_LT(glm::distance(cameraOffset(giveBallAt({0, 0, 10})), {25, 10, 0}), 0.05F);
+  EXPECT_EQ(hud->cameraStateLabel->text(), "1");
+  const Player& next = giveBallAt({0, 0, 10});
+  EXPECT_LT(glm::distance(cameraOffset(next), {28, 14, 0}), 0.05F);
+  playtest::tap("cameraButtonClicked");
+  test::wait(0.5F);
+  EXPECT_EQ(hud->cameraStateLabel->text(), "3");
+  EXPECT_LT(glm::distance(cameraOffset(next), {9, 6, 0}), 0.05F);
 }
 
 TEST_F(MatchHud, APauseOrALossOfFocusLetsGoOfHeldButtons) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "match/legacy/screens/remove_ads_dialog.h"
 #include "match/play/director/core_game.h"
 #include "match/play/director/game_stats_script.h"
 #include "match/play/director/scorer_time_hud.h"
 #include "platform/audio/audio.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/prefs.h"
 #include "playtest/audit.h"
 #include "playtest/driver.h"
 #include "playtest/view.h"
@@ -98,12 +100,34 @@ TEST(Pause, QuittingTheTutorialMatchGoesToTheMainMenu) {
   EXPECT_EQ(GameConstants::getCoins(), 200);
 }
 
-TEST(Pause, DoesNotOpenBetweenTheWhistleAndTheSummary) {
-  CoreGame& game = pauseMatch(Mode::QUICK_MATCH);
-  playtest::tap("ResumeButtonClicked");
-  game.gamefinished();
-  playtest::tap("pauseButtonClicked");
-  EXPECT_FALSE(scene::isOpen("SubMenus/PauseMenu"));
+TEST(Pause, OpensAtHalfTimeButNotOnceTheResultIsDecided) {
+  for (const bool fullTime : {false, true}) {
+    CoreGame& game = pauseMatch(Mode::QUICK_MATCH);
+    playtest::tap("ResumeButtonClicked");
+    game.half = fullTime ? CoreGame::Half::Second : CoreGame::Half::First;
+    game.scorerTime->timeMatch = (fullTime ? 90 : 45) * ScorerTimeHUD::kUnitsPerMinute;
+    playtest::tap("pass");
+    ASSERT_TRUE(playtest::waitUntil([&] { return game.state == Director::InGameState::BREAK_TIME; }, 1));
+    playtest::tap("pauseButtonClicked");
+    EXPECT_EQ(scene::isOpen("SubMenus/PauseMenu"), !fullTime) << (fullTime ? "full time" : "half time");
+    clock::setTimeScale(1);
+  }
+}
+
+TEST(RemoveAdsDialog, LeavesThePaymentToTheStoreAndGoesOnToTheRoundUp) {
+  scene::instantiate("SubMenus/RemoveBreakTimeVideoDialog");
+  test::wait(1);
+  EXPECT_EQ(clock::timeScale(), 0);
+  playtest::tap("confirmPurchaseButtonClicked");
+  EXPECT_TRUE(scene::isOpen("SubMenus/RemoveBreakTimeVideoDialog"));
+  EXPECT_FALSE(scene::isOpen("Menus/SummaryMenu"));
+
+  scene::find<RemoveBreakTimeVideoDialogListener>()->InappPurchaseSuccessfull(GameConstants::INAPPKEY_REMOVEADS);
+  test::tick();
+  EXPECT_TRUE(scene::isOpen("Menus/SummaryMenu"));
+  EXPECT_FALSE(scene::isOpen("SubMenus/RemoveBreakTimeVideoDialog"));
+  EXPECT_EQ(clock::timeScale(), 1);
+  EXPECT_EQ(prefs::getInt("ADS_KEY", 1), 0);
 }
 
 TEST(Pause, LeavingInTheLastMinutesEndsTheirChant) {

@@ -1,7 +1,6 @@
 #include "match/legacy/screens/remove_ads_dialog.h"
 
 #include "ads/ads.h"
-#include "frontend/store/store_menu.h"
 #include "state/game_constants.h"
 
 namespace dunmarra {
@@ -20,10 +19,8 @@ void RemoveBreakTimeVideoDialogListener::closeDialogButtonClicked() {
   replaceWith("Menus/SummaryMenu");
 }
 
-void RemoveBreakTimeVideoDialogListener::confirmPurchaseButtonClicked() {
-  purchases::buy(StoreMenuListener::kRemoveAds,
-                 sigc::mem_fun(*this, &RemoveBreakTimeVideoDialogListener::InappPurchaseSuccessfull));
-}
+// The store outside the game takes the payment, and answers through `InappPurchaseSuccessfull`.
+void RemoveBreakTimeVideoDialogListener::confirmPurchaseButtonClicked() {}
 
 void RemoveBreakTimeVideoDialogListener::InappPurchaseSuccessfull(std::string_view itemKey) {
   if (itemKey == GameConstants::INAPPKEY_REMOVEADS) GameConstants::turnOffAds();

@@ -6,9 +6,9 @@
 #include "match/play/actors/ball.h"
 #include "match/play/actors/clips.h"
 #include "match/ui/hud/goal_hud.h"
-#include "platform/ui/label.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
+#include "state/game_mode_manager.h"
 #include "state/sound_effect_manager.h"
 
 namespace dunmarra {
@@ -37,7 +37,7 @@ void CoreGame::onFrame() {
   Director::onFrame();
 
   timeToChangeState_ -= clock::frameTime();
-  if (timeToChangeState_ < 0 && clock::frameTime() > 0) runState();
+  if (timeToChangeState_ < 0) runState();
 }
 
 void CoreGame::runState() {
@@ -83,20 +83,13 @@ bool CoreGame::awaitsUser() const {
 
 void CoreGame::setAllPlayers(PlayerState playerState) {
   for (const Squad* squad : {&players, &opponents}) {
-    for (const Handle<Player>& player : *squad) {
-      player->SetState(playerState);
-      player->forgetPass();
-    }
+    for (const Handle<Player>& player : *squad) player->SetState(playerState);
   }
 }
 
 void CoreGame::stopPlay(PlayerState playerState) {
   setAllPlayers(playerState);
-  for (GoalKeeper* keeper : {goalKeeperOwn.get(), goalKeeperOpponent.get()}) {
-    if (keeper->ownsBall()) keeper->state = KeeperState::GO_ORIGIN_GOALKEEPER;
-  }
   ball->owner = nullptr;
-  ball->passingDest = nullptr;
 }
 
 void CoreGame::setKeepers(KeeperState keeperState) {
@@ -119,11 +112,9 @@ void CoreGame::prepareKickOff() {
   for (GoalKeeper* keeper : {goalKeeperOwn.get(), goalKeeperOpponent.get()}) keeper->placeAt(keeper->initial_Position);
   setKeepers(KeeperState::RESTING);
   setAllPlayers(PlayerState::RESTING);
-  lastTouched = nullptr;
   ball->setHeld(false);
   ball->placeAt(center->position() + kRight * kBallFromCenter);
   placeKickOffPair(scoredbyvisiting ? players : opponents);
-  if (awaitsUser()) promptPass("KICK OFF");
 }
 
 void CoreGame::enablePlayer_BallAfterGoal() {
@@ -133,14 +124,14 @@ void CoreGame::enablePlayer_BallAfterGoal() {
   ball->setTouchable(true);
   isGoalScored = false;
   showKeepers(true);
-  showGoalBanner(false);
+  if (GameModeManager::mode != GameModeManager::GameMode::TRAINING) showGoalBanner(false);
 }
 
 /// Once in a match, while the user's first goal is fresh.
 void CoreGame::askForRating() {
-  if (score_local != 1 || !rateDialogue_) return;
+  if (score_local != 1 || ControllerScript::hasUserRatedApp() || !rateDialogue_) return;
   rateDialogue_ = false;
-  if (!ControllerScript::hasUserRatedApp()) ads::promptRateMenu();
+  ads::promptRateMenu();
 }
 
 /// A squad's first two take its kick-offs.
@@ -164,21 +155,6 @@ void CoreGame::kickOff() {
     }
   }
   setKeepers(KeeperState::RESTING);
-  resumePlay();
-}
-
-void CoreGame::promptPass(std::string_view caption) {
-  if (passButtonHUDLabel->object().activeSelf()) return;
-  passButtonHUDLabel->setKey(caption);
-  passButtonHUDLabel->object().setActive(true);
-}
-
-void CoreGame::hidePassPrompt() {
-  passButtonHUDLabel->object().setActive(false);
-}
-
-void CoreGame::resumePlay() {
-  hidePassPrompt();
   state = PLAYING;
 }
 
@@ -186,14 +162,17 @@ void CoreGame::resumePlay() {
 
 void CoreGame::awardGoal(Side scorer) {
   ball->owner = nullptr;
-  scoredbyvisiting = scorer == Side::Computer;
-  const int goals = ++(scoredbyvisiting ? score_visiting : score_local);
-  SoundEffectManager::instance().playGoalSound();
-  art::cheer();
+  // A goal whose celebration is already running (one that was skipped too soon) is not counted again.
+  if (state != GOAL) {
+    scoredbyvisiting = scorer == Side::Computer;
+    ++(scoredbyvisiting ? score_visiting : score_local);
+    SoundEffectManager::instance().playGoalSound();
+    art::cheer();
+  }
   timeToChangeState_ = 0;
   isGoalScored = true;
 
-  GoalHud::totalGoals = std::to_string(goals);
+  GoalHud::totalGoals = std::to_string(scoredbyvisiting ? score_visiting : score_local);
   GoalHud::flag = scoredbyvisiting ? ControllerScript::teamCode(ControllerScript::team2) : std::string(ownCrest());
   GoalHud::teamName = scoredbyvisiting ? GoalHud::flag : GameConstants::getClubName();
   showGoalBanner(true);
@@ -210,11 +189,13 @@ void CoreGame::startCelebration() {
 }
 
 void CoreGame::reactToGoal() {
-  stopPlay(PlayerState::SAD);
-  for (const Handle<Player>& player : scoredbyvisiting ? opponents : players) {
-    player->animation().play(clip::kStand);
-    const bool scorer = player->isUser() && ball->lastBallOwner == player.get();
-    player->SetState(scorer ? PlayerState::VICTORY_RUN : PlayerState::CELEBRATION);
+  for (const Squad* squad : {&players, &opponents}) {
+    for (const Handle<Player>& player : *squad) {
+      player->animation().play(clip::kStand);
+      const bool scorers = player->isUser() != scoredbyvisiting;
+      const bool scorer = scorers && player->isUser() && ball->lastBallOwner == player.get();
+      player->SetState(!scorers ? PlayerState::SAD : scorer ? PlayerState::VICTORY_RUN : PlayerState::CELEBRATION);
+    }
   }
   state = GOAL;
 }
@@ -229,7 +210,6 @@ void CoreGame::celebrate() {
 }
 
 void CoreGame::skipCelebration() {
-  cancelCalls(&CoreGame::startCelebration);
   SetKickOffPositions();
   state = PREPARE_TO_KICK_OFF;
 }

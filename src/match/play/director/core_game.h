@@ -44,6 +44,8 @@ class CoreGame : public Director {
   bool isBallDead() const;
   /// While the game waits for the user to take a kick-off, a corner or a throw-in.
   bool awaitsUser() const;
+  /// From the final whistle on, when the result is decided.
+  bool isOver() const { return half == Half::Second && gameTime >= kFullTime && state == InGameState::BREAK_TIME; }
   /// Of both sides.
   void setAllPlayers(Player::Player_State playerState);
   void showKeepers(bool shown);
@@ -108,7 +110,7 @@ class CoreGame : public Director {
   Handle<Object> gameplayHud;
   Handle<Object> goalHud;
   Handle<Object> actionButtons;
-  /// Names the restart that the pass button takes, and is hidden otherwise.
+  /// Names the restart that the pass button takes. It keeps the last name.
   Handle<ui::Label> passButtonHUDLabel;
 
  private:
@@ -121,15 +123,11 @@ class CoreGame : public Director {
   void askForRating();
   void placeKickOffPair(const Squad& squad);
   void kickOff();
-  /// Tells the user what the pass button takes, until play resumes.
-  void promptPass(std::string_view caption);
-  void hidePassPrompt();
-  void resumePlay();
   void startCelebration();
   void reactToGoal();
   void celebrate();
   void showGoalBanner(bool shown);
-  /// Calls everybody away from what he is doing, the keepers too.
+  /// Calls every outfield player away from what he is doing, and takes the ball from whoever has it.
   void stopPlay(Player::Player_State playerState);
   void setKeepers(GoalKeeper::GoalKeeper_State keeperState);
 
@@ -143,8 +141,10 @@ class CoreGame : public Director {
 
   // core_game_set_pieces.cpp
   void whistleFor(InGameState restart);
-  void setUpTaker(Player::Player_State takerState, std::string_view caption);
-  bool takerIsReady(Player::Player_State takerState, float computerWaitSeconds);
+  void decideRestartSide();
+  Player& setUpTaker(Player::Player_State takerState);
+  /// Names on the pass button what it takes, for as long as the user takes his time.
+  bool takerIsReady(Player::Player_State takerState, float computerWaitSeconds, std::string_view caption);
   Vec3 aimStep() const;
   void startCorner();
   void aimCorner();

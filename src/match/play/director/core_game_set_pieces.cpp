@@ -1,11 +1,11 @@
 #include "art/footballer/clips.h"
-#include "art/stadium/pitch.h"
 #include "match/play/actors/ball.h"
 #include "match/play/actors/clips.h"
 #include "match/play/director/core_game.h"
 #include "match/play/director/game_stats_script.h"
 #include "match/play/pitch/triggers.h"
 #include "platform/math/random.h"
+#include "platform/ui/label.h"
 #include "state/sound_effect_manager.h"
 
 namespace dunmarra {
@@ -39,8 +39,6 @@ constexpr float kCornerBallHeight = 0.18F;
 constexpr float kCornerStrike = 0.4F;
 constexpr float kRunUpStart = 0.1F;
 constexpr float kRunUpLength = 1;
-/// A ball that has rolled on is thrown in from the line.
-constexpr float kFarthestThrowX = pitch::kHalfWidth + 0.5F;
 
 /// Somebody must take it, even if nobody may be selected just now.
 Player& SearchPlayerNearBall(const Squad& squad, Vec3 ball) {
@@ -64,18 +62,14 @@ void CoreGame::ballOverGoalLine(Corner_Script& line, Vec3 nearerCorner) {
 }
 
 void CoreGame::ballOverTouchLine() {
-  log::debug("ball entered...");
-  whistleFor(THROW_IN);
   sideTrigger = true;
-  restartPlace_ = ball->position();
-  restartPlace_.x = std::clamp(restartPlace_.x, -kFarthestThrowX, kFarthestThrowX);
+  whistleFor(THROW_IN);
+  log::debug("ball entered...");
   setAllPlayers(PlayerState::GO_ORIGIN);
+  restartPlace_ = ball->position();
 }
 
-/// Whose restart it is is settled here: who picks the ball up during the freeze does not give it away.
 void CoreGame::whistleFor(InGameState restart) {
-  const Handle<Athlete>& last = lastTouched ? lastTouched : ball->lastBallOwner;
-  restartSide_ = last && last->isUser() ? Side::Computer : Side::User;
   SoundEffectManager::instance().playWhislteSound();
   ball->owner = nullptr;
   timeToChangeState_ = kWhistleFreeze;
@@ -84,7 +78,12 @@ void CoreGame::whistleFor(InGameState restart) {
 
 // What corners and throw-ins share
 
-void CoreGame::setUpTaker(PlayerState takerState, std::string_view caption) {
+/// Whose restart it is is settled when it is taken: a touch during the whistle's freeze counts.
+void CoreGame::decideRestartSide() {
+  restartSide_ = lastTouched && lastTouched->isUser() ? Side::Computer : Side::User;
+}
+
+Player& CoreGame::setUpTaker(PlayerState takerState) {
   stopPlay(PlayerState::RESTING);
   const Squad& squad = restartSide_ == Side::User ? players : opponents;
   Player& taker = SearchPlayerNearBall(squad, ball->position());
@@ -93,40 +92,42 @@ void CoreGame::setUpTaker(PlayerState takerState, std::string_view caption) {
   if (!taker.isUser()) {
     taker.makeUnselectable(kComputerTakerUnselectable);
     if (const Player* mate = nearestSelectable(squad, ball->position())) taker.face(mate->position());
-  } else {
-    promptPass(caption);
   }
   taker.turnBy(ball->fHorizontal * kFirstAimDegrees);
   taker.SetState(takerState);
-  taker.animation().play(clip::kStand);
 
   ball->setHeld(true);
-  ball->placeAt(taker.ballNode());
-  ball->owner = lastTouched = candidateToThrowIn = taker;
+  // Standing at the ball, he is the last to have touched it.
+  lastTouched = candidateToThrowIn = taker;
   target_throw_in_ = taker.position() + taker.object().forward();
+  taker.animation().play(clip::kStand);
   restartSeconds_ = 0;
+  return taker;
 }
 
-/// Keeps him over the ball until the user presses pass, or the computer has waited long enough.
-bool CoreGame::takerIsReady(PlayerState takerState, float computerWaitSeconds) {
+/// Keeps him at the ball until the user presses pass, or the computer has waited long enough.
+bool CoreGame::takerIsReady(PlayerState takerState, float computerWaitSeconds, std::string_view caption) {
   Player& taker = *candidateToThrowIn;
-  taker.placeAt(restartPlace_);
   taker.face(target_throw_in_);
   taker.state = takerState;
-  restartSeconds_ += clock::frameTime();
-  const bool ready = taker.isUser() ? ball->bPassButton : restartSeconds_ > computerWaitSeconds;
-  // Once he has begun, the pass button no longer takes the restart: it is the slide again.
-  if (ready) hidePassPrompt();
-  return ready;
+  ball->setHeld(true);
+  if (!taker.isUser()) {
+    restartSeconds_ += clock::frameTime();
+    return restartSeconds_ > computerWaitSeconds;
+  }
+  passButtonHUDLabel->setKey(caption);
+  // Empty, it stays out of the way until the first restart that the user takes.
+  passButtonHUDLabel->object().setActive(true);
+  return ball->bPassButton;
 }
 
 Vec3 CoreGame::aimStep() const {
-  return restartSide_ == Side::User ? object().right() * (ball->fHorizontal * kAimPerFrame) : Vec3(0);
+  return object().right() * (ball->fHorizontal * kAimPerFrame);
 }
 
 void CoreGame::finishRestart() {
   candidateToThrowIn->SetState(PlayerState::MOVE_AUTOMATIC);
-  resumePlay();
+  state = PLAYING;
 }
 
 void CoreGame::boot(const Athlete& kicker, float liftForce) {
@@ -138,19 +139,24 @@ void CoreGame::boot(const Athlete& kicker, float liftForce) {
 // Corners
 
 void CoreGame::startCorner() {
+  decideRestartSide();
   if (goalKeeper_->side() == restartSide_) {
     state = GOAL_KICK;
     return;
   }
   ++(restartSide_ == Side::User ? GameStatsScript::ownTeamCorner : GameStatsScript::otherTeamCorner);
-  setUpTaker(PlayerState::CORNER_KICK, "CORNER");
+  const Player& taker = setUpTaker(PlayerState::CORNER_KICK);
+  // At his boot rather than under him on the spot, or he would kick it into himself and keep it.
+  ball->placeAt(taker.ballNode());
+  holdCornerLow();
   state = CORNER_CHASING;
 }
 
 void CoreGame::aimCorner() {
   holdCornerLow();
-  target_throw_in_ += aimStep();
-  if (!takerIsReady(PlayerState::CORNER_KICK, kComputerCornerWait)) return;
+  const bool ready = takerIsReady(PlayerState::CORNER_KICK, kComputerCornerWait, "CORNER");
+  if (candidateToThrowIn->isUser()) target_throw_in_ += aimStep();
+  if (!ready) return;
   restartSeconds_ = 0;
   state = CORNER_DOING;
 }
@@ -163,16 +169,12 @@ void CoreGame::windUpCorner() {
   state = CORNER_DOING_2;
 }
 
-/// The clip's own event has just turned the taker to a team-mate and sent him to meet the ball.
 void CoreGame::kickCorner() {
   holdCornerLow();
   const Animation& animation = candidateToThrowIn->animation();
-  const bool over = !animation.isPlaying(clip::kPass);
-  if (ball->isHeld() && (over || animation.normalizedTime(clip::kPass) >= kCornerStrike)) {
-    ball->owner = nullptr;
+  if (ball->isHeld() && animation.normalizedTime(clip::kPass) >= kCornerStrike)
     boot(*candidateToThrowIn, kCornerLiftForce);
-  }
-  if (over) state = CORNER_DONE;
+  if (!animation.isPlaying(clip::kPass)) state = CORNER_DONE;
 }
 
 /// A corner is driven along the grass, and rises only once the taker has followed through.
@@ -210,9 +212,11 @@ void CoreGame::runUpToGoalKick() {
 void CoreGame::kickGoalKick() {
   GoalKeeper& keeper = *goalKeeper_;
   const AnimatorState move = keeper.animationState();
-  if (ball->isHeld() && move.name == keeper_move::kKick && move.normalizedTime > art::moves::kGoalKickStrike) {
+  if (ball->isHeld() && move.name == keeper_move::kKick && move.normalizedTime > art::moves::kGoalKickStrike &&
+      move.normalizedTime < 1) {
     boot(keeper, kGoalKickLiftForce);
     SoundEffectManager::instance().playKickSound();
+    keeper.stopAnimation(keeper_move::kKick);
   }
   if (keeper.isDoing(keeper_move::kKick)) return;
   keeper.state = KeeperState::GO_ORIGIN_GOALKEEPER;
@@ -222,23 +226,30 @@ void CoreGame::kickGoalKick() {
 // Throw-ins
 
 void CoreGame::startThrowIn() {
-  setUpTaker(PlayerState::THROW_IN, "KICK IN");
+  decideRestartSide();
+  const Player& taker = setUpTaker(PlayerState::THROW_IN);
+  ball->placeAt(withY(taker.position(), center->position().y));
   target_throw_in_z_value_ = target_throw_in_.z;
   state = THROW_IN_CHASING;
 }
 
 void CoreGame::aimThrowIn() {
-  target_throw_in_.z = std::clamp(target_throw_in_.z + aimStep().z, target_throw_in_z_value_ - kWidestThrowAim,
-                                  target_throw_in_z_value_ + kWidestThrowAim);
-  if (!takerIsReady(PlayerState::THROW_IN, kComputerThrowWait)) return;
-  sideTrigger = false;
-  candidateToThrowIn->animation().play(clip::kThrow);
+  candidateToThrowIn->placeAt(restartPlace_);
+  const bool ready = takerIsReady(PlayerState::THROW_IN, kComputerThrowWait, "KICK IN");
+  if (candidateToThrowIn->isUser()) {
+    target_throw_in_.z = std::clamp(target_throw_in_.z + aimStep().z, target_throw_in_z_value_ - kWidestThrowAim,
+                                    target_throw_in_z_value_ + kWidestThrowAim);
+  }
+  if (!ready) return;
+  restartSeconds_ = 0;
+  candidateToThrowIn->animation().play(std::exchange(sideTrigger, false) ? clip::kThrow : clip::kShoot);
   state = THROW_IN_DOING;
 }
 
 void CoreGame::throwIn() {
   ball->setHeld(false);
-  if (!candidateToThrowIn->animation().isPlaying(clip::kThrow)) state = THROW_IN_DONE;
+  const Animation& animation = candidateToThrowIn->animation();
+  if (!animation.isPlaying(clip::kThrow) && !animation.isPlaying(clip::kShoot)) state = THROW_IN_DONE;
 }
 
 }  // namespace dunmarra

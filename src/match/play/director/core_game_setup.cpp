@@ -1,3 +1,4 @@
+#include "art/footballer/kits.h"
 #include "match/play/actors/ball.h"
 #include "match/play/director/core_game.h"
 #include "match/play/pitch/formations.h"
@@ -86,8 +87,29 @@ void CoreGame::SetGroundTexture() {
   groundTexture->texture = textures::get(fmt::format("GroundTextures/ground{}", number));
 }
 
+/// On the career map the opponents wear the level's shirt, or their own number's up to 10, but never the user's.
 void CoreGame::SetTeamUniform() {
-  team_kits::dressBothTeams(ControllerScript::team2);
+  const auto draw = [](int count) { return rng::looks().range(1, count + 1); };
+  team_kits::dressOwnTeam();
+  const int ownShirt = GameConstants::loadPlayerShirt();
+  draw(art::kShirtCount);
+
+  const int level = GameConstants::MapLevelNo % art::kShirtCount;
+  int shirt = onCareerMap() ? (level == 0 ? art::kShirtCount : level) : draw(art::kShirtCount);
+  if (const int team = ControllerScript::team2; team >= 1 && team <= 10 && team != ownShirt) {
+    shirt = team;
+  } else {
+    while (shirt == ownShirt) shirt = draw(art::kShirtCount);
+  }
+  int skin = draw(art::kSkinCount);
+  while (skin == GameConstants::loadPlayerSkin()) skin = draw(art::kSkinCount);
+  int shoes = draw(art::kShoeCount);
+  while (shoes == GameConstants::loadPlayerShoes()) shoes = draw(art::kShoeCount);
+
+  const art::Kit& theirs = art::opponentKit();
+  theirs.shirt->texture = art::shirtTexture(shirt);
+  theirs.skin->texture = art::skinTexture(skin);
+  theirs.shoes->texture = art::shoeTexture(shoes);
 }
 
 void CoreGame::SetInitialPositions() {

@@ -41,9 +41,8 @@ void LineTrigger::onStart() {
 
 // Asked every frame and not only when the ball enters, so that one that went out while play was stopped is out too.
 void LineTrigger::onFrame() {
-  if (!coreGame_ || !coreGame_->isPlaying() || coreGame_->isGoalScored) return;
-  const Ball& ball = *coreGame_->ball;
-  if (physics::touching(object(), ball.object()) && !ball.isGoalKeeperHoldingBall()) reportBall();
+  if (!coreGame_ || !coreGame_->isPlaying()) return;
+  if (physics::touching(object(), coreGame_->ball->object())) reportBall();
 }
 
 void LineTrigger::onTriggerEnter(Collider& other) {
@@ -75,6 +74,8 @@ Corner_Script::Corner_Script(Vec3 downPosition, Vec3 upPosition)
     : LineTrigger("MyPlayer_4"), downPosition_(downPosition), upPosition_(upPosition) {}
 
 void Corner_Script::reportBall() {
+  // The back swing of a keeper's throw may reach over the line.
+  if (coreGame_->ball->isGoalKeeperHoldingBall()) return;
   const Vec3 ball = coreGame_->ball->position();
   const bool down = glm::distance(ball, downPosition_) <= glm::distance(ball, upPosition_);
   coreGame_->ballOverGoalLine(*this, down ? downPosition_ : upPosition_);

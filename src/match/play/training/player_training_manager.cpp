@@ -27,10 +27,6 @@ constexpr float kFreePractice = 10;
 /// This near to the area, the arrow has done its job.
 constexpr float kAtArea = 0.5F;
 
-bool isDone(const Self::Lesson& lesson) {
-  return lesson.tick->activeSelf();
-}
-
 void complete(const Self::Lesson& lesson) {
   lesson.tick->setActive(true);
   lesson.pointer->setActive(false);
@@ -73,7 +69,6 @@ void PlayerTrainingManager::onFrame() {
 void PlayerTrainingManager::watchPossession() {
   if (ball_->owner) {
     timeWithoutBall_ = 0;
-    arrow->setActive(false);
     if (state == NO_OWNER) collectedBall();
     return;
   }
@@ -100,19 +95,18 @@ void PlayerTrainingManager::callCollectBall() {
 }
 
 void PlayerTrainingManager::collectedBall() {
-  state = OWNER;
-  movementFlag_ = false;
-  joystickCompleted();
-  callAfter(kPause, !isDone(pass)     ? &Self::callPass
-                    : !isDone(shoot)  ? &Self::callShoot
-                    : !isDone(sprint) ? &Self::callSprint
-                                      : &Self::callCamera);
-}
-
-void PlayerTrainingManager::joystickCompleted() {
-  message->setKey(kPraise);
+  instruct(OWNER, kPraise);
+  arrow->setActive(false);
   ballPointer->setActive(false);
   stickPointer->setActive(false);
+  movementFlag_ = false;
+  // The steps are done in order, so the flags stand for how far he has come.
+  void (Self::*next)() = &Self::tutorialCompleted;
+  if (!passFlag_ && !shootFlag_ && !sprintFlag_) next = &Self::callPass;
+  if (passFlag_ && !shootFlag_ && !sprintFlag_) next = &Self::callShoot;
+  if (passFlag_ && shootFlag_ && !sprintFlag_) next = &Self::callSprint;
+  if (passFlag_ && shootFlag_ && sprintFlag_) next = &Self::callCamera;
+  callAfter(kPause, next);
 }
 
 void PlayerTrainingManager::callPass() {
@@ -130,12 +124,15 @@ void PlayerTrainingManager::checkForSuccessfulPass() {
 
 void PlayerTrainingManager::PassCompleted() {
   state = PASS_PERFORMED;
+  passFlag_ = true;
   complete(pass);
   praise(kPause, &Self::callShoot);
 }
 
 void PlayerTrainingManager::callShoot() {
-  instruct(SHOOT, "Go inside Defensive End (DE) & shoot the ball");
+  state = SHOOT;
+  // The one message that is not translated.
+  message->setText("Go inside Defensive End (DE) & shoot the ball");
   for (const Handle<Object>& shown : {shootArrow, goalPointer, shoot.button}) shown->setActive(true);
 }
 
@@ -143,8 +140,7 @@ void PlayerTrainingManager::callShoot() {
 void PlayerTrainingManager::ShootCompleted() {
   if (state != SHOOT) return;
   state = SHOOT_PERFORMED;
-  // The ball is not lost while it is on its way back to the centre spot.
-  timeWithoutBall_ = -kPause;
+  shootFlag_ = true;
   complete(shoot);
   goalPointer->setActive(false);
   shootArrow->setActive(false);
@@ -158,6 +154,7 @@ void PlayerTrainingManager::callSprint() {
 
 void PlayerTrainingManager::SprintCompleted() {
   if (state != SPRINT) return;
+  sprintFlag_ = true;
   complete(sprint);
   praise(kShortPause, &Self::tutorialCompleted);
 }
@@ -169,12 +166,16 @@ void PlayerTrainingManager::callCamera() {
 }
 
 void PlayerTrainingManager::cameraChanged() {
-  if (state == CAMERA) praise(kShortPause, &Self::tutorialCompleted);
+  if (state != CAMERA) return;
+  cameraFlag_ = true;
+  praise(kShortPause, &Self::tutorialCompleted);
 }
 
 void PlayerTrainingManager::tutorialCompleted() {
   instruct(FINISHED, "Do more practice and be the best footfaller");
-  for (const Handle<Object>& shown : {pass.button, shoot.button, sprint.button, cameraButton}) shown->setActive(true);
+  for (const Handle<Object>& shown : {exitButton, pass.button, shoot.button, sprint.button, cameraButton}) {
+    shown->setActive(true);
+  }
   map_progress::completeLevel(kTrainingLevel, map_progress::kMostStars);
   callAfter(kFreePractice, &Self::goToMapMenu);
 }

@@ -11,7 +11,21 @@ namespace dunmarra {
 /// ball is sent to collect it, and then goes on with the first step that is not yet done.
 class PlayerTrainingManager : public Component {
  public:
-  enum class TutorialState { NO_OWNER, OWNER, PASS, PASS_PERFORMED, SHOOT, SHOOT_PERFORMED, SPRINT, CAMERA, FINISHED };
+  enum class TutorialState {
+    NO_OWNER,
+    OWNER,
+    PASS,
+    PASS_PERFORMED,
+    SHOOT,
+    SHOOT_PERFORMED,
+    SPRINT,
+    CAMERA,
+    CAMERA_CHANGED,
+    POWER_SHOOT,
+    POWERSHOOT_PERFORMED,
+    REPLAYS,
+    FINISHED,
+  };
 
   /// What the screen has for the step of one button.
   struct Lesson {
@@ -34,7 +48,8 @@ class PlayerTrainingManager : public Component {
   /// The one tutorial of the scene. A second removes itself.
   static inline Handle<PlayerTrainingManager> tInstance;
 
-  TutorialState state = TutorialState::NO_OWNER;
+  /// Kept from one visit to the next, until the first step of the new one.
+  static inline TutorialState state = TutorialState::NO_OWNER;
 
   // Set by the scene
   Handle<ui::Label> message;
@@ -42,6 +57,7 @@ class PlayerTrainingManager : public Component {
   Lesson shoot;
   Lesson sprint;
   Handle<Object> cameraButton;
+  Handle<Object> exitButton;
   Handle<Object> stickPointer;
   /// At the controlled player's feet: one to the ball, and one to the goal.
   Handle<Object> arrow;
@@ -54,7 +70,6 @@ class PlayerTrainingManager : public Component {
  private:
   void callCollectBall();
   void collectedBall();
-  void joystickCompleted();
   void callPass();
   void passReleased();
   void checkForSuccessfulPass();
@@ -75,6 +90,11 @@ class PlayerTrainingManager : public Component {
   Handle<Ball> ball_;
   /// He has been told to collect the ball since he lost it.
   bool movementFlag_ = false;
+  // The steps done
+  bool passFlag_ = false;
+  bool shootFlag_ = false;
+  bool sprintFlag_ = false;
+  bool cameraFlag_ = false;
   float timeWithoutBall_ = 0;
 };
 

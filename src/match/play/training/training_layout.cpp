@@ -79,8 +79,9 @@ void buildTrainingHud(CoreTraining& director, PlayerTrainingManager& tutorial) {
   tutorial.cameraButton = controls.camera.object();
   hudButton(controls.corner, {.icon = "map", .size = kSmallHudButton},
             {.tap = HANDLER(hud, pauseButtonClicked), .key = input::Key::M});
-  hudButton(controls.corner, {.icon = "skip", .caption = "Skip", .size = 84},
-            {.tap = HANDLER(tutorial, exitButtonClicked), .key = input::Key::Escape});
+  tutorial.exitButton = hudButton(controls.corner, {.icon = "skip", .caption = "Skip", .size = 84},
+                                  {.tap = HANDLER(tutorial, exitButtonClicked), .key = input::Key::Escape})
+                            .button.object();
 
   tutorial.ballPointer = addPin(controls.layer, director.ball->object(), 0.5F, "Ball");
   addPin(controls.layer, *tutorial.goalPointer, 0, "DE");

@@ -1,7 +1,6 @@
 #include "match/ui/hud/goal_hud.h"
 
 #include "ads/ads.h"
-#include "match/play/director/core_game.h"
 #include "platform/scene/scene.h"
 
 namespace dunmarra {
@@ -16,8 +15,8 @@ void GoalHud::onEnable() {
   totalGoalsLabel->setText(totalGoals);
   countryFlag->setSpriteName(flag);
   ads::showBanner();
-  // The crest does not tell: both teams may play under the same one.
-  if (const CoreGame* game = scene::find<CoreGame>(); game && !game->scoredbyvisiting) goalEffect();
+  // The banner's entrance brings the shower with it.
+  goalEffect();
 }
 
 void GoalHud::onFrame() {

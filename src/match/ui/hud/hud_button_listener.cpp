@@ -33,7 +33,6 @@ void HudButtonListener::onCreate() {
 }
 
 void HudButtonListener::onStart() {
-  showViewNumber();
   if (!coreGame_) return;
   team1flag->setSpriteName(ownCrest());
   team2flag->setSpriteName(ControllerScript::getTeamNameInt(ControllerScript::team2));
@@ -89,8 +88,8 @@ void HudButtonListener::showViewNumber() {
 void HudButtonListener::pauseButtonClicked() {
   if (clock::timeScale() <= 0) return;
   if (!coreGame_) return MenuManager::loadMap();
-  // After the whistle the summary is on its way, and would open over the pause screen.
-  if (coreGame_->state != Director::InGameState::BREAK_TIME) scene::instantiate("SubMenus/PauseMenu");
+  // After the final whistle the result is decided, and quitting would turn a win into a loss.
+  if (!coreGame_->isOver()) scene::instantiate("SubMenus/PauseMenu");
 }
 
 void HudButtonListener::skipCelebrationState() {
@@ -116,19 +115,28 @@ void HudButtonListener::onFrame() {
 }
 
 void HudButtonListener::runSprintGauge() {
-  if (isSprintButtonPressed) sprintCounter += kSprintUse * clock::frameTime();
+  if (sprintCounter <= kSpent && isSprintButtonPressed) {
+    sprintCounter += kSprintUse * clock::frameTime();
+    ControllerScript::sprintEnabled = true;
+  }
   if (sprintCounter >= kSpent) isSprintButtonPressed = false;
-  if (!isSprintButtonPressed && sprintCounter > 0) sprintCounter -= kSprintRecovery * clock::frameTime();
-  ControllerScript::sprintEnabled = isSprintButtonPressed;
+  if (sprintCounter > 0 && !isSprintButtonPressed) {
+    sprintCounter -= kSprintRecovery * clock::frameTime();
+    ControllerScript::sprintEnabled = false;
+  }
 
   sprintBar->setFillAmount(1 - sprintCounter / kSpent);
+  if (sprintCounter < 0) return;
   sprintBar->color = sprintCounter > kSprintLow        ? theme::kRed
                      : sprintCounter > kSprintMiddling ? theme::kGold
                                                        : theme::kLime;
 }
 
 void HudButtonListener::runPowerGauge() {
-  if (!isPowerButtonPressed && powerCounter > 0) powerCounter -= kPowerRecovery * clock::frameTime();
+  if (!isPowerButtonPressed && powerCounter > 0) {
+    powerCounter -= kPowerRecovery * clock::frameTime();
+    ControllerScript::powerEnabled = false;
+  }
   powerSlider->setValue(1 - powerCounter / kSpent);
 
   const Player* carrier = sphere_->carrier();
@@ -137,10 +145,13 @@ void HudButtonListener::runPowerGauge() {
   if (!sphere_->owner || sphere_->ownedBy(tags::kOpponentPlayer)) {
     endPowerRun();
     sphere_->setTouchable(true);
+    ControllerScript::powerEnabled = false;
   }
 
-  if (isPowerButtonPressed) powerCounter = kSpent;
-  ControllerScript::powerEnabled = isPowerButtonPressed;
+  if (powerCounter <= kSpent && isPowerButtonPressed) {
+    powerCounter = kSpent;
+    ControllerScript::powerEnabled = true;
+  }
 }
 
 void HudButtonListener::endPowerRun() {

@@ -26,7 +26,10 @@ void HudScript::onStart() {
 }
 
 void HudScript::onTap() {
-  if (object().name() == "PauseButton" && clock::timeScale() > 0) scene::instantiate("SubMenus/PauseMenu");
+  if (object().name() != "PauseButton" || clock::timeScale() <= 0) return;
+  // As the HUD's own pause button: after the final whistle a quit would turn a decided win into a loss.
+  if (const CoreGame* game = scene::find<CoreGame>(); game && game->isOver()) return;
+  scene::instantiate("SubMenus/PauseMenu");
 }
 
 }  // namespace dunmarra

@@ -97,7 +97,8 @@ ui::Widget& addCamera(ui::Widget& parent, HudButtonListener& hud) {
                    .face;
   auto& disc = box(face, {.fill = kLime, .radius = 13},
                    {.width = 26, .height = 26, .anchor = Anchor::BottomLeft, .offset = {-4, 4}});
-  hud.cameraStateLabel = text(disc, "", tinted(sized(kFigure, 19), kNavy));
+  // Every match starts on the normal view.
+  hud.cameraStateLabel = text(disc, "1", tinted(sized(kFigure, 19), kNavy));
   return face;
 }
 
@@ -143,7 +144,8 @@ void addPowerGauge(ui::Widget& parent, HudButtonListener& hud) {
 void addNotices(const Controls& controls, CoreGame& game) {
   game.passButtonHUDLabel = ui::add<Plaque>(
       controls.pass, BoxStyle{.fill = kSky, .radius = 17}, tinted(sized(kHeading, 22), kNavy),
-      ui::Layout{.height = 34, .anchor = Anchor::Top, .offset = {-12, -60}, .floating = true, .padding = {14, 0}});
+      // Beside the button, as it keeps the last restart's name, and the power button comes up above.
+      ui::Layout{.height = 34, .anchor = Anchor::Right, .offset = {-132, 0}, .floating = true, .padding = {14, 0}});
   pulse(*game.passButtonHUDLabel);
 
   BoxStyle plate = kPanelBox;

@@ -20,7 +20,6 @@ using input::Key;
 constexpr float kStuckHeight = 2;
 constexpr float kBouncingHeight = 0.122F;
 constexpr float kLowHeight = 1;
-constexpr float kSunkHeight = 0.05F;
 /// Of the shadow and the marker, just over the grass.
 constexpr float kShadowHeight = 0.1F;
 constexpr float kMarkerHeight = 0.06F;
@@ -84,8 +83,6 @@ void Ball::showTrail(bool shown) {
 }
 
 void Ball::onFrame() {
-  // A keeper who lands on it would press it through the grass.
-  if (position().y < kSunkHeight) object().setPosition(withY(position(), collider_->radius()));
   freeIfStuckHigh();
   if (owner) lastBallOwner = owner;
   if (owner && !owner->object().active()) owner = nullptr;
@@ -167,13 +164,20 @@ void Ball::onPhysicsStep() {
   const Player* player = carrier();
   if (!player || player->state == TACKLE) return;
   rollWith(*player);
-  placeAt(player->ballNode());
+  // His foot moves it now, and not the speed that it had before he took it.
+  object().setPosition(player->ballNode());
+  body_->setVelocity({0, 0, 0});
 }
 
+/// A ball that rolls keeps whatever spin it has.
 void Ball::rollWith(const Player& player) {
   const bool rolling = player.isUser() ? stickMoved() || ControllerScript::powerEnabled
                                        : player.currentAcceleration > kLeastRollingMomentum;
-  if (rolling) object().rotateInWorld(player.object().right() * (player.currentAcceleration * kRollDegreesPerStep));
+  if (rolling) {
+    object().rotateInWorld(player.object().right() * (player.currentAcceleration * kRollDegreesPerStep));
+  } else {
+    body_->setAngularVelocity({0, 0, 0});
+  }
 }
 
 void Ball::onContactStart(const Contact& contact) {

@@ -192,8 +192,8 @@ void GoalKeeper::startDive(GoalKeeper_State jump) {
   playAnimation(diveOf(jump).move);
 }
 
-/// He slides for the first part of the dive. What slows the game down for a dive is left to the pause, which this
-/// must never lift.
+/// He slides for the first part of the dive. The time scale is left alone: nothing slows the game down for a dive, and
+/// one that goes on under the pause screen must not lift the pause.
 void GoalKeeper::dive() {
   const Dive& jump = diveOf(state);
   capsule_->setAxis(Axis::X);

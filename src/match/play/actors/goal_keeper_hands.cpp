@@ -77,8 +77,11 @@ void GoalKeeper::getUpWithBall() {
   if (timeToSacar_ < 0) waitToPass();
 }
 
+/// Everybody goes home while he carries the ball to his own place. A passer may go on steering his receiver.
 void GoalKeeper::waitToPass() {
-  coreGame_->setAllPlayers(Player::Player_State::GO_ORIGIN);
+  for (const Squad* squad : {&coreGame_->players, &coreGame_->opponents}) {
+    for (const Handle<Player>& player : *squad) player->SetState(Player::Player_State::GO_ORIGIN);
+  }
   stepHome();
   ball_->owner = this;
   ball_->setHeld(true);

@@ -136,7 +136,7 @@ void Joystick_Script::follow(const input::Touch& touch) {
 void Joystick_Script::applyDeadZone() {
   for (const int axis : {0, 1}) {
     float& value = position_[axis];
-    if (std::abs(value) <= deadZone[axis]) {
+    if (std::abs(value) < deadZone[axis]) {
       value = 0;
     } else if (normalize) {
       value = std::copysign((std::abs(value) - deadZone[axis]) / (1 - deadZone[axis]), value);

@@ -9,7 +9,7 @@
 namespace dunmarra::tween {
 namespace {
 
-enum class Property { Scale, Position, Turn, Custom };
+enum class Property { Scale, Position, Turn, Look, Custom };
 
 struct Tween {
   Handle<Object> object;  // Emptied to end the tween.
@@ -18,6 +18,7 @@ struct Tween {
   std::optional<Vec3> from;  // Where the object is when the delay is over, unless given.
   Vec3 to{};
   std::optional<Quat> fromRotation;
+  Quat toRotation = kNoRotation;
   std::function<void(float)> custom;
   float elapsed = 0;
   bool begun = false;
@@ -37,7 +38,8 @@ void forEachOf(const Object& object, Visit visit) {
 }
 
 bool competes(Property a, Property b) {
-  return a == b && a != Property::Custom;
+  const auto rotates = [](Property property) { return property == Property::Turn || property == Property::Look; };
+  return (a == b && a != Property::Custom) || (rotates(a) && rotates(b));
 }
 
 void stopProperty(const Object& object, Property property) {
@@ -57,6 +59,7 @@ void apply(const Tween& tween, float progress) {
     case Property::Position: return object.setLocalPosition(glm::mix(*tween.from, tween.to, progress));
     case Property::Turn:
       return object.setLocalRotation(*tween.fromRotation * fromEuler(glm::mix(*tween.from, tween.to, progress)));
+    case Property::Look: return object.setRotation(slerp(*tween.fromRotation, tween.toRotation, progress));
     case Property::Custom: return tween.custom(progress);
   }
 }
@@ -68,7 +71,9 @@ void begin(Tween& tween) {
   });
   tween.begun = true;
   if (!tween.from) tween.from = valueOf(object, tween.property);
-  if (!tween.fromRotation) tween.fromRotation = object.localRotation();
+  if (!tween.fromRotation) {
+    tween.fromRotation = tween.property == Property::Look ? object.rotation() : object.localRotation();
+  }
 }
 
 void step(Tween& tween) {
@@ -139,6 +144,15 @@ void moveLocalFrom(Object& object, Vec3 localPosition, Options options) {
 
 void rotateBy(Object& object, Vec3 eulerDegrees, Options options) {
   added.push_back({object, Property::Turn, std::move(options), Vec3{}, eulerDegrees});
+}
+
+void lookAt(Object& object, Vec3 point, Options options) {
+  const Vec3 direction = normalized(point - object.position());
+  if (direction == Vec3{}) return;
+  added.push_back({.object = object,
+                   .property = Property::Look,
+                   .options = std::move(options),
+                   .toRotation = lookRotation(direction)});
 }
 
 void run(Object& object, std::function<void(float)> apply, Options options) {

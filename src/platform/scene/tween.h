@@ -33,6 +33,7 @@ void moveLocalTo(Object& object, Vec3 localPosition, Options options);
 void moveLocalFrom(Object& object, Vec3 localPosition, Options options);
 /// About its own axes; may be a full turn or more.
 void rotateBy(Object& object, Vec3 eulerDegrees, Options options);
+void lookAt(Object& object, Vec3 point, Options options);
 /// Anything else: `apply` is given the eased progress every tick.
 void run(Object& object, std::function<void(float)> apply, Options options);
 

@@ -37,9 +37,10 @@ TEST_F(OnThePitch, TheStickMovesHimAsTheCameraSeesItWithTheBallAtHisBoot) {
   const Player& player = giveUserBall({10, 0, 0});
   input::feed::controllerStick({0, 1});
   test::wait(1.5F);
+  // He turns to whichever side the stick lies on, so he weaves a little about its line.
   for (int tick = 0; tick < 4; ++tick) {
     test::tick();
-    EXPECT_LT(angleBetween(player.object().forward(), -kRight), 1.5F);
+    EXPECT_LT(angleBetween(player.object().forward(), -kRight), 3);
   }
   EXPECT_LT(glm::distance(ball->position(), player.ballNode()), 0.2F);
 
@@ -74,12 +75,12 @@ TEST_F(OnThePitch, APassGoesToWhoeverIsMostNearlyAheadAndHeComesToMeetIt) {
   EXPECT_GT(ahead.position().z, -10);
 }
 
-TEST_F(OnThePitch, AKeyThatIsHeldAfterAPassMakesNobodySlide) {
-  giveUserBall({0, 0, 10});
-  bringOn(Side::User, 1, {3, 0, 13});
-  input::feed::keyDown(Key::Z);
-  EXPECT_FALSE(within(2, [&] { return ball->inputPlayer && ball->inputPlayer->state == PlayerState::TACKLE; }));
-  EXPECT_EQ(GameStatsScript::ownTeamPasses, 1);
+TEST_F(MatchFixture, APassButtonThatIsHeldFromTheKickOffPassesAgainWhenTheControlMovesOn) {
+  playtest::hold("pass");
+  ASSERT_TRUE(reaches(GameState::PLAYING, 1));
+  EXPECT_TRUE(ball->bPassButton);
+  EXPECT_TRUE(within(2, [&] { return GameStatsScript::ownTeamPasses == 2; }));
+  playtest::release("pass");
 }
 
 TEST_F(OnThePitch, AShotIsAsHardAsItWasChargedByKeyOrButton) {
@@ -132,30 +133,30 @@ TEST_F(OnThePitch, APowerRunCannotBeStoppedAndEndsInAFullShot) {
   EXPECT_TRUE(player.animation().isPlaying(clip::kPowerShoot));
   EXPECT_NEAR(player.distanceTo(player.goalPosition->position()), 16, 1);
   EXPECT_NEAR(ballSpeed(), 33, 0.1F);
+  EXPECT_FALSE(ball->bShootButton);
 }
 
-TEST_F(OnThePitch, APowerRunEndsInAShotAndLeavesNothingHeldHoweverItBegins) {
+TEST_F(OnThePitch, APowerRunThatIsCutShortStillEndsInAPowerShot) {
   const struct {
     const char* what;
-    float z;
-    std::function<void()> before, during;
+    std::function<void()> during;
+    bool kickHeldAfter;
   } cases[]{
-      {"pressed within range", 14 - kHalfLength, [] {}, [] {}},
-      {"pressed before the control has come to him", 0, [&] { ball->inputPlayer = user(); }, [] {}},
-      {"cut short by the kick key", 30, [] {}, [] { playtest::pressKey(Key::X); }},
-      {"paused", 30, [] {},
+      // The run has been holding the kick button down, and the shot does not let go of it.
+      {"by the kick key", [] { playtest::pressKey(Key::X); }, true},
+      {"by a pause",
        [] {
          playtest::pressKey(Key::Escape);
          playtest::tap("ResumeButtonClicked");
-       }},
+       },
+       false},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.what);
     load();
     clearPitch();
-    const Player& player = giveUserBall({0, 0, each.z});
+    const Player& player = giveUserBall({0, 0, 30});
     auto& hud = *scene::find<HudButtonListener>();
-    each.before();
     hud.powerCounter = 0;
     hud.powerButtonPressed();
     test::wait(0.2F);
@@ -163,22 +164,64 @@ TEST_F(OnThePitch, APowerRunEndsInAShotAndLeavesNothingHeldHoweverItBegins) {
     EXPECT_TRUE(within(3, [&] { return player.animation().isPlaying(clip::kPowerShoot); }));
     EXPECT_TRUE(ballLeaves());
     test::tick(2);
-    EXPECT_FALSE(ball->bShootButton);
+    EXPECT_EQ(ball->bShootButton, each.kickHeldAfter);
+    EXPECT_FALSE(hud.isPowerButtonPressed);
   }
+}
+
+// Both sides
+
+TEST_F(OnThePitch, APlayerTakesALowBallSquareEvenOneThatIsSetDownForARestart) {
+  const Player& player = bringOn(Side::User, 0, {0, 0, 10});
+  ball->setHeld(true);
+  ball->object().setRotation(angleAxis(40, kRight));
+  ball->placeAt(player.position() + Vec3{0, kBallRadius, -0.5F});
+  ASSERT_TRUE(within(0.5F, [&] { return player.ownsBall(); }));
+  EXPECT_LT(angleBetween(ball->object().forward(), kForward), 0.01F);
+}
+
+TEST_F(OnThePitch, ACelebrationThatIsDancedOnTheMoveTakesHimForwardWhoeverChoseIt) {
+  for (const auto& [celebration, walks] : {std::pair{clip::kCelebrations[0], true}, {clip::kCelebrations[3], false}}) {
+    Player& player = *game->players[3];
+    player.state = PlayerState::CORNER_KICK;
+    player.celebCompleted = false;
+    player.animation().play(celebration);
+    const Vec3 before = player.position();
+    test::wait(0.5F);
+    EXPECT_NEAR(glm::distance(player.position(), before), walks ? 0.5F : 0, 0.02F) << celebration;
+  }
+}
+
+TEST_F(OnThePitch, PlayersAndKeepersStillChooseWhileTheGameIsPaused) {
+  Player& receiver = *game->players[3];
+  receiver.state = PlayerState::PICK_BALL;
+  keeper().state = KeeperState::RESTING;
+  ball->placeAt(keeper().position() + kForward * 4.0F);
+  clock::setTimeScale(0);
+  test::tick(2);
+  EXPECT_EQ(receiver.state, PlayerState::MOVE_AUTOMATIC);
+  EXPECT_EQ(keeper().state, KeeperState::STOLE_BALL);
+  clock::setTimeScale(1);
 }
 
 // The computer
 
-TEST_F(OnThePitch, OnlyTheNearestOpponentPressesAndHeDoesNotWaitForEver) {
-  // Between whole units, and with the ball away from the presser.
-  const Player& carrier = giveUserBall({0.5F, 0, 0.5F}, kForward);
-  const Player& presser = bringOn(Side::Computer, 0, {0, 0, -6});
+TEST_F(OnThePitch, OnlyTheNearestOpponentPressesAndHeWaitsGoalSideOfTheCarrierForThreeSeconds) {
+  // With the ball on the far side of the carrier, and the presser on a whole unit one step goal-side of him.
+  const Player& carrier = giveUserBall({0, 0, 0}, kForward);
+  Player& presser = bringOn(Side::Computer, 0, {0, 0, -1}, kForward);
+  presser.face(carrier.position() - kRight);
   const Player& other = bringOn(Side::Computer, 1, {15, 0, -15});
-  test::wait(3);
+  test::wait(0.7F);
   EXPECT_EQ(presser.state, PlayerState::STOLE_BALL);
   EXPECT_EQ(other.state, PlayerState::MOVE_AUTOMATIC);
-  EXPECT_NEAR(presser.position().z, carrier.position().z - 1, 0.3F);
-  EXPECT_TRUE(within(8, [&] { return !carrier.ownsBall(); }));
+  EXPECT_EQ(presser.position(), Vec3(0, 0, -1));
+  EXPECT_LT(angleBetween(presser.object().forward(), kForward), 1);
+  EXPECT_TRUE(presser.animation().isPlaying(clip::kStand));
+
+  test::wait(2.1F);
+  EXPECT_EQ(presser.currentAcceleration, 0);
+  EXPECT_TRUE(within(0.5F, [&] { return presser.currentAcceleration > 0; }));
 }
 
 TEST_F(OnThePitch, AnOpponentWhoIsThroughRunsAtTheGoalAndShoots) {
@@ -206,6 +249,10 @@ TEST_F(OnThePitch, AKeeperCatchesAtAnyHeightCarriesTheBallHomeAndThrowsItToATeam
     ASSERT_TRUE(keeperReaches(height > 1.3F ? KeeperState::GET_BALL_UP : KeeperState::GET_BALL, 0.3F));
     ASSERT_TRUE(keeperReaches(KeeperState::PASS_HAND, 5));
     EXPECT_LT(keeper().distanceTo(keeper().initial_Position), 1.6F);
+    // The ball flies from the release on, but is his until the throw is over.
+    ASSERT_TRUE(within(2, [&] { return !ball->isHeld(); }));
+    test::tick();
+    EXPECT_EQ(ball->owner, &keeper());
 
     ASSERT_TRUE(within(3, [&] { return ball->carrier(); }));
     EXPECT_TRUE(mate.ownsBall());

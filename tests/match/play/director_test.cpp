@@ -363,6 +363,8 @@ TEST_F(MatchDirector, APauseFreezesARestartWhateverIsPressedAndItGoesOnAfterward
     kick(place, {0, 0, 0}, user());
     ASSERT_TRUE(reaches(moment));
     playtest::pressKey(Key::Escape);
+    // A thrower's hand, where the ball is, has one more pose to take.
+    test::tick();
     const Vec3 spot = ball->position();
     playtest::pressKey(Key::Z);
     test::wait(5);

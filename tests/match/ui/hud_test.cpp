@@ -86,7 +86,6 @@ TEST_F(MatchHud, PowerIsOfferedFarFromTheGoalAndIsLostWithTheBall) {
   game->ball->placeAt({-20, 1, 0});
   test::tick(2);
   EXPECT_FALSE(ControllerScript::powerEnabled);
-  EXPECT_FALSE(game->ball->pressiPhoneShootButton) << "the run held the kick button down";
 }
 
 TEST_F(MatchHud, TheCameraButtonGoesRoundThreeViews) {

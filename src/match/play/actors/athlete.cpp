@@ -8,6 +8,8 @@ namespace dunmarra {
 namespace {
 
 constexpr float kTurnShare = 0.25F;
+/// Of his momentum, in a frame.
+constexpr float kMostTurnLoss = 0.5F;
 constexpr float kRunningMomentum = 0.5F;
 
 }  // namespace
@@ -29,14 +31,12 @@ bool Athlete::ownsBall() const {
 
 void Athlete::TurnControlPlayer(Vec3 target) {
   const float angle = angleBetween(object().forward(), target - position()) * kTurnShare;
-  currentAcceleration *= 1 - angle / 180;
+  currentAcceleration *= 1 - std::clamp(angle / 180, 0.0F, kMostTurnLoss);
   turnTowards(target, angle * clock::frameTime() * turnRate_);
 }
 
-// He never turns past the point, or he would shiver about it.
 void Athlete::turnTowards(Vec3 point, float degrees) {
-  const Vec3 local = object().toLocal(point);
-  turnBy(std::clamp(glm::degrees(std::atan2(local.x, local.z)), -degrees, degrees));
+  turnBy(object().toLocal(point).x > 0 ? degrees : -degrees);
 }
 
 void Athlete::face(Vec3 point) {

@@ -26,7 +26,7 @@ class Athlete : public Component {
 
   /// Turns a part of the way towards `target`. A sharp turn costs momentum.
   void TurnControlPlayer(Vec3 target);
-  /// By no more than `degrees`.
+  /// By `degrees`, to the side that the point lies on.
   void turnTowards(Vec3 point, float degrees);
   /// Turns all the way at once, and stays upright.
   void face(Vec3 point);

@@ -20,7 +20,9 @@ using input::Key;
 constexpr float kStuckHeight = 2;
 constexpr float kBouncingHeight = 0.122F;
 constexpr float kLowHeight = 1;
-constexpr float kSunkHeight = 0.05F;
+/// Of the shadow and the marker, just over the grass.
+constexpr float kShadowHeight = 0.1F;
+constexpr float kMarkerHeight = 0.06F;
 
 constexpr float kStuckSeconds = 3;
 const Vec3 kStuckNudge{1, 0, 1};
@@ -81,8 +83,6 @@ void Ball::showTrail(bool shown) {
 }
 
 void Ball::onFrame() {
-  // A keeper who lands on it would press it through the grass.
-  if (position().y < kSunkHeight) object().setPosition(withY(position(), collider_->radius()));
   freeIfStuckHigh();
   if (owner) lastBallOwner = owner;
   if (owner && !owner->object().active()) owner = nullptr;
@@ -91,7 +91,7 @@ void Ball::onFrame() {
 }
 
 void Ball::onLateFrame() {
-  shadowBall_->setPosition(withY(position(), 0));
+  shadowBall_->setPosition(withY(position(), kShadowHeight));
 }
 
 /// Such as on the crossbar or the roof of the net.
@@ -111,45 +111,32 @@ void Ball::readInput() {
   const Vec2 stick = input::axes();
   fHorizontal = stick.x;
   fVertical = stick.y;
-  if (!input::keyHeld(Key::Z)) passKeySpent_ = false;
-  bPassButton = pressiPhonePassButton || (input::keyHeld(Key::Z) && !passKeySpent_) || input::keyReleased(Key::Q);
+  bPassButton = pressiPhonePassButton || input::keyHeld(Key::Z);
   bShootButton = pressiPhoneShootButton || input::keyHeld(Key::X);
-  if (input::keyReleased(Key::X)) pressiPhoneShootButtonEnded = true;
 
   if (bShootButton && owner) playerPressing = owner;
   timeShootButtonPressed = bShootButton ? timeShootButtonPressed + clock::frameTime() : 0;
 }
 
-void Ball::spendPassPress() {
-  pressiPhonePassButton = false;
-  passKeySpent_ = true;
-}
-
 // Selection
 
 void Ball::choosePlayers() {
+  if (!coreGame_) return coachTrainee();
   // Nobody takes over from a power run, and nobody presses it.
   const bool choosing = director_->isPlaying() && !ControllerScript::powerEnabled;
   blobPlayerSelected_->setActive(choosing);
-  if (director_->isPlaying() && ControllerScript::powerEnabled) controlCarrier();
   if (!choosing) return;
-
   ActivateNearestPlayer();
-  if (owner && !ownedBy(tags::kOwnPlayer)) return;
-  if (coreGame_) {
-    ActivateNearestOponent();
-  } else {
-    // In training the control moves on twice as fast.
-    ActivateNearestPlayer();
-  }
+  if (!owner || ownedBy(tags::kOwnPlayer)) ActivateNearestOponent();
 }
 
-/// The power may be pressed a moment before the control has come to him, and it is he who must run.
-void Ball::controlCarrier() {
-  Player* player = carrier();
-  if (!player || !player->isUser() || isBusy(*player)) return;
-  inputPlayer = player;
-  player->SetState(CONTROLLING);
+/// The training has nobody to press, and leaves the marker be between its drills.
+void Ball::coachTrainee() {
+  if (!director_->isPlaying()) return;
+  blobPlayerSelected_->setActive(true);
+  ActivateNearestPlayer();
+  // The control moves on twice as fast.
+  if (!owner || ownedBy(tags::kOwnPlayer)) ActivateNearestPlayer();
 }
 
 void Ball::ActivateNearestPlayer() {
@@ -159,7 +146,7 @@ void Ball::ActivateNearestPlayer() {
     inputPlayer = lastCandidatePlayer_ = nearestSelectable(director_->players, position());
   }
   if (!inputPlayer || !lastCandidatePlayer_ || !inputPlayer->isUser()) return;
-  blobPlayerSelected_->setPosition(withY(lastCandidatePlayer_->position(), 0));
+  blobPlayerSelected_->setPosition(withY(lastCandidatePlayer_->position(), kMarkerHeight));
   if (!isBusy(*inputPlayer)) inputPlayer->SetState(CONTROLLING);
 }
 
@@ -177,13 +164,20 @@ void Ball::onPhysicsStep() {
   const Player* player = carrier();
   if (!player || player->state == TACKLE) return;
   rollWith(*player);
-  placeAt(player->ballNode());
+  // His foot moves it now, and not the speed that it had before he took it.
+  object().setPosition(player->ballNode());
+  body_->setVelocity({0, 0, 0});
 }
 
+/// A ball that rolls keeps whatever spin it has.
 void Ball::rollWith(const Player& player) {
   const bool rolling = player.isUser() ? stickMoved() || ControllerScript::powerEnabled
                                        : player.currentAcceleration > kLeastRollingMomentum;
-  if (rolling) object().rotateInWorld(player.object().right() * (player.currentAcceleration * kRollDegreesPerStep));
+  if (rolling) {
+    object().rotateInWorld(player.object().right() * (player.currentAcceleration * kRollDegreesPerStep));
+  } else {
+    body_->setAngularVelocity({0, 0, 0});
+  }
 }
 
 void Ball::onContactStart(const Contact& contact) {

@@ -19,8 +19,9 @@ class Ball : public Component {
   bool ownedBy(std::string_view tag) const { return owner && owner->object().hasTag(tag); }
   /// The owner, if that is an outfield player.
   Player* carrier() const { return dynamic_cast<Player*>(owner.get()); }
-  /// In a keeper's hands or set down for a restart, where nobody can take it.
+  /// Kinematic: in a keeper's hands, or set down for a restart.
   bool isHeld() const { return body_->isKinematic(); }
+  /// Nobody takes it out of his hands.
   void setHeld(bool held) { body_->setKinematic(held); }
   bool isGoalKeeperHoldingBall() const { return isHeld() && owner && !carrier(); }
   /// A ball that is not touchable passes through everything.
@@ -32,8 +33,6 @@ class Ball : public Component {
   void kick(Vec3 velocity);
   void showTrail(bool shown);
 
-  /// One press is one pass or slide: until it is let go, the next player under the stick does not see it.
-  void spendPassPress();
   bool stickMoved() const { return fHorizontal != 0 || fVertical != 0; }
 
   void onCreate() override;
@@ -71,7 +70,7 @@ class Ball : public Component {
   void freeIfStuckHigh();
   void readInput();
   void choosePlayers();
-  void controlCarrier();
+  void coachTrainee();
   void ActivateNearestPlayer();
   void ActivateNearestOponent();
   void rollWith(const Player& player);
@@ -86,7 +85,6 @@ class Ball : public Component {
   Handle<Object> shadowBall_;
   Handle<Object> blobPlayerSelected_;
 
-  bool passKeySpent_ = false;
   float timeInAir_ = 0;
   float timeToSelectAgain_ = 0;
   /// The player over the marker.

@@ -15,8 +15,6 @@ using enum GoalKeeper::GoalKeeper_State;
 
 constexpr float kTurnRate = 25;
 const Vec3 kBodyCenter{0, 0.91F, 0};
-constexpr float kEyeHeight = 1.7F;
-constexpr float kWidestGlanceDegrees = 60;
 constexpr float kBumpClearance = 0.05F;
 
 /// A keeper of this strength stands where the scene put him. Each point more is a hundredth of a unit further out.
@@ -47,10 +45,6 @@ struct Dive {
 /// In the order of their states.
 constexpr Dive kDives[]{
     {"left_up", -1, false}, {"right_up", 1, false}, {"left_down", -1, true}, {"right_down", 1, true}};
-
-bool isDive(GoalKeeper::GoalKeeper_State state) {
-  return state >= JUMP_LEFT && state <= JUMP_RIGHT_RASO;
-}
 
 const Dive& diveOf(GoalKeeper::GoalKeeper_State jump) {
   return kDives[static_cast<int>(jump) - static_cast<int>(JUMP_LEFT)];
@@ -113,18 +107,20 @@ void GoalKeeper::SelectWalkOrPlay() {
   startNewAnimation(keeper_move::kWalk, isRunning() ? 1 : 0);
 }
 
+/// The walk goes on until he is told otherwise.
 void GoalKeeper::stopFinishedMove() {
+  constexpr std::string_view kEndingMoves[]{keeper_move::kKick, keeper_move::kThrow, keeper_move::kCatch, "left_down",
+                                            "left_up",          "right_up",          "right_down"};
   const AnimatorState move = animationState();
-  if (move.normalizedTime > kMoveOver && move.name != keeper_move::kWalk) stopAnimation(move.name);
+  if (move.normalizedTime <= kMoveOver) return;
+  if (std::ranges::find(kEndingMoves, move.name) != std::end(kEndingMoves)) stopAnimation(move.name);
 }
 
 // States
 
 void GoalKeeper::onFrame() {
-  if (clock::frameTime() == 0) return;
   stopFinishedMove();
   loseMomentum();
-  if (!isDive(state)) standUp();
   runState();
 }
 
@@ -149,6 +145,7 @@ void GoalKeeper::runState() {
 }
 
 void GoalKeeper::watchBall() {
+  standUp();
   stopAnimation(currentAnimation_);
   face(ball_->position());
 
@@ -164,11 +161,9 @@ void GoalKeeper::watchBall() {
 }
 
 void GoalKeeper::goHome() {
-  // Sent home with the ball in his hands, he drops it.
-  if (ownsBall()) ball_->owner = nullptr;
-  if (!ball_->owner) ball_->setHeld(false);
-
+  ball_->setHeld(false);
   originTime_ += clock::frameTime();
+  capsule_->setCenter(kBodyCenter);
   stepHome();
   if (distanceTo(initial_Position) > kHomeRadius && originTime_ <= kLongestWayHomeSeconds) return;
   originTime_ = 0;
@@ -183,6 +178,7 @@ void GoalKeeper::stepHome() {
 }
 
 void GoalKeeper::chaseBall() {
+  capsule_->setCenter(kBodyCenter);
   SelectWalkOrPlay();
   TurnControlPlayer(ball_->position());
   moveForward(stoleSpeed_ * currentAcceleration);
@@ -196,21 +192,30 @@ void GoalKeeper::startDive(GoalKeeper_State jump) {
   playAnimation(diveOf(jump).move);
 }
 
+/// He slides for the first part of the dive. The time scale is left alone: nothing slows the game down for a dive, and
+/// one that goes on under the pause screen must not lift the pause.
 void GoalKeeper::dive() {
   const Dive& jump = diveOf(state);
   capsule_->setAxis(Axis::X);
   if (jump.low) capsule_->setCenter({0, 0, 0});
-  if (despeje) holdBall();
-
-  if (isDoing(jump.move)) {
-    if (animationState().normalizedTime >= kDiveSlideOver) return;
+  if (isDoing(jump.move) && animationState().normalizedTime < kDiveSlideOver) {
     object().moveBy(object().right() * (jump.rightwards * distanceToJump * clock::frameTime()));
-  } else if (std::exchange(despeje, false)) {
-    state = GET_BALL;
+  }
+  if (despeje) {
+    ball_->owner = this;
+    ball_->setHeld(true);
+    putBallInHands();
+  }
+  if (isDoing(jump.move)) return;
+
+  if (despeje) {
+    waitToPass();
   } else {
     stopAnimation(currentAnimation_);
     state = STOLE_BALL;
   }
+  capsule_->setAxis(Axis::Y);
+  despeje = false;
 }
 
 void GoalKeeper::standUp() {
@@ -252,12 +257,10 @@ void GoalKeeper::playSound(std::string_view sound) {
   SoundEffectManager::playIfSoundOn(*audio_);
 }
 
-/// His head follows the ball while he is on his feet and his hands are empty.
+/// His head follows a ball in front of him.
 void GoalKeeper::onLateFrame() {
+  if (isInFront(ball_->position())) headBone_.setRotation(lookRotation(ball_->position() + kUp - headBone_.position()));
   Athlete::onLateFrame();
-  if (state > STOLE_BALL) return;
-  const Vec3 gaze = ball_->position() + kUp - withY(position(), kEyeHeight);
-  if (angleBetween(object().forward(), gaze) < kWidestGlanceDegrees) headBone_.setRotation(lookRotation(gaze));
 }
 
 }  // namespace dunmarra

@@ -91,7 +91,7 @@ class GoalKeeper : public Athlete {
 
   // goal_keeper_hands.cpp: from the catch to the throw
   void catchBall();
-  void holdBall();
+  void putBallInHands();
   void bringBallHome();
   void getDownToBall();
   void getUpWithBall();

@@ -33,46 +33,58 @@ void GoalKeeper::catchBall() {
   if (state > MOVE_TO_BALL && state != GOAL_KICK) return;
 
   playSound("keeperCatch");
-  ball_->owner = this;
+  // A ball at the very height between the two catches slips through them both.
   const float height = ball_->position().y - position().y;
-  const bool high = height >= kHighBallHeight;
+  if (height == kHighBallHeight) return;
+  ball_->owner = this;
+  const bool high = height > kHighBallHeight;
   startNewAnimation(keeper_move::kCatch, high                      ? kCatchOverhead
                                          : height > kLowBallHeight ? kCatchAtChest
                                                                    : kCatchAtFeet);
   state = high ? GET_BALL_UP : GET_BALL;
-  ball_->setHeld(true);
 }
 
-void GoalKeeper::holdBall() {
-  ball_->owner = this;
-  ball_->setHeld(true);
+void GoalKeeper::putBallInHands() {
   ball_->placeAt(handBone_.position());
   ball_->object().setRotation(handBone_.rotation());
 }
 
-/// After a high catch he sets off at once, and after any other when he has gathered the ball.
+/// After a high catch he sets off at once, and after any other when he has gathered the ball. Should a high catch be
+/// over before he is home, he walks on all the same.
 void GoalKeeper::bringBallHome() {
+  ball_->setHeld(true);
+  putBallInHands();
   if (state == GET_BALL_UP || !isDoing(keeper_move::kCatch)) waitToPass();
-  holdBall();
 }
 
 void GoalKeeper::getDownToBall() {
-  holdBall();
+  putBallInHands();
+  ball_->owner = this;
   if (!isDoing(keeper_move::kCatch)) return;
   startNewAnimation(keeper_move::kCatch, kCatchAtKnees);
   state = UP_WITH_BALL;
 }
 
 void GoalKeeper::getUpWithBall() {
-  holdBall();
-  if (!isDoing(keeper_move::kCatch)) return face(coreGame_->center->position());
+  if (!isDoing(keeper_move::kCatch)) {
+    ball_->owner = this;
+    putBallInHands();
+    return face(coreGame_->center->position());
+  }
+  ball_->setHeld(true);
+  putBallInHands();
   timeToSacar_ -= clock::frameTime();
   if (timeToSacar_ < 0) waitToPass();
 }
 
+/// Everybody goes home while he carries the ball to his own place. A passer may go on steering his receiver.
 void GoalKeeper::waitToPass() {
-  coreGame_->setAllPlayers(Player::Player_State::GO_ORIGIN);
+  for (const Squad* squad : {&coreGame_->players, &coreGame_->opponents}) {
+    for (const Handle<Player>& player : *squad) player->SetState(Player::Player_State::GO_ORIGIN);
+  }
   stepHome();
+  ball_->owner = this;
+  ball_->setHeld(true);
   if (distanceTo(initial_Position) > kThrowingRadius) return;
 
   stopAnimation(keeper_move::kWalk);
@@ -82,22 +94,24 @@ void GoalKeeper::waitToPass() {
   keeperThrow = true;
 }
 
+/// He calls the ball his until the throw is over, though it is in the air from the release on.
 void GoalKeeper::throwOut() {
   face(coreGame_->center->position());
-  if (!isDoing(keeper_move::kThrow)) {
-    if (ownsBall()) ball_->owner = nullptr;
-    state = GO_ORIGIN_GOALKEEPER;
-    return;
-  }
-  // The ball stays his through the follow-through, unless somebody has it by then.
-  if (!ball_->isHeld()) return;
-
-  holdBall();
+  ball_->owner = this;
   const AnimatorState move = animationState();
-  if (move.name != keeper_move::kThrow || move.normalizedTime <= art::moves::kKeeperThrowRelease) return;
-  const Vec3 target = SetPlayerToPassWithHand();
-  ball_->setHeld(false);
-  ball_->body().addForce((target - ball_->position()) * kThrowForcePerUnit);
+  if (move.normalizedTime < 1 && move.name == keeper_move::kThrow && ball_->isHeld()) {
+    if (move.normalizedTime < art::moves::kKeeperThrowRelease) {
+      putBallInHands();
+    } else if (move.normalizedTime > art::moves::kKeeperThrowRelease) {
+      const Vec3 target = SetPlayerToPassWithHand();
+      ball_->setHeld(false);
+      ball_->body().addForce((target - ball_->position()) * kThrowForcePerUnit);
+      ball_->owner = nullptr;
+    }
+  }
+  if (isDoing(keeper_move::kThrow)) return;
+  ball_->owner = nullptr;
+  state = GO_ORIGIN_GOALKEEPER;
 }
 
 Vec3 GoalKeeper::SetPlayerToPassWithHand() {

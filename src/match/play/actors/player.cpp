@@ -125,19 +125,15 @@ const Squad& Player::teamMates() const {
 }
 
 void Player::onFrame() {
-  // Some of his choices are made by the frame and not by the second, and a pause must not make them.
-  if (clock::frameTime() == 0) return;
-
   const auto playing = [this](std::string_view name) { return isPlaying(name); };
-  if (celebCompleted && std::any_of(clip::kCelebrations.begin(), clip::kCelebrations.end() - 1, playing)) {
-    moveForward(kCelebrationSpeed);
-  }
+  if (std::any_of(clip::kCelebrations.begin(), clip::kCelebrations.end() - 1, playing)) moveForward(kCelebrationSpeed);
   if (coreGame_) holdBallForThrowIn();
   if (activePlayer_) activePlayerToMove();
   loseMomentum();
   const Vec3 before = position();
   runState();
-  matchStride(distanceTo(before) / clock::frameTime());
+  // A paused game leaves the clips as they are.
+  if (clock::frameTime() > 0) matchStride(distanceTo(before) / clock::frameTime());
   timeToBeSelectable_ -= clock::frameTime();
   temporallyUnselectable_ = timeToBeSelectable_ >= 0;
 }
@@ -153,7 +149,9 @@ void Player::runState() {
     case RESTING: return rest();
     case KICK_OFFER: return waitToKickOff();
     case GO_ORIGIN: return goHome();
-    case CONTROLLING: return followInput();
+    case CONTROLLING:
+      if (isUser()) followInput();
+      return;
     case PASSING: return finishPass();
     case SHOOTING: return finishShot();
     case MOVE_AUTOMATIC: return keepZone();
@@ -240,7 +238,7 @@ void Player::stepBack() {
 void Player::pickBall() {
   moveForward(kPickBallSpeed);
   animation_->crossFade(clip::kRun);
-  state = isUser() ? MOVE_AUTOMATIC : OPONENT_ATTACK;
+  if (!isPlaying(clip::kEntrance)) state = isUser() ? MOVE_AUTOMATIC : OPONENT_ATTACK;
 }
 
 void Player::slide() {
@@ -287,7 +285,7 @@ void Player::onContactStay(const Contact& contact) {
 
 /// The first touch kills the ball's speed, whoever it was meant for.
 void Player::stopBall() {
-  if (ball_->isHeld()) return;
+  if (ball_->isGoalKeeperHoldingBall()) return;
   if (ball_->passingDest) {
     ball_->passingDest->SetState(MOVE_AUTOMATIC);
   } else if (std::exchange(GoalKeeper::keeperThrow, false)) {
@@ -297,13 +295,14 @@ void Player::stopBall() {
 }
 
 void Player::touchBall() {
-  if (ball_->isHeld()) return;
+  if (ball_->isGoalKeeperHoldingBall()) return;
   ball_->passingDest = nullptr;
   if (coreGame_) coreGame_->lastTouched = this;
   if (state == TACKLE) ball_->object().moveBy(object().forward());
 
   if (state == WAITING_FOR_PASS) return SetState(prevState);
   if (ball_->position().y - position().y >= kControlHeight) return;
+  ball_->object().setRotation(kNoRotation);
   ball_->owner = this;
   if (!isUser() && !isPlaying(clip::kTackle) && state != CORNER_KICK) state = OPONENT_ATTACK;
 }

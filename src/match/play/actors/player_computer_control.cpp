@@ -5,6 +5,7 @@
 #include "match/play/director/core_game.h"
 #include "match/play/tags.h"
 #include "platform/math/random.h"
+#include "platform/scene/tween.h"
 
 namespace dunmarra {
 namespace {
@@ -23,7 +24,7 @@ constexpr float kCoastingFactor = 2;
 constexpr float kJoinAttackSeconds = 0.6F;
 constexpr float kPatienceSeconds = 3;
 constexpr float kArrivalRadius = 0.2F;
-constexpr float kFacingDegreesPerSecond = 360;
+constexpr float kFacingSeconds = 0.5F;
 constexpr float kTackleReach = 1;
 /// He tackles in one of so many frames in which he could.
 constexpr int kTackleOdds = 3;
@@ -128,18 +129,16 @@ Vec3 Player::pressingTarget() const {
   return ball_->ownedBy(tags::kOwnKeeper) ? keeper.position() : ball_->position();
 }
 
-/// Judged from the nearest whole units, he arrives only now and then, and otherwise keeps harrying. Before a carrier
-/// who stands still his true place counts too, or the two could stand there for the rest of the match.
+/// Judged from the nearest whole units, he arrives only now and then, and otherwise keeps harrying.
 bool Player::hasArrivedAt(Vec3 target) const {
   const Vec3 roughPlace{std::nearbyint(position().x), position().y, std::nearbyint(position().z)};
-  if (glm::distance(target, roughPlace) < kArrivalRadius) return true;
-  return ball_->ownedBy(tags::kOwnPlayer) && !ball_->stickMoved() && distanceTo(target) < kArrivalRadius;
+  return glm::distance(target, roughPlace) < kArrivalRadius;
 }
 
 void Player::holdUpCarrier() {
   currentAcceleration = 0;
   animation_->play(clip::kStand);
-  turnTowards(ball_->owner->position(), kFacingDegreesPerSecond * clock::frameTime());
+  tween::lookAt(object(), ball_->owner->position(), {.seconds = kFacingSeconds});
 }
 
 bool Player::ballWithinTackle() const {
@@ -192,7 +191,6 @@ void Player::waitToKickOff() {
   playRestAnimation();
   // The user's buttons also hurry the computer's taker, who waits only for his first kick-off.
   if (ball_->bPassButton || ball_->bShootButton || isWaitFor3SecondsComplete_) {
-    ball_->spendPassPress();
     startPass(kUnselectableAfterPassSeconds);
     coreGame_->state = CoreGame::InGameState::KICK_OFF;
   } else if (!isUser() && !std::exchange(kickOffWaitStarted_, true)) {

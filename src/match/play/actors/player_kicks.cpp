@@ -147,22 +147,26 @@ void Player::forgetPass() {
 
 void Player::_eventShoot() {
   callAfter(kCapsuleResetSeconds, &Player::resetColliders);
-  if (ownsBall()) {
-    ball_->owner = nullptr;
-    if (isUser()) {
-      shootAsUser();
-    } else {
-      shootAsComputer();
-    }
+  if (!ownsBall()) {
+    barPosition_ = 0;
+    return;
   }
-  barPosition_ = 0;
-}
-
-void Player::shootAsUser() {
+  ball_->owner = nullptr;
+  // A charged bar leaves a trail on either side. Only the user's shot uses it up: a computer player charges one only
+  // while his side's pass has put him under the stick.
   if (barPosition_ > kBarForTrail) {
     ball_->showTrail(true);
     callAfter(kTrailSeconds, &Player::trailOff);
   }
+  if (isUser()) {
+    shootAsUser();
+    barPosition_ = 0;
+  } else {
+    shootAsComputer();
+  }
+}
+
+void Player::shootAsUser() {
   if (barPosition_ > kBarForPowerSound) {
     SoundEffectManager::instance().playPowerKickSound();
   } else {

@@ -41,7 +41,7 @@ void Player::followInput() {
   }
 
   if (ball_->bPassButton) {
-    ball_->spendPassPress();
+    ball_->pressiPhonePassButton = false;
     if (ownsBall()) {
       ball_->timeShootButtonPressed = 0;
       startPass(kUnselectableAfterKickSeconds);
@@ -89,11 +89,7 @@ void Player::playerPower() {
   TurnControlPlayer(goal);
   const bool inRange = distanceTo(goal) < kPowerShotDistance;
   ball_->setTouchable(inRange);
-  if (inRange) {
-    // A run that begins within range has never held the button.
-    ball_->playerPressing = this;
-    return hud_->kickButtonReleased();
-  }
+  if (inRange) return hud_->kickButtonReleased();
 
   moveForward(playerAttackSpeed * currentAcceleration * kPowerRunFactor);
   SelectWalkOrPlay();
@@ -103,7 +99,7 @@ void Player::playerPower() {
 void Player::startUserShot() {
   ball_->pressiPhoneShootButtonEnded = false;
   animation_->crossFade(hud_->isPowerButtonPressed ? clip::kPowerShoot : clip::kShoot);
-  hud_->endPowerRun();
+  hud_->isPowerButtonPressed = false;
   if (coreGame_) assistShot();
   startShot(kUnselectableAfterKickSeconds);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/play/actors/ball.h"
 #include "match/play/director/director.h"
 
 namespace dunmarra {
@@ -9,7 +10,10 @@ class RotateSelector : public Component {
  public:
   explicit RotateSelector(Director& director) : director_(director) {}
 
-  void onFrame() override { object().lookAt(object().position() + withY(director_->stickDirection(), 0)); }
+  /// A stick that is let go leaves it as it was.
+  void onFrame() override {
+    if (director_->ball->stickMoved()) object().lookAt(object().position() + withY(director_->stickDirection(), 0));
+  }
 
  private:
   Handle<Director> director_;

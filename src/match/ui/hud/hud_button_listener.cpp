@@ -155,8 +155,7 @@ void HudButtonListener::runPowerGauge() {
 }
 
 void HudButtonListener::endPowerRun() {
-  // A power run that is cut short has been holding the kick button down.
-  if (std::exchange(isPowerButtonPressed, false)) sphere_->pressiPhoneShootButton = false;
+  isPowerButtonPressed = false;
 }
 
 }  // namespace dunmarra

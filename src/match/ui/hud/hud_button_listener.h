@@ -24,7 +24,7 @@ class HudButtonListener : public Component {
   void pauseButtonClicked();
   void skipCelebrationState();
 
-  /// At its shot, or when the ball is lost. Does nothing unless the power is armed.
+  /// When the ball is lost. The kick button stays as the run left it.
   void endPowerRun();
   /// Pops the English text up for a moment.
   void showNotificationLabelForText(std::string_view text, float seconds);

@@ -59,11 +59,13 @@ void addProgress(ui::Widget& layer, BuildTeamScript& script) {
 }
 
 void addSpeech(ui::Widget& layer, BuildTeamScript& script) {
+  // A tap anywhere speaks to the manager, also while his speech is hidden.
   auto& everywhere = ui::group(layer, kOverParent);
   everywhere.object().add<ui::Button>(ui::ButtonOptions{.tap = HANDLER(script, hidemanager), .key = input::Key::Enter});
-  script.bg = everywhere.object();
+  auto& background = ui::group(everywhere, kOverParent);
+  script.bg = background.object();
 
-  const Speech speech = speechBubble(everywhere, "", 600, 34);
+  const Speech speech = speechBubble(background, "", 600, 34);
   speech.bubble.layout.offset = kBesideManager;
   script.dialogBox = speech.bubble.object();
   script.advice = speech.words;

@@ -75,7 +75,7 @@ void addPlayer(ui::Widget& parent, MainMenuListener& menu) {
   iconButton(tools, "stats", HANDLER(menu, OpenPlayerAchievementMenu), {.width = kFill});
   iconButton(tools, "language", HANDLER(menu, languageButtonClicked), {.width = kFill});
   menu.rateButton = iconButton(tools, "like", HANDLER(menu, RateUsButtonClicked), {.width = kFill}).object;
-  iconButton(tools, "quit", HANDLER(menu, exitButton), {.width = kFill, .key = input::Key::Escape});
+  iconButton(tools, "quit", HANDLER(menu, exitButton), {.width = kFill});
 }
 
 void addQuickMatch(ui::Widget& parent, MainMenuListener& menu) {
@@ -142,6 +142,7 @@ void addTiles(ui::Widget& parent, MainMenuListener& menu) {
 void buildMainMenu(Object& root) {
   root.setTag("MainMenu");
   auto& menu = root.add<MainMenuListener>();
+  root.add<BackKeyQuits>();
   shadeStands(root.addChild("Shade").add<ui::Layer>());
   const Page screen = page(root, {.backdrop = Backdrop::Clear});
   screen.layer.object().setTag("mainmenu");

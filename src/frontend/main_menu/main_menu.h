@@ -73,6 +73,13 @@ class MainMenuListener : public CompetitionGate {
   std::optional<std::chrono::seconds> shownTimeLeft_;
 };
 
+/// The device's back key quits the game from the main menu, and from the world cup's group stage, which keeps the main
+/// menu's rule.
+class BackKeyQuits : public Component {
+ public:
+  void onFrame() override;
+};
+
 void buildMainMenu(Object& root);
 
 }  // namespace dunmarra

@@ -12,10 +12,8 @@ namespace {
 
 constexpr float kDimmedOpacity = 0.45F;
 
+/// As a fraction. Points bought on the customization screen count until then, for the match just played.
 void storeAverageAsPerformance() {
-  GameConstants::getPerformance();
-  // Above 1 it is no average but points that the user has paid for.
-  if (GameConstants::PLAYER_PERFORMANCE_VALUE > 1) return;
   GameConstants::PLAYER_PERFORMANCE_VALUE = squad::averageFitness();
   GameConstants::setPerformance();
 }
@@ -94,7 +92,6 @@ void PlayerLineUpManager::selectedSubPlayer(Object& row) {
 }
 
 void PlayerLineUpManager::BackButtonClicked() {
-  if (object().get<PlayerSkillsManager>()->swapping()) return;
   switch (panel_) {
     case Panel::Starters: return leave();
     case Panel::Substitutes: return showPanel(Panel::Starters);

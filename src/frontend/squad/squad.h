@@ -10,7 +10,7 @@ inline constexpr int kSubstitutes = 5;
 inline constexpr int kSkillPackPrice = 20;
 inline constexpr float kTiredUnder = 0.5F;
 
-/// From its file; where there is none, a new squad is drawn.
+/// From its file. A squad of fewer than fifteen, as on a first run, gets a new squad of fifteen drawn behind it.
 void loadPlayerList();
 const TeamManagement& player(int index);
 
@@ -26,6 +26,8 @@ void SwapPlayers(int i, int j);
 
 /// True while some skill is under 90.
 bool hasRoomToImprove(const TeamManagement& player);
+/// True unless every skill is above 90. A skill of exactly 90 still takes a pack.
+bool canTakeSkillPack(const TeamManagement& player);
 /// Adds 10 to each skill that has room for it.
 void applySkillPack(int index);
 

@@ -120,7 +120,7 @@ TEST(Header, FollowsAPurchaseAndOffersNoWayOutOfAMatch) {
   scene::registerScene("Football_Match", [] { scene::instantiate("SubMenus/Header"); });
   test::loadScene("Football_Match");
   HeaderMenuListener& header = *HeaderMenuListener::find();
-  EXPECT_FALSE(header.homeButton->active() || header.earnCoinsButton->active() || header.profileButton->running());
+  EXPECT_FALSE(header.homeButton->active() || header.navigation->active() || header.profileButton->running());
   EXPECT_EQ(header.levelNumber->text(), " 0");
 
   map_progress::completeLevel(1, 1);

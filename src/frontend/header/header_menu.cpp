@@ -32,7 +32,8 @@ void HeaderMenuListener::refresh() {
 void HeaderMenuListener::onCreate() {
   PluginCallBackManager::rewardPaid.connect(sigc::mem_fun(*this, &HeaderMenuListener::updateCoins));
 
-  // Leaving a match by the header would skip its end screen, and with it the prize and the table.
+  // Leaving a match by the header would skip its end screen, and with it the prize and the table. The profile leads
+  // on to the customization screen, whose back button leaves the scene.
   const bool inMenus = scene::name() == "MainMenuScene";
   navigation->setActive(inMenus);
   profileButton->setEnabled(inMenus);
@@ -43,8 +44,6 @@ void HeaderMenuListener::onStart() {
 }
 
 void HeaderMenuListener::onLateFrame() {
-  // The earn-coins screen takes the main menu's place, and no other screen's.
-  earnCoinsButton->setActive(scene::findWithTag("MainMenu") != nullptr);
   showHomeButton();
 }
 
@@ -77,9 +76,7 @@ void HeaderMenuListener::addCoinsButtonClicked() {
 }
 
 void HeaderMenuListener::updateProfileButtonClicked() {
-  // Neither can be brought to the front once the other covers it.
-  closeScreenTagged("StoreMenu");
-  MenuManager::openOver("Menus/PlayerProfileMenu");
+  scene::instantiate("Menus/PlayerProfileMenu");
 }
 
 void HeaderMenuListener::freeCoinsButtonClicked() {
@@ -91,8 +88,9 @@ void HeaderMenuListener::moreGamesButtonClicked() {
 }
 
 void HeaderMenuListener::EarnCoinsMenu() {
-  MenuManager::openAlone("Menus/EarnCoinsMenu");
+  scene::instantiate("Menus/EarnCoinsMenu");
   MenuManager::state = MenuState::EARN_COINS_MENU;
+  closeScreenTagged("MainMenu");
 }
 
 void HeaderMenuListener::settingsButtonClicked() {

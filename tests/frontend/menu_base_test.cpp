@@ -73,6 +73,23 @@ TEST(Dialogs, AHandlerMayAskTheNextQuestion) {
   EXPECT_EQ(Opener::acted, 1);
 }
 
+TEST(Dialogs, AnAlertThatOnlyInformsShowsTheCoinWidgetAsTheLastOneLeftIt) {
+  const auto coinWidgetShows = [] {
+    const bool shown = scene::find<AlertDialogManager>()->coinWidget->active();
+    scene::find<AlertDialogManager>()->closeButtonClicked();
+    test::tick();
+    return shown;
+  };
+  dialogs::askToPay("restart?", 100, addOpener().action());
+  EXPECT_TRUE(coinWidgetShows());
+  dialogs::alertKeepingCoinWidget("unlock at level 8");
+  EXPECT_TRUE(coinWidgetShows());
+  dialogs::alert("sure?");
+  EXPECT_FALSE(coinWidgetShows());
+  dialogs::alertKeepingCoinWidget("unlock at level 8");
+  EXPECT_FALSE(coinWidgetShows());
+}
+
 TEST(Dialogs, AFeeBeyondTheBalanceLeadsToTheStoreInstead) {
   blank("Menus/StoreMenu", "StoreMenu");
   GameConstants::updateCoins(120);

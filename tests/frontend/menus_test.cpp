@@ -9,6 +9,7 @@
 #include "frontend/settings/language_menu.h"
 #include "frontend/settings/settings_menu.h"
 #include "frontend/store/store_menu.h"
+#include "platform/engine.h"
 #include "platform/services/links.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/localisation.h"
@@ -88,15 +89,22 @@ TEST(MainMenu, EachTileOpensItsScreenInItsMode) {
     const char* screen;
     Mode mode;
     Fine fineMode;
+    /// As the screen leaves it.
+    MenuState state;
   };
   for (const Case& tile : {
-           Case{"dailyChallenge", "SubMenus/VersusMenu3d", Mode::DAILY_CHALLENGE, Fine::DAILY_CHALLENGE},
-           Case{"quickStartButtonClicked", "SubMenus/VersusMenu3d", Mode::QUICK_MATCH, Fine::QUICK_MATCH},
-           Case{"careerButtonClicked", "Menus/CareerMenu", Mode::SUDDEN_DEATH, Fine::TOURNAMENT},
-           Case{"LeagueButtonClicked", "Menus/LeaguaeLevelsMenu", Mode::LEAGUE, Fine::LEAGUE},
+           Case{"dailyChallenge", "SubMenus/VersusMenu3d", Mode::DAILY_CHALLENGE, Fine::DAILY_CHALLENGE,
+                MenuState::VERSUS_MENU},
+           Case{"quickStartButtonClicked", "SubMenus/VersusMenu3d", Mode::QUICK_MATCH, Fine::QUICK_MATCH,
+                MenuState::VERSUS_MENU},
+           Case{"careerButtonClicked", "Menus/CareerMenu", Mode::SUDDEN_DEATH, Fine::TOURNAMENT,
+                MenuState::CAREER_MENU},
+           Case{"LeagueButtonClicked", "Menus/LeaguaeLevelsMenu", Mode::LEAGUE, Fine::LEAGUE, MenuState::MAIN_MENU},
            // Free after the league, whose paid flag it shares.
-           Case{"ChampionShipButtonClicked", "Menus/wcGroupStage", Mode::WORLDCUP, Fine::WORLDCUP},
-           Case{"PlayerGymButtonClicked", "Menus/PlayerGymMenu", Mode::WORLDCUP, Fine::NONE},
+           Case{"ChampionShipButtonClicked", "Menus/wcGroupStage", Mode::WORLDCUP, Fine::WORLDCUP,
+                MenuState::WORLDCUP_MENU},
+           Case{"PlayerGymButtonClicked", "Menus/PlayerGymMenu", Mode::WORLDCUP, Fine::NONE,
+                MenuState::PLAYER_GYM_MENU},
        }) {
     SCOPED_TRACE(tile.button);
     openMainMenu();
@@ -104,6 +112,7 @@ TEST(MainMenu, EachTileOpensItsScreenInItsMode) {
     EXPECT_THAT(scene::openTemplates(), ElementsAre("SubMenus/Header", tile.screen));
     EXPECT_EQ(GameConstants::mode, tile.mode);
     EXPECT_EQ(GameModeManager::mode, tile.fineMode);
+    EXPECT_EQ(MenuManager::state, tile.state);
   }
   EXPECT_EQ(GameConstants::getCoins(), 200);
 
@@ -227,6 +236,22 @@ TEST(DailyChallenge, CountsDownToOneWholeDay) {
   stored::kChallengeDate.set(calendar::toText(calendar::now() - 24h + 5h + 7min + 9s));
   openMainMenu();
   EXPECT_EQ(scene::find<MainMenuListener>()->remainingTime->text(), "Time Left: 5:7:9");
+
+  // A clock set back by days leaves a wait of more than a day, of which the hours part shows.
+  stored::kChallengeDate.set(calendar::toText(calendar::now() + 48h + 5h + 7min + 9s));
+  openMainMenu();
+  EXPECT_EQ(scene::find<MainMenuListener>()->remainingTime->text(), "Time Left: 5:7:9");
+}
+
+// The group stage keeps the main menu's rule for the back key, over its own back button.
+TEST(MainMenu, TheBackKeyQuitsFromTheGroupStageToo) {
+  GameConstants::wcUnlock(1);
+  openMainMenu();
+  tap("ChampionShipButtonClicked");
+  ASSERT_TRUE(scene::isOpen("Menus/wcGroupStage"));
+  EXPECT_FALSE(engine::quitRequested());
+  playtest::pressKey(input::Key::Escape);
+  EXPECT_TRUE(engine::quitRequested());
 }
 
 TEST(Store, AQuickBuyOffersTheSmallestPackThatCovers) {

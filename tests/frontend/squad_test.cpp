@@ -315,6 +315,30 @@ TEST(Customization, NineStepsReachTheTopFor930Coins) {
   EXPECT_FALSE(menu.performance.price->object().active());
 }
 
+TEST(Customization, TheTeamArrowsStepByOneRoundElevenClubsAndEachPressEndsTheCompetitions) {
+  struct Case {
+    int stored;
+    const char* storedCode;
+    bool down;
+    int number;
+    const char* code;
+  };
+  for (const Case& press : {Case{11, "NPL", true, 1, "DTN"}, Case{1, "DTN", false, 11, "NPL"},
+                            Case{0, "DTN", true, 1, "DTN"}, Case{5, "BAR", false, 4, "MNO"}}) {
+    SCOPED_TRACE(press.stored);
+    prefs::setInt("mySelectedTeam", press.stored);
+    prefs::setString("myteamName", press.storedCode);
+    GameConstants::koUnlock(1);
+    auto& menu = open<playerCustomizationSelectionmenu>("Menus/PlayerCustomizationMenu");
+    press.down ? menu.downTeamClicked() : menu.upTeamClicked();
+    EXPECT_EQ(prefs::getInt("mySelectedTeam"), press.number);
+    EXPECT_EQ(prefs::getString("myteamName"), press.code);
+    EXPECT_EQ(prefs::getString("clubName"), press.code);
+    EXPECT_EQ(GameConstants::isKO_Unlocked(), 0);
+    menu.closeScreen();
+  }
+}
+
 TEST(Customization, StoredNumbersOutOfRangeShowTheDefault) {
   for (const int wild : {-7, 1'000'000}) {
     stored::kKitShirt.set(wild);

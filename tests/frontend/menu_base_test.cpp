@@ -9,6 +9,7 @@
 #include "frontend/widgets/menu_widgets.h"
 #include "platform/scene/clock.h"
 #include "platform/storage/prefs.h"
+#include "playtest/driver.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
 #include "state/map_progress.h"
@@ -176,6 +177,31 @@ TEST(MenuWidgets, ACountingLabelAddsOneAFrameAndBouncesAtItsTarget) {
   test::wait(2);
   EXPECT_EQ(label.text(), "100");
   EXPECT_EQ(object.localScale(), Vec3{1});
+}
+
+TEST(MenuWidgets, TheWaitingBoardsGrassRunsInGameTimeAndItsDialFollowsTheBarInGreen) {
+  Object& board = scene::instantiate("SubMenus/WaitingBoard");
+  test::tick();
+  const auto& dial = *board.get<CircularProgressBar>();
+  EXPECT_EQ(dial.child->color, rgb(0x00FF00));
+  EXPECT_FLOAT_EQ(dial.child->fillAmount(), dial.parent->fillAmount());
+  dial.parent->setFillAmount(0.3F);
+  test::tick();
+  EXPECT_FLOAT_EQ(dial.child->fillAmount(), 0.3F);
+
+  const auto& grass = *scene::find<Scroll>();
+  const float start = grass._mat->textureOffset.x;
+  test::wait(1);
+  EXPECT_NEAR(grass._mat->textureOffset.x, start - grass.speed, 0.02F);
+  EXPECT_EQ(grass._mat->textureOffset.y, 0);
+  clock::setTimeScale(0);
+  const float paused = grass._mat->textureOffset.x;
+  test::wait(1);
+  EXPECT_NEAR(grass._mat->textureOffset.x, paused, 0.01F);
+
+  playtest::tap("closeScreen");
+  test::tick();
+  EXPECT_FALSE(scene::isOpen("SubMenus/WaitingBoard"));
 }
 
 TEST(Achievements, AnUnlockRaisesTheLevelAndTheCountAndIsSaved) {

@@ -94,8 +94,9 @@ void buildBuildTeamMenu(Object& root) {
   const ui::Layout standing{.width = 440, .height = 550, .offset = {-330, 50}};
   script.TeamManager = ui::add<ui::Sprite>(screen.layer, "manager", standing).object();
   addSpeech(screen.layer, script);
-  addBuildOffer(screen.layer, script);
   addProgress(screen.layer, script);
+  // Over the build's progress, as a tap meanwhile offers the build again.
+  addBuildOffer(screen.layer, script);
 }
 
 }  // namespace dunmarra

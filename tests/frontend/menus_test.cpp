@@ -69,7 +69,7 @@ TEST(Menus, EveryScreenIsWholeOnEveryShape) {
       {"settingsButtonClicked", "showTutorialButton"},
       {"OpenPlayerAchievementMenu", "progressBarHelpButton"},
       {"languageButtonClicked"},
-      {"profileButtonClicked"},
+      {"updateProfileButtonClicked"},
       {"EarnCoinsMenu", "backButtonClicked"}};
   for (const auto& road : roads) {
     stored::kAdsOn.set(1);

@@ -64,13 +64,6 @@ void addPlayer(ui::Widget& parent, MainMenuListener& menu) {
       ui::group(column, {.width = kFill, .height = kFill, .padding = {-kSpaceL, -kSpaceXL, -kSpaceL, -kSpaceS}});
   ownPlayerView(stage, {.width = kFill, .height = kFill});
 
-  auto& plate = box(column, rounded(kPanelBox, 16),
-                    {.width = kFill, .height = kTouchSize, .flow = ui::Flow::Row, .gap = kSpaceS, .padding = {12, 0}});
-  plate.object().add<ui::Button>(ui::ButtonOptions{.tap = HANDLER(menu, profileButtonClicked)});
-  icon(plate, "profile", 30, kLime);
-  menu.playerName = text(plate, "Your name", wrapping(sized(kFigure, 26)), {.width = kFill, .height = kFill});
-  icon(plate, "edit", 24, kMuted);
-
   auto& tools = ui::row(column, {.width = kFill, .gap = kSpaceS});
   iconButton(tools, "stats", HANDLER(menu, OpenPlayerAchievementMenu), {.width = kFill});
   iconButton(tools, "language", HANDLER(menu, languageButtonClicked), {.width = kFill});

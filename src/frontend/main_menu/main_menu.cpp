@@ -2,7 +2,6 @@
 
 #include "ads/ads.h"
 #include "frontend/menu_manager.h"
-#include "frontend/profile/profile_menu.h"
 #include "frontend/store/store_entry.h"
 #include "platform/base/log.h"
 #include "platform/engine.h"
@@ -45,7 +44,6 @@ void MainMenuListener::onCreate() {
   ControllerScript::playedFirstTime();
   GameConstants::loadMySelectedTeam();
 
-  if (const std::string name = UserProfileData::givenName(); !name.empty()) playerName->setText(name);
   showTimeLeft(challenge_.timeLeft(calendar::now()));
   ladderFee->setActive(GameConstants::isKO_Unlocked() != 1);
   worldCupFee->setActive(GameConstants::isWC_Unlocked() != 1);
@@ -128,10 +126,6 @@ void MainMenuListener::PlayerGymButtonClicked() {
 
 void MainMenuListener::settingsButtonClicked() {
   MenuManager::openOver("SubMenus/SettingsMenu");
-}
-
-void MainMenuListener::profileButtonClicked() {
-  MenuManager::openOver("Menus/PlayerProfileMenu");
 }
 
 void MainMenuListener::languageButtonClicked() {

@@ -29,7 +29,6 @@ class MainMenuListener : public CompetitionGate {
   void EditPlayerButtonClicked();
   void PlayerGymButtonClicked();
   void settingsButtonClicked();
-  void profileButtonClicked();
   void languageButtonClicked();
   void playerProgressButtonClicked();
   void OpenPlayerAchievementMenu();
@@ -52,8 +51,6 @@ class MainMenuListener : public CompetitionGate {
   void ClearAllPlayerPreference() { ResetEverything(); }
   void AdsCoins();
 
-  /// Keeps the layout's text until the user has given a name.
-  Handle<ui::Label> playerName;
   Handle<ui::Label> remainingTime;
   Handle<ui::Button> dailyChallengeButton;
   /// Shown until the fee is paid.

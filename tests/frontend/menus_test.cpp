@@ -173,21 +173,16 @@ TEST(Header, EveryShortcutWorksFromEveryScreen) {
   }
 }
 
-TEST(Header, TheProfileAndTheEarnCoinsScreenOpenOverWhateverIsOpen) {
+TEST(Header, TheProfileOpensOverAnyScreenOnceAndEarnCoinsInPlaceOfEveryOne) {
   openMainMenu();
   tap("EditPlayerButtonClicked");
   tap("updateProfileButtonClicked");
+  tap("updateProfileButtonClicked");
   EXPECT_THAT(scene::openTemplates(),
               ElementsAre("SubMenus/Header", "Menus/PlayerCustomizationMenu", "Menus/PlayerProfileMenu"));
-  tap("backButtonClicked");
-  tap("EarnCoinsMenu");
-  EXPECT_THAT(scene::openTemplates(),
-              ElementsAre("SubMenus/Header", "Menus/PlayerCustomizationMenu", "Menus/EarnCoinsMenu"));
-  EXPECT_EQ(MenuManager::state, MenuState::EARN_COINS_MENU);
-
-  openMainMenu();
   tap("EarnCoinsMenu");
   EXPECT_THAT(scene::openTemplates(), ElementsAre("SubMenus/Header", "Menus/EarnCoinsMenu"));
+  EXPECT_EQ(MenuManager::state, MenuState::EARN_COINS_MENU);
 }
 
 TEST(MainMenu, TheLadderIsPaidForOnce) {

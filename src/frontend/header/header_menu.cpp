@@ -75,8 +75,9 @@ void HeaderMenuListener::addCoinsButtonClicked() {
   StoreEntry::open();
 }
 
+// A second tap would stack a second copy of the same screen.
 void HeaderMenuListener::updateProfileButtonClicked() {
-  scene::instantiate("Menus/PlayerProfileMenu");
+  MenuManager::openOver("Menus/PlayerProfileMenu");
 }
 
 void HeaderMenuListener::freeCoinsButtonClicked() {
@@ -88,9 +89,10 @@ void HeaderMenuListener::moreGamesButtonClicked() {
 }
 
 void HeaderMenuListener::EarnCoinsMenu() {
-  scene::instantiate("Menus/EarnCoinsMenu");
+  // In place of every open page, not only the main menu: one left under it would stay within reach of the fingers
+  // through it, and through the main menu that its back button opens.
+  MenuManager::openAlone("Menus/EarnCoinsMenu");
   MenuManager::state = MenuState::EARN_COINS_MENU;
-  closeScreenTagged("MainMenu");
 }
 
 void HeaderMenuListener::settingsButtonClicked() {

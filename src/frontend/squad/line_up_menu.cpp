@@ -45,6 +45,8 @@ void PlayerLineUpManager::OnGameRefresh() {
   teamFlag->setSpriteName(ownCrest());
   showPercentage(*AverageTeamSkills, *averageLabel, squad::averageFitness());
   storeAverageAsPerformance();
+  // Back in its file as shown, also where that has gone since.
+  squad::save();
   GameConstants::unlockPlayers();
 }
 
@@ -92,6 +94,7 @@ void PlayerLineUpManager::selectedSubPlayer(Object& row) {
 }
 
 void PlayerLineUpManager::BackButtonClicked() {
+  OnGameRefresh();
   switch (panel_) {
     case Panel::Starters: return leave();
     case Panel::Substitutes: return showPanel(Panel::Starters);

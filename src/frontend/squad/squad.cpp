@@ -39,10 +39,6 @@ TeamManagement drawPlayer(int index) {
   return drawn;
 }
 
-void save() {
-  PlayerListStorage::plistSave(GameConstants::teamPlayerList);
-}
-
 }  // namespace
 
 void loadPlayerList() {
@@ -51,6 +47,10 @@ void loadPlayerList() {
   if (std::ssize(players) >= GameConstants::kSquadSize) return;
   for (int index = 0; index < GameConstants::kSquadSize; ++index) players.push_back(drawPlayer(index));
   save();
+}
+
+void save() {
+  PlayerListStorage::plistSave(GameConstants::teamPlayerList);
 }
 
 const TeamManagement& player(int index) {

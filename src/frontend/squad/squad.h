@@ -13,6 +13,7 @@ inline constexpr float kTiredUnder = 0.5F;
 /// From its file. A squad of fewer than fifteen, as on a first run, gets a new squad of fifteen drawn behind it.
 void loadPlayerList();
 const TeamManagement& player(int index);
+void save();
 
 /// The mean of his four skills, from 0 to 1.
 float fitness(const TeamManagement& player);

@@ -18,6 +18,7 @@
 #include "frontend/store/earn_coins_menu.h"
 #include "frontend/store/store_menu.h"
 #include "frontend/versus/versus_menu.h"
+#include "frontend/widgets/menu_widgets.h"
 #include "platform/scene/scene.h"
 
 namespace dunmarra {
@@ -48,6 +49,7 @@ void registerFrontend() {
   // The legacy screens know the versus screen by its earlier path.
   scene::registerTemplate("Menus/VersusMenu", buildVersusMenu);
   scene::registerTemplate("SubMenus/PlayerEfficiencyMenu", buildEfficiencyMenu);
+  scene::registerTemplate("SubMenus/WaitingBoard", buildWaitingBoard);
   registerMenuProps();
   registerLegacyScreens();
 }

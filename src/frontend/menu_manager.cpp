@@ -1,6 +1,5 @@
 #include "frontend/menu_manager.h"
 
-#include "frontend/first_run/build_team_menu.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/widget.h"
 #include "state/controller_script.h"
@@ -9,14 +8,12 @@
 namespace dunmarra {
 namespace {
 
-bool hasTeam() {
-  return ControllerScript::isPlayingFirstTime() || BuildTeamScript::finished;
-}
-
 /// Empty for a state that has no screen of its own.
 std::string_view screenOf(MenuState state) {
   switch (state) {
-    case MenuState::MAIN_MENU: return hasTeam() ? "Menus/MainMenu" : "Menus/BuildTeamMenu";
+    case MenuState::MAIN_MENU:  // Until the first main-menu visit, which marks the first play, this is the team
+                                // building.
+      return ControllerScript::isPlayingFirstTime() ? "Menus/MainMenu" : "Menus/BuildTeamMenu";
     case MenuState::LANGUAGE_MENU: return "Menus/LanguageSettings";
     case MenuState::PLAYER_CUSTOM_MENU: return "Menus/PlayerCustomizationMenu";
     case MenuState::PLAYER_GYM_MENU: return "Menus/PlayerGymMenu";

@@ -117,18 +117,18 @@ TEST(LookEditor, EveryCategoryIsTriedOnBoughtAndKept) {
   }
 }
 
-TEST(LookEditor, OnlyTheBackButtonKeepsAChange) {
+TEST(LookEditor, OnlyTheBackButtonKeepsAChangeBoughtOrNotAndAResetHoldsToTheEnd) {
   const LookKind& beards = lookKinds()[2];
   const struct {
     std::vector<std::string_view> taps;
     std::string_view stored;
   } cases[] = {
-      {{"4", "backButtonClicked"}, "Beard_2"},
+      {{"4", "backButtonClicked"}, "Beard_4"},
       {{"1", "cancelButtonClicked"}, "Beard_2"},
       {{"defaultResetButtonClicked", "cancelButtonClicked"}, "Beard_2"},
       {{"defaultResetButtonClicked"}, "Beard_2"},
       {{"1", "defaultResetButtonClicked", "backButtonClicked"}, ""},
-      {{"defaultResetButtonClicked", "1", "backButtonClicked"}, "Beard_1"},
+      {{"defaultResetButtonClicked", "1", "backButtonClicked"}, ""},
   };
   for (const auto& [taps, stored] : cases) {
     SCOPED_TRACE(testing::PrintToString(taps));

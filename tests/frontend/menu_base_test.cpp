@@ -9,6 +9,7 @@
 #include "frontend/widgets/menu_widgets.h"
 #include "platform/scene/clock.h"
 #include "platform/storage/prefs.h"
+#include "playtest/driver.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
 #include "state/map_progress.h"
@@ -73,6 +74,23 @@ TEST(Dialogs, AHandlerMayAskTheNextQuestion) {
   EXPECT_EQ(Opener::acted, 1);
 }
 
+TEST(Dialogs, AnAlertThatOnlyInformsShowsTheCoinWidgetAsTheLastOneLeftIt) {
+  const auto coinWidgetShows = [] {
+    const bool shown = scene::find<AlertDialogManager>()->coinWidget->active();
+    scene::find<AlertDialogManager>()->closeButtonClicked();
+    test::tick();
+    return shown;
+  };
+  dialogs::askToPay("restart?", 100, addOpener().action());
+  EXPECT_TRUE(coinWidgetShows());
+  dialogs::alertKeepingCoinWidget("unlock at level 8");
+  EXPECT_TRUE(coinWidgetShows());
+  dialogs::alert("sure?");
+  EXPECT_FALSE(coinWidgetShows());
+  dialogs::alertKeepingCoinWidget("unlock at level 8");
+  EXPECT_FALSE(coinWidgetShows());
+}
+
 TEST(Dialogs, AFeeBeyondTheBalanceLeadsToTheStoreInstead) {
   blank("Menus/StoreMenu", "StoreMenu");
   GameConstants::updateCoins(120);
@@ -120,7 +138,7 @@ TEST(Header, FollowsAPurchaseAndOffersNoWayOutOfAMatch) {
   scene::registerScene("Football_Match", [] { scene::instantiate("SubMenus/Header"); });
   test::loadScene("Football_Match");
   HeaderMenuListener& header = *HeaderMenuListener::find();
-  EXPECT_FALSE(header.homeButton->active() || header.earnCoinsButton->active() || header.profileButton->running());
+  EXPECT_FALSE(header.homeButton->active() || header.navigation->active() || header.profileButton->running());
   EXPECT_EQ(header.levelNumber->text(), " 0");
 
   map_progress::completeLevel(1, 1);
@@ -159,6 +177,31 @@ TEST(MenuWidgets, ACountingLabelAddsOneAFrameAndBouncesAtItsTarget) {
   test::wait(2);
   EXPECT_EQ(label.text(), "100");
   EXPECT_EQ(object.localScale(), Vec3{1});
+}
+
+TEST(MenuWidgets, TheWaitingBoardsGrassRunsInGameTimeAndItsDialFollowsTheBarInGreen) {
+  Object& board = scene::instantiate("SubMenus/WaitingBoard");
+  test::tick();
+  const auto& dial = *board.get<CircularProgressBar>();
+  EXPECT_EQ(dial.child->color, rgb(0x00FF00));
+  EXPECT_FLOAT_EQ(dial.child->fillAmount(), dial.parent->fillAmount());
+  dial.parent->setFillAmount(0.3F);
+  test::tick();
+  EXPECT_FLOAT_EQ(dial.child->fillAmount(), 0.3F);
+
+  const auto& grass = *scene::find<Scroll>();
+  const float start = grass._mat->textureOffset.x;
+  test::wait(1);
+  EXPECT_NEAR(grass._mat->textureOffset.x, start - grass.speed, 0.02F);
+  EXPECT_EQ(grass._mat->textureOffset.y, 0);
+  clock::setTimeScale(0);
+  const float paused = grass._mat->textureOffset.x;
+  test::wait(1);
+  EXPECT_NEAR(grass._mat->textureOffset.x, paused, 0.01F);
+
+  playtest::tap("closeScreen");
+  test::tick();
+  EXPECT_FALSE(scene::isOpen("SubMenus/WaitingBoard"));
 }
 
 TEST(Achievements, AnUnlockRaisesTheLevelAndTheCountAndIsSaved) {

@@ -1,5 +1,7 @@
 #include "frontend/squad/squad.h"
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "art/footballer/kits.h"
@@ -82,13 +84,31 @@ TEST(LineUp, OnlyTheFirstFiveTiredStartersAreMarked) {
   EXPECT_EQ(lineUp.object().get<SubstitutePlayersList>()->subPlayers[0].percentage->text(), "67%");
 }
 
-TEST(LineUp, TheAverageBecomesThePerformanceUnlessThatWasPaidFor) {
+TEST(LineUp, ASquadOfFewerThanFifteenGetsFifteenMoreBehindIt) {
+  for (const size_t kept : {0U, 3U, 14U, 15U, 20U}) {
+    GameConstants::teamPlayerList.assign(kept, {"99", "Kept", 1, 2, 3, 4});
+    PlayerListStorage::plistSave(GameConstants::teamPlayerList);
+    openLineUp().closeScreen();
+    const auto& squad = GameConstants::teamPlayerList;
+    ASSERT_EQ(squad.size(), kept < 15 ? kept + 15 : kept) << kept;
+    for (size_t index = 0; index < squad.size(); ++index) {
+      EXPECT_EQ(squad[index].PlayerName == "Kept", index < kept) << kept << " kept, at " << index;
+    }
+    if (kept < 15) {
+      EXPECT_EQ(squad[kept].PlayerName, ControllerScript::getArrayOfPlayers.at(0));
+    }
+  }
+}
+
+TEST(LineUp, TheAverageBecomesThePerformanceAsAFraction) {
   storeSquad();
   EXPECT_EQ(openLineUp().averageLabel->text(), "55%");
   EXPECT_FLOAT_EQ(stored::kPerformance.get(), 0.55F);
-  stored::kPerformance.set(10.55F);
+  stored::kPerformance.set(10.5F);
   openLineUp();
-  EXPECT_FLOAT_EQ(stored::kPerformance.get(), 10.55F);
+  EXPECT_FLOAT_EQ(stored::kPerformance.get(), 0.55F);
+  EXPECT_EQ(open<playerCustomizationSelectionmenu>("Menus/PlayerCustomizationMenu").performance.value->text(), "0.55%");
+  EXPECT_EQ(open<PlayerGymMenuScript>("Menus/PlayerGymMenu").strength.value->text(), "0.55");
 }
 
 TEST(LineUp, ADecidedMatchTiresTheStartersOnce) {
@@ -121,15 +141,43 @@ TEST(LineUp, AfterAMatchBackLeadsToTheEndOfItsMode) {
   }
 }
 
-TEST(SkillsPanel, EveryChargeGivesItsUpgradeUntilNoneIsLeft) {
+TEST(SkillsPanel, APackRaisesEverySkillUpTo90AndIsFreeOnlyWhenAllAreAbove) {
   storeSquad({{12, {85, 90, 91, 70}}});
   auto& skills = openSkillsOf(12);
   skills.upgradePack();
   EXPECT_THAT(storedSkills(12), ElementsAre(95, 100, 91, 80));
-  for (int tap = 0; tap < 3; ++tap) skills.upgradePack();
-  EXPECT_THAT(storedSkills(12), ElementsAre(95, 100, 91, 90));
-  EXPECT_EQ(GameConstants::getCoins(), 160);
-  EXPECT_FALSE(skills.upgradeButton->activeSelf());
+  EXPECT_EQ(skills.agression.points->text(), "85") << "shown as he was until the squad is read afresh";
+  test::wait(0.5F);
+  EXPECT_EQ(skills.agression.points->text(), "95");
+
+  skills.upgradePack();
+  test::wait(0.5F);
+  EXPECT_FALSE(skills.upgradeButton->activeSelf()) << "no skill is under 90";
+  skills.upgradePack();
+  EXPECT_THAT(storedSkills(12), ElementsAre(95, 100, 91, 100)) << "90 takes a pack still";
+  skills.upgradePack();
+  EXPECT_THAT(storedSkills(12), ElementsAre(95, 100, 91, 100));
+  EXPECT_EQ(GameConstants::getCoins(), 140);
+
+  GameConstants::updateCoins(19);
+  skills.upgradePack();
+  EXPECT_EQ(GameConstants::neededCoins, 1) << "short of coins, even for a player who needs no pack";
+}
+
+TEST(SkillsPanel, ASwapReturnsToTheStartersInGameTimeAndASecondTapCannotUndoIt) {
+  storeSquad({{12, {90, 90, 90, 90}}});
+  auto& skills = openSkillsOf(12);
+  auto& lineUp = *skills.object().get<PlayerLineUpManager>();
+  clock::setTimeScale(0.5F);
+  skills.substitutePlayer();
+  skills.substitutePlayer();
+  test::wait(1);
+  EXPECT_TRUE(lineUp.PlayerSkillManager->activeSelf()) << "0.5 s of game time";
+  test::wait(1);
+  EXPECT_TRUE(lineUp.lineUpManager->activeSelf());
+  EXPECT_EQ(lineUp.managerAdvice->key(), "substitution successfull");
+  EXPECT_THAT(storedSkills(0), ElementsAre(90, 90, 90, 90));
+  EXPECT_THAT(storedSkills(12), ElementsAre(55, 55, 55, 55));
 }
 
 TEST(LineUp, TheTiredSquadAndItsPerformanceAreSavedTogether) {
@@ -192,7 +240,6 @@ TEST(Versus, OtherModesShowTheirOwnOpponent) {
   auto& cup = openVersus(Mode::WORLDCUP, FineMode::WCKNOCKOUTS);
   EXPECT_EQ(cup.team2Flag->spriteName(), "BAR");
   EXPECT_FALSE(cup.PlayerChangeButtons->active());
-  EXPECT_FALSE(cup.myPlayerPanel->active());
 
   GameConstants::MapLevelNo = 14;
   auto& level = openVersus(Mode::MAP, FineMode::MAP);
@@ -201,22 +248,51 @@ TEST(Versus, OtherModesShowTheirOwnOpponent) {
   EXPECT_EQ(GameConstants::ENEMY_ATTACK_VALUE, 85) << "the strengths of team 2";
 }
 
-TEST(Versus, TheOpponentsWearTheirCrestsShirtInEveryMode) {
+TEST(Versus, EveryOpeningChoosesTheOpponentAfresh) {
+  auto& quick = openVersus(Mode::QUICK_MATCH, FineMode::QUICK_MATCH);
+  quick.buttonDownClicked();
+  quick.closeScreen();
+  EXPECT_EQ(openVersus(Mode::QUICK_MATCH, FineMode::QUICK_MATCH).playerNum, 8);
+
+  std::set<int> daily;
+  for (int opening = 0; opening < 40; ++opening) {
+    daily.insert(openVersus(Mode::DAILY_CHALLENGE, FineMode::DAILY_CHALLENGE).playerNum);
+  }
+  EXPECT_GT(daily.size(), 1U);
+  EXPECT_GE(*daily.begin(), 1);
+  EXPECT_LE(*daily.rbegin(), 12);
+}
+
+TEST(Versus, TheOpponentsWearTheShirtOfTheirNumberUpTo10) {
   stored::kKitShirt.set(3);
   openVersus(Mode::QUICK_MATCH, FineMode::QUICK_MATCH);
   EXPECT_EQ(art::opponentKit().shirt->texture, art::shirtTexture(8));
 
   ControllerScript::team2 = 7;
   EXPECT_EQ(openVersus(Mode::LEAGUE, FineMode::LEAGUE).team2Flag->spriteName(), "LCS");
-  EXPECT_EQ(art::opponentKit().shirt->texture, art::shirtTexture(8));
+  EXPECT_EQ(art::opponentKit().shirt->texture, art::shirtTexture(7));
 
   ControllerScript::team2 = 0;
-  EXPECT_EQ(openVersus(Mode::WORLDCUP, FineMode::WORLDCUP).RankLabel->text(), "12");
-  EXPECT_EQ(art::opponentKit().shirt->texture, art::shirtTexture(1));
+  EXPECT_EQ(openVersus(Mode::WORLDCUP, FineMode::WORLDCUP).RankLabel->text(), "0");
+  EXPECT_EQ(art::opponentKit().shirt->texture, nullptr) << "no shirt is numbered 0";
 
+  ControllerScript::team2 = 11;
   GameConstants::MapLevelNo = 24;
   openVersus(Mode::MAP, FineMode::MAP);
-  EXPECT_EQ(art::opponentKit().shirt->texture, art::shirtTexture(12));
+  EXPECT_EQ(art::opponentKit().shirt->texture, art::shirtTexture(12)) << "the level's shirt, 24 being 12";
+
+  ControllerScript::team2 = 3;
+  openVersus(Mode::SUDDEN_DEATH, FineMode::SUDDEN_DEATH);
+  EXPECT_NE(art::opponentKit().shirt->texture, art::shirtTexture(3)) << "never the own shirt";
+}
+
+TEST(Versus, BackInTheTrainingModeStaysPut) {
+  auto& versus = openVersus(Mode::TUTORIAL, FineMode::NONE);
+  EXPECT_EQ(versus.playerNum, 8);
+  versus.backButtonClicked();
+  test::tick();
+  EXPECT_TRUE(scene::isOpen("SubMenus/VersusMenu3d"));
+  EXPECT_FALSE(scene::isOpen("Menus/MainMenu"));
 }
 
 TEST(Versus, AnOpponentCanBeBought) {
@@ -249,6 +325,30 @@ TEST(Customization, NineStepsReachTheTopFor930Coins) {
   EXPECT_EQ(menu.performance.value->text(), "90.5%");
   EXPECT_EQ(GameConstants::getCoins(), 2000 - 930);
   EXPECT_FALSE(menu.performance.price->object().active());
+}
+
+TEST(Customization, TheTeamArrowsStepByOneRoundElevenClubsAndEachPressEndsTheCompetitions) {
+  struct Case {
+    int stored;
+    const char* storedCode;
+    bool down;
+    int number;
+    const char* code;
+  };
+  for (const Case& press : {Case{11, "NPL", true, 1, "DTN"}, Case{1, "DTN", false, 11, "NPL"},
+                            Case{0, "DTN", true, 1, "DTN"}, Case{5, "BAR", false, 4, "MNO"}}) {
+    SCOPED_TRACE(press.stored);
+    prefs::setInt("mySelectedTeam", press.stored);
+    prefs::setString("myteamName", press.storedCode);
+    GameConstants::koUnlock(1);
+    auto& menu = open<playerCustomizationSelectionmenu>("Menus/PlayerCustomizationMenu");
+    press.down ? menu.downTeamClicked() : menu.upTeamClicked();
+    EXPECT_EQ(prefs::getInt("mySelectedTeam"), press.number);
+    EXPECT_EQ(prefs::getString("myteamName"), press.code);
+    EXPECT_EQ(prefs::getString("clubName"), press.code);
+    EXPECT_EQ(GameConstants::isKO_Unlocked(), 0);
+    menu.closeScreen();
+  }
 }
 
 TEST(Customization, StoredNumbersOutOfRangeShowTheDefault) {

@@ -154,15 +154,18 @@ TEST(Text, CapitalsCoverTheLanguagesOfTheGame) {
   EXPECT_EQ(text::capitals("Fußball, cœur, año, più ÷ ёж Я 足球"), "FUSSBALL, CŒUR, AÑO, PIÙ ÷ ЁЖ Я 足球");
 }
 
-TEST(Typewriter, TypesWhileTheGameIsPausedAndStartsOverForANewText) {
+TEST(Typewriter, TypesWhileTheGameIsPausedAndStartsOverOnlyWhenRestarted) {
   auto& label = add<Label>(newLayer(), "Привет", TextStyle{});
-  const auto& typewriter = label.object().add<Typewriter>(6);
+  auto& typewriter = label.object().add<Typewriter>(6);
   clock::setTimeScale(0);
   test::wait(0.9F);
   EXPECT_FALSE(typewriter.finished());
   test::wait(0.2F);
   EXPECT_TRUE(typewriter.finished());
   label.setText("Да");
+  test::tick();
+  EXPECT_TRUE(typewriter.finished()) << "it goes on from the letter that it had reached";
+  typewriter.restart();
   test::tick();
   EXPECT_FALSE(typewriter.finished());
 }

@@ -75,7 +75,7 @@ void LeaguaeMatchEndMenuManager::nextMatchButtonClicked() {
 
 void LeaguaeMatchEndMenuManager::restartButtonClicked() {
   static_assert(Game::coinsToRestartKnockoutMatch == 100, "the message names the price");
-  dialogs::alert("100 coins will be deduct ");
+  dialogs::alertKeepingCoinWidget("100 coins will be deduct ");
 }
 
 void LeaguaeMatchEndMenuManager::AlertDialogConfirmButtonClicked() {

@@ -66,7 +66,7 @@ void BridgeMapListener::OnLevelReached(int level) {
 void BridgeMapListener::worldCupButtonClicked() {
   const int level = map_progress::highestOpenLevel();
   log::debug("current Level is:{}", level);
-  if (level < kWorldCupLevel) return dialogs::alert(kWorldCupLocked);
+  if (level < kWorldCupLevel) return dialogs::alertKeepingCoinWidget(kWorldCupLocked);
 
   GameConstants::mode = GameConstants::GameMode::WORLDCUP;
   GameModeManager::mode = GameModeManager::GameMode::WORLDCUP;

@@ -1,6 +1,7 @@
 #include "competitions/shared/widgets.h"
 #include "competitions/world_cup/cup_rules.h"
 #include "competitions/world_cup/group_stage_menu.h"
+#include "frontend/main_menu/main_menu.h"
 
 namespace dunmarra {
 namespace {
@@ -34,6 +35,7 @@ void addProgress(ui::Widget& parent, wcGroupStage& menu) {
 
 void buildGroupStage(Object& root) {
   auto& menu = root.add<wcGroupStage>();
+  root.add<BackKeyQuits>();
   const Page screen = page(root, {.title = "World cup", .back = HANDLER(menu, backButtonClicked)});
 
   auto& content = ui::column(screen.body, {.width = kBoardSize.x, .gap = kSpaceM});

@@ -58,9 +58,9 @@ void PlayerAchievementsMenu::backButtonClicked() {
 }
 
 void PlayerAchievementsMenu::progressBarHelpButton() {
-  dialogs::alert(
+  dialogs::alertKeepingCoinWidget(
       "Progress tracker lets you find out your over all progress. * 1 Star rewarded when your win percentage is 30%. "
-      "** 2 Stars are rewarded for 50%.  *** 3 Stars for 90%");
+      "** 2 Stars are rewarded for 50%.  *** 3 Stars for 100%");
 }
 
 void PlayerProgressSubmenuManager::onCreate() {
@@ -68,7 +68,8 @@ void PlayerProgressSubmenuManager::onCreate() {
   const int played = ControllerScript::totalNumberOfMatchesPlayed();
   const int64_t percent = played > 0 ? won * 100 / played : 0;
   winPercentageLabel->setText(fmt::format("{}%", percent));
-  starsSprite->setSpriteName(starsFor(percent));
+  // More wins than matches can only come of counters that disagree: the stars then stay as they are.
+  if (percent <= 100) starsSprite->setSpriteName(starsFor(percent));
 }
 
 }  // namespace dunmarra

@@ -18,9 +18,9 @@ void open(std::string_view description, Action onOk) {
 }
 
 void openAlert(std::string_view message, std::string coinText, Action onOk) {
-  AlertDialogManager::enableCloseButton = true;
   AlertDialogManager::shouldShowCoinWidget = !coinText.empty();
   AlertDialogManager::coinText = std::move(coinText);
+  AlertDialogManager::enableCloseButton = true;
   open<AlertDialogManager>(message, std::move(onOk));
 }
 
@@ -36,6 +36,11 @@ Action afterCharging(int price, const char* shortTitle, Action onPaid) {
 
 void alert(std::string_view message, Action onOk) {
   openAlert(message, "", std::move(onOk));
+}
+
+void alertKeepingCoinWidget(std::string_view message) {
+  AlertDialogManager::enableCloseButton = true;
+  open<AlertDialogManager>(message, {});
 }
 
 bool charge(int price, std::string_view shortTitle) {

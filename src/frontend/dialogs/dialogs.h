@@ -15,6 +15,8 @@ using Action = sigc::slot<void()>;
 
 /// A message with an OK and a close button.
 void alert(std::string_view message, Action onOk = {});
+/// The same, for a message that only informs: the coin widget shows, or not, as the last alert left it.
+void alertKeepingCoinWidget(std::string_view message);
 
 /// Takes the price and refreshes the header. Where the balance is short it takes nothing, opens the
 /// insufficient-coins dialog under that title and gives false.

@@ -59,11 +59,13 @@ void addProgress(ui::Widget& layer, BuildTeamScript& script) {
 }
 
 void addSpeech(ui::Widget& layer, BuildTeamScript& script) {
+  // A tap anywhere speaks to the manager, also while his speech is hidden.
   auto& everywhere = ui::group(layer, kOverParent);
   everywhere.object().add<ui::Button>(ui::ButtonOptions{.tap = HANDLER(script, hidemanager), .key = input::Key::Enter});
-  script.bg = everywhere.object();
+  auto& background = ui::group(everywhere, kOverParent);
+  script.bg = background.object();
 
-  const Speech speech = speechBubble(everywhere, "", 600, 34);
+  const Speech speech = speechBubble(background, "", 600, 34);
   speech.bubble.layout.offset = kBesideManager;
   script.dialogBox = speech.bubble.object();
   script.advice = speech.words;
@@ -92,8 +94,9 @@ void buildBuildTeamMenu(Object& root) {
   const ui::Layout standing{.width = 440, .height = 550, .offset = {-330, 50}};
   script.TeamManager = ui::add<ui::Sprite>(screen.layer, "manager", standing).object();
   addSpeech(screen.layer, script);
-  addBuildOffer(screen.layer, script);
   addProgress(screen.layer, script);
+  // Over the build's progress, as a tap meanwhile offers the build again.
+  addBuildOffer(screen.layer, script);
 }
 
 }  // namespace dunmarra

@@ -43,7 +43,6 @@ void BuildTeamScript::onStart() {
 void BuildTeamScript::hidemanager() {
   if (buildProgressBar->value() >= 1) {
     log::debug("destroy");
-    finished = true;
     // First, so that the next screen finds it.
     if (header_) header_->setActive(true);
     replaceWith("Menus/PlayerCustomizationMenu");

@@ -7,9 +7,6 @@ namespace dunmarra {
 /// The first screen of a fresh installation: the manager says hello, a team is built, and customization follows.
 class BuildTeamScript : public Component {
  public:
-  /// True once the team is built. The first run counts as played only a screen later.
-  static inline bool finished = false;
-
   void onStart() override;
 
   /// A tap on the manager's speech.
@@ -17,7 +14,7 @@ class BuildTeamScript : public Component {
   void buildTeamButtonCLicked();
 
   Handle<Object> TeamManager;
-  /// Takes the taps, and holds `dialogBox`.
+  /// Holds `dialogBox`.
   Handle<Object> bg;
   Handle<Object> dialogBox;
   Handle<ui::Label> advice;

@@ -52,8 +52,7 @@ void buildHeader(Object& root) {
   auto& navigation = ui::row(bar, {.gap = kSpaceS});
   header.navigation = navigation.object();
   iconButton(navigation, "settings", HANDLER(header, settingsButtonClicked));
-  // These two take turns in one place, so that the others keep theirs.
-  header.earnCoinsButton = iconButton(navigation, "gift", HANDLER(header, EarnCoinsMenu)).object;
+  iconButton(navigation, "gift", HANDLER(header, EarnCoinsMenu));
   header.homeButton = iconButton(navigation, "home", HANDLER(header, homeButtonClicked)).object;
 }
 

@@ -32,7 +32,8 @@ void HeaderMenuListener::refresh() {
 void HeaderMenuListener::onCreate() {
   PluginCallBackManager::rewardPaid.connect(sigc::mem_fun(*this, &HeaderMenuListener::updateCoins));
 
-  // Leaving a match by the header would skip its end screen, and with it the prize and the table.
+  // Leaving a match by the header would skip its end screen, and with it the prize and the table. The profile leads
+  // on to the customization screen, whose back button leaves the scene.
   const bool inMenus = scene::name() == "MainMenuScene";
   navigation->setActive(inMenus);
   profileButton->setEnabled(inMenus);
@@ -43,8 +44,6 @@ void HeaderMenuListener::onStart() {
 }
 
 void HeaderMenuListener::onLateFrame() {
-  // The earn-coins screen takes the main menu's place, and no other screen's.
-  earnCoinsButton->setActive(scene::findWithTag("MainMenu") != nullptr);
   showHomeButton();
 }
 
@@ -76,9 +75,8 @@ void HeaderMenuListener::addCoinsButtonClicked() {
   StoreEntry::open();
 }
 
+// A second tap would stack a second copy of the same screen.
 void HeaderMenuListener::updateProfileButtonClicked() {
-  // Neither can be brought to the front once the other covers it.
-  closeScreenTagged("StoreMenu");
   MenuManager::openOver("Menus/PlayerProfileMenu");
 }
 
@@ -91,6 +89,8 @@ void HeaderMenuListener::moreGamesButtonClicked() {
 }
 
 void HeaderMenuListener::EarnCoinsMenu() {
+  // In place of every open page, not only the main menu: one left under it would stay within reach of the fingers
+  // through it, and through the main menu that its back button opens.
   MenuManager::openAlone("Menus/EarnCoinsMenu");
   MenuManager::state = MenuState::EARN_COINS_MENU;
 }

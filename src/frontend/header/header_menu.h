@@ -41,7 +41,6 @@ class HeaderMenuListener : public Component {
   /// Only in a layout that lets the name be edited.
   Handle<ui::Sprite> saveName;
   Handle<ui::Button> profileButton;
-  Handle<Object> earnCoinsButton;
   Handle<Object> homeButton;
   /// The buttons that can lead out of the scene.
   Handle<Object> navigation;

@@ -36,7 +36,6 @@ void CompetitionGate::KOUnlockMethodCalled() {
   GameConstants::koUnlock(1);
   GameConstants::mode = GameConstants::GameMode::SUDDEN_DEATH;
   GameModeManager::mode = GameModeManager::GameMode::SUDDEN_DEATH;
-  MenuManager::state = MenuState::SUDDEN_DEATH_MENU;
   replaceWith("Menus/SuddenDeathTournament");
 }
 
@@ -52,7 +51,6 @@ void CompetitionGate::enterLeague() {
   GameConstants::leaguaeUnlock(1);
   GameConstants::mode = GameConstants::GameMode::LEAGUE;
   GameModeManager::mode = GameModeManager::GameMode::LEAGUE;
-  MenuManager::state = MenuState::LEAGUAE_MENU;
   replaceWith("Menus/LeaguaeLevelsMenu");
 }
 

@@ -22,7 +22,7 @@ DailyChallenge::DailyChallenge()
 
 std::optional<std::chrono::seconds> DailyChallenge::timeLeft(calendar::DateTime now) const {
   if (stored::kChallengeOffered.isOn() || now - oldDate_ >= kInterval) return std::nullopt;
-  return std::max(nextDate_ - now, std::chrono::seconds{0});
+  return std::chrono::duration_cast<std::chrono::seconds>(nextDate_ - now);
 }
 
 void DailyChallenge::accept(calendar::DateTime now) {

@@ -64,18 +64,11 @@ void addPlayer(ui::Widget& parent, MainMenuListener& menu) {
       ui::group(column, {.width = kFill, .height = kFill, .padding = {-kSpaceL, -kSpaceXL, -kSpaceL, -kSpaceS}});
   ownPlayerView(stage, {.width = kFill, .height = kFill});
 
-  auto& plate = box(column, rounded(kPanelBox, 16),
-                    {.width = kFill, .height = kTouchSize, .flow = ui::Flow::Row, .gap = kSpaceS, .padding = {12, 0}});
-  plate.object().add<ui::Button>(ui::ButtonOptions{.tap = HANDLER(menu, profileButtonClicked)});
-  icon(plate, "profile", 30, kLime);
-  menu.playerName = text(plate, "Your name", wrapping(sized(kFigure, 26)), {.width = kFill, .height = kFill});
-  icon(plate, "edit", 24, kMuted);
-
   auto& tools = ui::row(column, {.width = kFill, .gap = kSpaceS});
   iconButton(tools, "stats", HANDLER(menu, OpenPlayerAchievementMenu), {.width = kFill});
   iconButton(tools, "language", HANDLER(menu, languageButtonClicked), {.width = kFill});
   menu.rateButton = iconButton(tools, "like", HANDLER(menu, RateUsButtonClicked), {.width = kFill}).object;
-  iconButton(tools, "quit", HANDLER(menu, exitButton), {.width = kFill, .key = input::Key::Escape});
+  iconButton(tools, "quit", HANDLER(menu, exitButton), {.width = kFill});
 }
 
 void addQuickMatch(ui::Widget& parent, MainMenuListener& menu) {
@@ -142,6 +135,7 @@ void addTiles(ui::Widget& parent, MainMenuListener& menu) {
 void buildMainMenu(Object& root) {
   root.setTag("MainMenu");
   auto& menu = root.add<MainMenuListener>();
+  root.add<BackKeyQuits>();
   shadeStands(root.addChild("Shade").add<ui::Layer>());
   const Page screen = page(root, {.backdrop = Backdrop::Clear});
   screen.layer.object().setTag("mainmenu");

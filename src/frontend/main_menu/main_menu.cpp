@@ -2,10 +2,10 @@
 
 #include "ads/ads.h"
 #include "frontend/menu_manager.h"
-#include "frontend/profile/profile_menu.h"
 #include "frontend/store/store_entry.h"
 #include "platform/base/log.h"
 #include "platform/engine.h"
+#include "platform/input/input.h"
 #include "platform/services/installed_apps.h"
 #include "platform/services/links.h"
 #include "platform/storage/prefs.h"
@@ -44,7 +44,6 @@ void MainMenuListener::onCreate() {
   ControllerScript::playedFirstTime();
   GameConstants::loadMySelectedTeam();
 
-  if (const std::string name = UserProfileData::givenName(); !name.empty()) playerName->setText(name);
   showTimeLeft(challenge_.timeLeft(calendar::now()));
   ladderFee->setActive(GameConstants::isKO_Unlocked() != 1);
   worldCupFee->setActive(GameConstants::isWC_Unlocked() != 1);
@@ -67,10 +66,10 @@ void MainMenuListener::showTimeLeft(std::optional<std::chrono::seconds> left) {
   dailyChallengeButton->setEnabled(!left);
   if (!left) return remainingTime->setKey("New challenge available");
 
-  const std::chrono::hh_mm_ss time(*left);
-  remainingTime->setKey("Time Left: {}:{}:{}",
-                        {std::to_string(time.hours().count()), std::to_string(time.minutes().count()),
-                         std::to_string(time.seconds().count())});
+  // The parts of the span, as a clock shows them: whole days are not among them.
+  const int64_t seconds = left->count();
+  remainingTime->setKey("Time Left: {}:{}:{}", {std::to_string(seconds / 3600 % 24), std::to_string(seconds / 60 % 60),
+                                                std::to_string(seconds % 60)});
 }
 
 // Modes
@@ -129,10 +128,6 @@ void MainMenuListener::settingsButtonClicked() {
   MenuManager::openOver("SubMenus/SettingsMenu");
 }
 
-void MainMenuListener::profileButtonClicked() {
-  MenuManager::openOver("Menus/PlayerProfileMenu");
-}
-
 void MainMenuListener::languageButtonClicked() {
   replaceWith("Menus/LanguageSettings");
 }
@@ -173,6 +168,10 @@ void MainMenuListener::OpenFacebookPage() {
   const bool openedInApp =
       checkPackageAppIsPresent("com.facebook.katana") && links::open(settings::text("links.socialApp"));
   if (!openedInApp) links::open(socialLink());
+}
+
+void BackKeyQuits::onFrame() {
+  if (input::keyPressed(input::Key::Escape)) engine::requestQuit();
 }
 
 bool MainMenuListener::checkPackageAppIsPresent(std::string_view name) {

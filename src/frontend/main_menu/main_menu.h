@@ -29,7 +29,6 @@ class MainMenuListener : public CompetitionGate {
   void EditPlayerButtonClicked();
   void PlayerGymButtonClicked();
   void settingsButtonClicked();
-  void profileButtonClicked();
   void languageButtonClicked();
   void playerProgressButtonClicked();
   void OpenPlayerAchievementMenu();
@@ -52,8 +51,6 @@ class MainMenuListener : public CompetitionGate {
   void ClearAllPlayerPreference() { ResetEverything(); }
   void AdsCoins();
 
-  /// Keeps the layout's text until the user has given a name.
-  Handle<ui::Label> playerName;
   Handle<ui::Label> remainingTime;
   Handle<ui::Button> dailyChallengeButton;
   /// Shown until the fee is paid.
@@ -71,6 +68,13 @@ class MainMenuListener : public CompetitionGate {
 
   DailyChallenge challenge_;
   std::optional<std::chrono::seconds> shownTimeLeft_;
+};
+
+/// The device's back key quits the game from the main menu, and from the world cup's group stage, which keeps the main
+/// menu's rule.
+class BackKeyQuits : public Component {
+ public:
+  void onFrame() override;
 };
 
 void buildMainMenu(Object& root);

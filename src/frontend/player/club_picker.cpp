@@ -1,6 +1,5 @@
 #include "frontend/player/club_picker.h"
 
-#include "frontend/header/header_menu.h"
 #include "platform/scene/tween.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
@@ -11,24 +10,18 @@ namespace {
 constexpr int kFirstNumber = 1;
 constexpr int kLastNumber = std::ssize(kTeamCodes) - 1;
 
-int step(int number, Arrow arrow) {
-  if (arrow == Arrow::Down) return number >= kLastNumber ? kFirstNumber : number + 1;
-  return number <= kFirstNumber ? kLastNumber : number - 1;
-}
-
 }  // namespace
 
-void loadOwnClub() {
+void loadOwnClub(std::string_view firstCode) {
   GameConstants::loadMySelectedTeam();
   if (!ControllerScript::team1Name.empty()) return;
-  ControllerScript::team1Name = kTeamCodes.front();
+  ControllerScript::team1Name = firstCode;
   GameConstants::saveMySelectedTeam();
-  HeaderMenuListener::refresh();
 }
 
-int nextNumber(int number, Arrow arrow, std::string (*codeOf)(int number)) {
-  const int next = step(number, arrow);
-  return codeOf(next) == ControllerScript::team1Name ? step(next, arrow) : next;
+int nextNumber(int number, Arrow arrow) {
+  if (arrow == Arrow::Down) return number >= kLastNumber ? kFirstNumber : number + 1;
+  return number <= kFirstNumber ? kLastNumber : number - 1;
 }
 
 void popCrest(Object& crest, Arrow arrow) {

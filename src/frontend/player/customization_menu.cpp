@@ -57,19 +57,19 @@ void Menu::onStart() {
   MenuManager::state = MenuState::PLAYER_CUSTOM_MENU;
   LookEditorState::customMenuState = LookCategory::MAIN_CUSTOMMENU_STATE;
 
-  club_picker::loadOwnClub();
+  club_picker::loadOwnClub(kTeamCodes.front());
   showTeam();
   showWornKit();
   GameConstants::loadAllPlayerGymValues();
   performance.show(GameConstants::PLAYER_PERFORMANCE_VALUE);
-  okButtonClicked();
+  showMainPanel();
 }
 
 // The team
 
 void Menu::changeTeam(club_picker::Arrow arrow) {
   const Transaction change;
-  ControllerScript::team1 = club_picker::nextNumber(ControllerScript::team1, arrow, codeOfTeam);
+  ControllerScript::team1 = club_picker::nextNumber(ControllerScript::team1, arrow);
   ControllerScript::team1Name = codeOfTeam(ControllerScript::team1);
   GameConstants::saveMySelectedTeam();
   GameConstants::resetTournaments();
@@ -77,7 +77,6 @@ void Menu::changeTeam(club_picker::Arrow arrow) {
 
   showTeam();
   club_picker::popCrest(team1Logo->object(), arrow);
-  HeaderMenuListener::refresh();
 }
 
 void Menu::showTeam() {
@@ -174,6 +173,10 @@ void Menu::UnlockButton() {
 
 void Menu::okButtonClicked() {
   customMenuState = customPlayerMenuState::NONE;
+  showMainPanel();
+}
+
+void Menu::showMainPanel() {
   mainWidget->setActive(true);
   editWidget->setActive(false);
 }
@@ -182,7 +185,7 @@ void Menu::backButtonClicked() {
   ControllerScript::playedFirstTime();
   HeaderMenuListener::refresh();
   if (editWidget->activeSelf()) {
-    okButtonClicked();
+    showMainPanel();
   } else {
     leave();
   }

@@ -65,6 +65,7 @@ class playerCustomizationSelectionmenu : public Component {
  private:
   void changeTeam(club_picker::Arrow arrow);
   void showTeam();
+  void showMainPanel();
   void showWornKit();
   void openGrid(customPlayerMenuState grid);
   void RefreshLocks();

@@ -19,8 +19,8 @@ int stepPrice(float points) {
 }  // namespace
 
 void StepGauge::show(float points) {
-  // To one decimal: the squad's average, which the points start from, has five.
-  value->setText(fmt::format("{:g}{}", std::round(points * 10) / 10, unit));
+  // As stored: after a line-up visit that is the squad's average as a fraction, such as 0.55.
+  value->setText(fmt::format("{}{}", points, unit));
   current->setValue(points / kFullPoints);
 
   const bool forSale = points < kNoStepFrom;

@@ -1,7 +1,5 @@
 #include "frontend/profile/profile_menu.h"
 
-#include <utility>
-
 #include "frontend/header/header_menu.h"
 #include "frontend/menu_manager.h"
 #include "platform/base/log.h"
@@ -16,11 +14,8 @@ namespace {
 
 /// Long enough to read "updated".
 constexpr float kLeaveSeconds = 2;
-
-void storeOwnTeamCode(std::string_view code) {
-  ControllerScript::team1Name = code;
-  GameConstants::saveMySelectedTeam();
-}
+/// The own team's code where none has been chosen yet.
+constexpr std::string_view kFirstCode = "USA";
 
 }  // namespace
 
@@ -30,18 +25,27 @@ std::string UserProfileData::givenName() {
 }
 
 void UserProfileData::onCreate() {
-  club_picker::loadOwnClub();
+  GameConstants::loadMySelectedTeam();
   indexOfTeam1_ = ControllerScript::team1;
-  showClub(ControllerScript::team1Name);
+  showClub(GameConstants::getClubName());
 
-  if (GameConstants::getPlayerName().empty()) closeBtn->destroy();
-  nameLabel->setText(givenName());
-  ageLabel->setText(GameConstants::getPlayerAge());
+  if (GameConstants::getPlayerName().empty()) {
+    closeBtn->destroy();
+  } else {
+    nameLabel->setText(givenName());
+    ageLabel->setText(GameConstants::getPlayerAge());
+  }
   country_ = GameConstants::getPlayerCountry();
   countryLabel->setText(country_);
+
+  if (ControllerScript::team1Name.empty()) {
+    ControllerScript::team1Name = kFirstCode;
+    showClub(kFirstCode);
+    GameConstants::saveMySelectedTeam();
+  }
 }
 
-// The club
+// The club. Each arrow stores its club at once, as the own team's code; OK stores its number too.
 
 void UserProfileData::downArrowClicked() {
   pickClub(club_picker::Arrow::Down);
@@ -54,9 +58,9 @@ void UserProfileData::upArrowClicked() {
 }
 
 void UserProfileData::pickClub(club_picker::Arrow arrow) {
-  if (confirmedClub_.empty()) confirmedClub_ = ControllerScript::team1Name;
-  indexOfTeam1_ = club_picker::nextNumber(indexOfTeam1_, arrow, ControllerScript::teamCode);
-  storeOwnTeamCode(ControllerScript::getTeamNameInt(indexOfTeam1_));
+  indexOfTeam1_ = club_picker::nextNumber(indexOfTeam1_, arrow);
+  ControllerScript::team1Name = ControllerScript::getTeamNameInt(indexOfTeam1_);
+  GameConstants::saveMySelectedTeam();
   showClub(ControllerScript::team1Name);
   club_picker::popCrest(team1Logo->object(), arrow);
 }
@@ -64,13 +68,6 @@ void UserProfileData::pickClub(club_picker::Arrow arrow) {
 void UserProfileData::showClub(std::string_view code) {
   team1Logo->setSpriteName(code);
   clubLabel->setText(code);
-}
-
-// The saved competitions still hold the earlier club, and only OK starts them afresh.
-void UserProfileData::dropUnconfirmedClub() {
-  if (confirmedClub_.empty()) return;
-  storeOwnTeamCode(std::exchange(confirmedClub_, {}));
-  HeaderMenuListener::refresh();
 }
 
 // Leaving
@@ -88,18 +85,15 @@ void UserProfileData::okBtnClicked() {
 
 void UserProfileData::storeProfile() {
   const Transaction together;
-  const std::string& club = team1Logo->spriteName();
-  const std::string earlierClub = std::exchange(confirmedClub_, {});
-  const bool newClub = indexOfTeam1_ != ControllerScript::team1 || (!earlierClub.empty() && earlierClub != club);
   const bool newName = nameLabel->text() != givenName();
-  if (newClub || newName) GameConstants::resetTournaments();
+  if (indexOfTeam1_ != ControllerScript::team1 || newName) GameConstants::resetTournaments();
 
   if (newName) stored::kPlayerName.set(nameLabel->text());
   stored::kPlayerAge.set(ageLabel->text());
   stored::kPlayerCountry.set(country_);
-  stored::kClubName.set(club);
   ControllerScript::team1 = indexOfTeam1_;
-  storeOwnTeamCode(club);
+  ControllerScript::team1Name = team1Logo->spriteName();
+  GameConstants::saveMySelectedTeam();
 }
 
 void UserProfileData::moveOn() {
@@ -113,7 +107,6 @@ void UserProfileData::moveOn() {
 }
 
 void UserProfileData::backButtonClicked() {
-  dropUnconfirmedClub();
   GameConstants::loadMySelectedTeam();
   if (ControllerScript::team1Name.empty()) return status->setKey("select country");
   MenuManager::openAlone("Menus/PlayerCustomizationMenu");

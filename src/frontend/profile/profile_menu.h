@@ -7,7 +7,7 @@
 
 namespace dunmarra {
 
-/// The profile screen: the user's name, age, country and club. Only OK makes a change last.
+/// The profile screen: the user's name, age, country and club.
 class UserProfileData : public Component {
  public:
   static constexpr int kMostNameLetters = 16;
@@ -15,7 +15,6 @@ class UserProfileData : public Component {
   static std::string givenName();
 
   void onCreate() override;
-  void onDestroy() override { dropUnconfirmedClub(); }
 
   void upArrowClicked();
   void downArrowClicked();
@@ -36,14 +35,11 @@ class UserProfileData : public Component {
  private:
   void showClub(std::string_view code);
   void pickClub(club_picker::Arrow arrow);
-  void dropUnconfirmedClub();
   void storeProfile();
   void moveOn();
 
   int indexOfTeam1_ = 1;
   std::string country_;
-  /// The club from before the arrows were used; empty while they have not been.
-  std::string confirmedClub_;
 };
 
 void buildProfileMenu(Object& root);

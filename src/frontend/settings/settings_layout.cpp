@@ -40,9 +40,10 @@ void buildSettingsMenu(Object& root) {
   addLanguage(sheet.body, menu);
   secondaryButton(settingRow(sheet.body, "whistle", "Practice match"), "Play", HANDLER(menu, showTutorialButton),
                   {.icon = "play", .width = kButtonWidth});
-  auto& removeAds = settingRow(sheet.body, "no_ads", "Remove ads");
-  secondaryButton(removeAds, "Store", HANDLER(menu, storeButtonClicked), {.icon = "store", .width = kButtonWidth});
-  menu.iapWidget = removeAds.object();
+  auto& purchases = settingRow(sheet.body, "no_ads", "Remove ads");
+  secondaryButton(purchases, "Restore purchases", HANDLER(menu, restorePurchases), {.width = 330});
+  secondaryButton(purchases, "Buy", HANDLER(menu, removeAds), {.icon = "cart", .width = 150});
+  menu.iapWidget = purchases.object();
 
   addLink(sheet.buttons, "Share", "share", "FacebookButton");
   addLink(sheet.buttons, "Rate us", "like", "RateUsButton");

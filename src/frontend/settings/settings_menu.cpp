@@ -3,7 +3,6 @@
 #include "ads/ads.h"
 #include "frontend/dialogs/dialogs.h"
 #include "frontend/settings/languages.h"
-#include "frontend/store/store_entry.h"
 #include "platform/services/links.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
@@ -54,11 +53,6 @@ void SettingsMenuListener::AlertDialogConfirmButtonClicked() {
 
 void SettingsMenuListener::moreGamesButtonClicked() {
   ads::raise(ads::Moment::OnMoreGames);
-}
-
-void SettingsMenuListener::storeButtonClicked() {
-  closeButtonClicked();
-  StoreEntry::open();
 }
 
 void SettingsMenuListener::closeButtonClicked() {

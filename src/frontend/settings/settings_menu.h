@@ -17,7 +17,9 @@ class SettingsMenuListener : public Component {
   void langDown() { stepLanguage(-1); }
   void showTutorialButton();
   void moreGamesButtonClicked();
-  void storeButtonClicked();
+  /// The purchase service takes these from the store screen, and from here nothing.
+  void removeAds() {}
+  void restorePurchases() {}
   void closeButtonClicked();
 
   Handle<theme::Toggle> soundButton;

@@ -13,10 +13,8 @@ namespace {
 
 constexpr float kDimmedOpacity = 0.45F;
 
+/// As a fraction. Points bought on the customization screen count until then, for the match just played.
 void storeAverageAsPerformance() {
-  GameConstants::getPerformance();
-  // Above 1 it is no average but points that the user has paid for.
-  if (GameConstants::PLAYER_PERFORMANCE_VALUE > 1) return;
   GameConstants::PLAYER_PERFORMANCE_VALUE = squad::averageFitness();
   GameConstants::setPerformance();
 }
@@ -50,6 +48,8 @@ void PlayerLineUpManager::OnGameRefresh() {
   teamFlag->setSpriteName(ownCrest());
   showPercentage(*AverageTeamSkills, *averageLabel, squad::averageFitness());
   storeAverageAsPerformance();
+  // Back in its file as shown, also where that has gone since.
+  squad::save();
   GameConstants::unlockPlayers();
 }
 
@@ -97,7 +97,7 @@ void PlayerLineUpManager::selectedSubPlayer(Object& row) {
 }
 
 void PlayerLineUpManager::BackButtonClicked() {
-  if (object().get<PlayerSkillsManager>()->swapping()) return;
+  OnGameRefresh();
   switch (panel_) {
     case Panel::Starters: return leave();
     case Panel::Substitutes: return showPanel(Panel::Starters);

@@ -58,13 +58,12 @@ void PlayerSkillsManager::substitutePlayer() {
 }
 
 Routine PlayerSkillsManager::callMainLineUp() {
-  // In real time: the screen takes no taps until this is over, and must not hang on a paused match.
-  co_await waitRealSeconds(0.7F);
+  co_await waitSeconds(0.7F);
   lineUp().OnGameRefresh();
-  co_await waitRealSeconds(0.1F);
+  co_await waitSeconds(0.1F);
   lineUp().showPanel(PlayerLineUpManager::Panel::Starters);
   swapping_ = false;
-  co_await waitRealSeconds(0.1F);
+  co_await waitSeconds(0.1F);
   showAlertBox();
 }
 
@@ -81,9 +80,21 @@ void PlayerSkillsManager::unlockPlayerNow() {
 
 void PlayerSkillsManager::upgradePack() {
   const Transaction purchase;
-  if (swapping_ || !squad::hasRoomToImprove(squad::player(chosen())) || !pay(squad::kSkillPackPrice)) return;
+  if (GameConstants::getCoins() < squad::kSkillPackPrice) {
+    dialogs::charge(squad::kSkillPackPrice, "Not Enough Coins");
+    return;
+  }
+  if (!squad::canTakeSkillPack(squad::player(chosen())) || !pay(squad::kSkillPackPrice)) return;
+  // He is shown as he was until the squad is read afresh.
+  SetupValues();
   squad::applySkillPack(chosen());
+  startRoutine(upgradedPlayerValues());
+}
+
+Routine PlayerSkillsManager::upgradedPlayerValues() {
+  co_await waitSeconds(0.1F);
   lineUp().OnGameRefresh();
+  co_await waitSeconds(0.2F);
   SetupValues();
 }
 

@@ -14,8 +14,6 @@ class PlayerSkillsManager : public Component {
 
   /// Shows the substitute who was chosen in the list.
   void SetupValues();
-  /// From a swap until the starters are shown again. Taps count for nothing meanwhile: a second would undo it.
-  bool swapping() const { return swapping_; }
 
   void substitutePlayer();
   void unlockPlayerNow();
@@ -40,8 +38,11 @@ class PlayerSkillsManager : public Component {
  private:
   PlayerLineUpManager& lineUp() const { return *object().get<PlayerLineUpManager>(); }
   Routine callMainLineUp();
+  Routine upgradedPlayerValues();
   void showAlertBox();
 
+  /// From a swap until the starters are shown again. A second tap meanwhile would undo the swap that is then
+  /// reported as made.
   bool swapping_ = false;
 };
 

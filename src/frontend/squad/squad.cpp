@@ -39,26 +39,18 @@ TeamManagement drawPlayer(int index) {
   return drawn;
 }
 
-void save() {
-  PlayerListStorage::plistSave(GameConstants::teamPlayerList);
-}
-
 }  // namespace
 
 void loadPlayerList() {
   PlayerListStorage::plistLoad();
   std::vector<TeamManagement>& players = GameConstants::teamPlayerList;
-  if (std::ssize(players) < GameConstants::kSquadSize) {
-    players.clear();
-    for (int index = 0; index < GameConstants::kSquadSize; ++index) players.push_back(drawPlayer(index));
-    save();
-  }
-  for (TeamManagement& member : players) {
-    for (const auto skill : kSkills) {
-      // Written so that a stored value that is not a number fails it too.
-      if (!(member.*skill >= 0 && member.*skill <= kFullSkill)) member.*skill = kFullSkill / 2;
-    }
-  }
+  if (std::ssize(players) >= GameConstants::kSquadSize) return;
+  for (int index = 0; index < GameConstants::kSquadSize; ++index) players.push_back(drawPlayer(index));
+  save();
+}
+
+void save() {
+  PlayerListStorage::plistSave(GameConstants::teamPlayerList);
 }
 
 const TeamManagement& player(int index) {
@@ -98,6 +90,10 @@ void SwapPlayers(int i, int j) {
 
 bool hasRoomToImprove(const TeamManagement& player) {
   return std::ranges::any_of(kSkills, [&player](auto skill) { return player.*skill < kFullSkill - kPackPoints; });
+}
+
+bool canTakeSkillPack(const TeamManagement& player) {
+  return std::ranges::any_of(kSkills, [&player](auto skill) { return player.*skill <= kFullSkill - kPackPoints; });
 }
 
 void applySkillPack(int index) {

@@ -10,9 +10,10 @@ inline constexpr int kSubstitutes = 5;
 inline constexpr int kSkillPackPrice = 20;
 inline constexpr float kTiredUnder = 0.5F;
 
-/// From its file; where there is none, a new squad is drawn.
+/// From its file. A squad of fewer than fifteen, as on a first run, gets a new squad of fifteen drawn behind it.
 void loadPlayerList();
 const TeamManagement& player(int index);
+void save();
 
 /// The mean of his four skills, from 0 to 1.
 float fitness(const TeamManagement& player);
@@ -26,6 +27,8 @@ void SwapPlayers(int i, int j);
 
 /// True while some skill is under 90.
 bool hasRoomToImprove(const TeamManagement& player);
+/// True unless every skill is above 90. A skill of exactly 90 still takes a pack.
+bool canTakeSkillPack(const TeamManagement& player);
 /// Adds 10 to each skill that has room for it.
 void applySkillPack(int index);
 

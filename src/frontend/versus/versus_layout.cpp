@@ -47,7 +47,6 @@ void addOwnCard(ui::Widget& parent, Menu& menu) {
   menu.ownTeamSkills = card.strength.slider;
   menu.ownSkillsLabel = card.strength.value;
 
-  menu.myPlayerPanel = card.controls.object();
   auto& shortcuts = card.controls.object().add<SetupMyPlayerValues>();
   secondaryButton(card.controls, "Kit", HANDLER(shortcuts, editPlayerButton), {.icon = "shirt", .width = kFill});
   iconButton(card.controls, "power", HANDLER(shortcuts, playerGymButton));

@@ -1,8 +1,7 @@
 #include "frontend/versus/versus_menu.h"
 
-#include <utility>
-
 #include "ads/ads.h"
+#include "art/footballer/kits.h"
 #include "frontend/dialogs/dialogs.h"
 #include "frontend/menu_manager.h"
 #include "frontend/player/items_price_menu.h"
@@ -28,16 +27,35 @@ constexpr float kHandSeconds = 3;
 /// Of play, at time factor 1.
 constexpr int kLongestMatchSeconds = 540;
 
-bool inCompetition() {
-  const Mode mode = GameConstants::mode;
-  return mode == Mode::SUDDEN_DEATH || mode == Mode::WORLDCUP || mode == Mode::LEAGUE;
-}
-
 /// 0 to 1.
 float opponentStrength() {
   return (GameConstants::ENEMY_SPEED_VALUE + GameConstants::ENEMY_ATTACK_VALUE + GameConstants::ENEMY_QUICKNESS_VALUE +
           GameConstants::ENEMY_KICK_VALUE) /
          400;
+}
+
+/// The shirts of team numbers up to this one are worn by their own team.
+constexpr int kLastShirtOfTeamNumber = 10;
+
+int drawOneTo(int count) {
+  return rng::looks().range(1, count + 1);
+}
+
+/// From 1 to `count`, and never `taken`.
+int otherThan(int taken, int count) {
+  int number = drawOneTo(count);
+  while (number == taken) number = drawOneTo(count);
+  return number;
+}
+
+/// The opponents' shirt where their team number names none.
+int candidateShirt(int opponent) {
+  using Fine = GameModeManager::GameMode;
+  if (GameModeManager::mode == Fine::MAP) {
+    const int shirt = GameConstants::MapLevelNo % art::kShirtCount;
+    return shirt == 0 ? art::kShirtCount : shirt;
+  }
+  return GameModeManager::mode == Fine::DAILY_CHALLENGE ? opponent : drawOneTo(art::kShirtCount);
 }
 
 /// One step round the numbers from 1 to `count`.
@@ -48,17 +66,13 @@ int cycled(int number, int step, int count) {
 }  // namespace
 
 void SelectEnemyPlayerScript::onCreate() {
-  const bool returning = std::exchange(MenuManager::state, MenuState::VERSUS_MENU) == MenuState::VERSUS_MENU;
-  // Or a later visit to the customization screen would end here too, with no match set up.
-  MenuManager::subState = SubMenuState::MAIN_MENU;
+  GameConstants::loadMySelectedTeam();
   buyButtonWidget->setActive(false);
+  MenuManager::state = MenuState::VERSUS_MENU;
   PlayerChangeButtons->setActive(GameConstants::mode == Mode::QUICK_MATCH);
-  // The panel leads to the choice of team, which would end the competition that this match belongs to.
-  myPlayerPanel->setActive(!inCompetition());
 
+  if (chooseOpponent()) InstantiateEnemy();
   showOwnTeam();
-  chooseFirstOpponent(returning);
-  InstantiateEnemy();
   showTimeFactor();
 }
 
@@ -71,34 +85,56 @@ void SelectEnemyPlayerScript::showOwnTeam() {
   GameConstants::loadMySelectedTeam();
   team1Name->setText(GameConstants::getClubName());
   team1Flag->setSpriteName(ownCrest());
+}
 
+void SelectEnemyPlayerScript::showOwnStrength() {
   GameConstants::getPerformance();
   showPercentage(*ownTeamSkills, *ownSkillsLabel, GameConstants::PLAYER_PERFORMANCE_VALUE);
   pointer->setActive(ownTeamSkills->value() <= kWeakTeamUpTo);
 }
 
 void SelectEnemyPlayerScript::SetTeamUniform() {
-  team_kits::dressBothTeams(playerNum);
+  team_kits::dressOwnTeam();
+  const int ownShirt = GameConstants::loadPlayerShirt();
+  int shirt = 0;
+  if (ControllerScript::team2 <= kLastShirtOfTeamNumber && ControllerScript::team2 != ownShirt) {
+    shirt = ControllerScript::team2;
+  } else {
+    shirt = candidateShirt(playerNum);
+    while (shirt == ownShirt) shirt = drawOneTo(art::kShirtCount);
+  }
+  const int skin = otherThan(GameConstants::loadPlayerSkin(), art::kSkinCount);
+  const int shoes = otherThan(GameConstants::loadPlayerShoes(), art::kShoeCount);
+  log::debug("{}", shoes);
+
+  const art::Kit& kit = art::opponentKit();
+  // A number that names no shirt, as team 0 of the competitions, leaves the shirt without a texture.
+  kit.shirt->texture = shirt >= 1 && shirt <= art::kShirtCount ? art::shirtTexture(shirt) : nullptr;
+  kit.skin->texture = art::skinTexture(skin);
+  kit.shoes->texture = art::shoeTexture(shoes);
+  art::dressKeepers();
 }
 
 // The opponent
 
-void SelectEnemyPlayerScript::chooseFirstOpponent(bool returning) {
-  const int chosen = ControllerScript::team2;
-  if (inCompetition()) playerNum = chosen;
+bool SelectEnemyPlayerScript::chooseOpponent() {
   switch (GameConstants::mode) {
-    case Mode::QUICK_MATCH:
-      if (returning && chosen >= 1 && chosen <= kQuickMatchOpponents) playerNum = chosen;
+    case Mode::QUICK_MATCH: playerNum = kQuickMatchOpponents; break;
+    case Mode::DAILY_CHALLENGE: playerNum = rng::rules().range(1, kTeams + 1); break;
+    case Mode::SUDDEN_DEATH:
+    case Mode::WORLDCUP: playerNum = ControllerScript::team2; break;
+    case Mode::LEAGUE:
+      log::debug(" controller scipt team 2 is.  {}", ControllerScript::team2);
+      playerNum = ControllerScript::team2;
       break;
-    case Mode::DAILY_CHALLENGE: playerNum = returning ? chosen : rng::rules().range(1, kTeams + 1); break;
-    case Mode::LEAGUE: log::debug(" controller scipt team 2 is.  {}", playerNum); break;
     case Mode::MAP:
       playerNum = GameConstants::MapLevelNo;
       // Levels past the twelfth have no strengths of their own, and meet those of the earlier teams again.
       ControllerScript::getTeamNameInt(playerNum % kTeams);
       break;
-    default: break;
+    default: return false;
   }
+  return true;
 }
 
 void SelectEnemyPlayerScript::InstantiateEnemy() {
@@ -107,8 +143,8 @@ void SelectEnemyPlayerScript::InstantiateEnemy() {
     ControllerScript::team2 = playerNum;
   }
   showOpponentTeam();
-  // The competitions count their teams from 0, and have no team 12.
-  RankLabel->setNumber(playerNum == 0 ? kTeams : playerNum);
+  RankLabel->setNumber(playerNum);
+  showOwnStrength();
   showPercentage(*opponentTeamSkills, *opponentSkillsLabel, opponentStrength());
 }
 
@@ -192,12 +228,13 @@ void SelectEnemyPlayerScript::startMatchButtonClicked() {
 void SelectEnemyPlayerScript::backButtonClicked() {
   switch (GameConstants::mode) {
     case Mode::QUICK_MATCH:
-    case Mode::DAILY_CHALLENGE: stored::kChallengeOffered.set(1); [[fallthrough]];
-    case Mode::TUTORIAL: return replaceWith("Menus/MainMenu");
+    case Mode::DAILY_CHALLENGE: stored::kChallengeOffered.set(1); return replaceWith("Menus/MainMenu");
     case Mode::SUDDEN_DEATH: return replaceWith("Menus/SuddenDeathTournament");
     case Mode::WORLDCUP: return replaceWith("Menus/wcGroupStage");
     case Mode::LEAGUE: return replaceWith("Menus/LeaguaeLevelsMenu");
     case Mode::MAP: ControllerScript::LoadLevelMenuScene(); return closeScreen();
+    // The training offer's match has no road back through here.
+    case Mode::TUTORIAL: return;
   }
 }
 

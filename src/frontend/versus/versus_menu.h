@@ -32,7 +32,6 @@ class SelectEnemyPlayerScript : public Component {
   Handle<ui::Sprite> team1Flag;
   Handle<ui::Slider> ownTeamSkills;
   Handle<ui::Label> ownSkillsLabel;
-  Handle<Object> myPlayerPanel;
   /// Points a weak team to the line-up.
   Handle<Object> pointer;
 
@@ -52,13 +51,14 @@ class SelectEnemyPlayerScript : public Component {
   Handle<Object> hand;
 
  private:
-  /// A user who is `returning` from the line-up or the kit meets the same opponent again.
-  void chooseFirstOpponent(bool returning);
+  /// By the mode. False in a mode that has no opponent of its own here.
+  bool chooseOpponent();
   void changeOpponent(int teamNumber);
   void updateEnemyPrice();
   void InstantiateEnemy();
   void showOpponentTeam();
   void showOwnTeam();
+  void showOwnStrength();
   void SetTeamUniform();
   void changeTimeFactor(int step);
   void showTimeFactor();

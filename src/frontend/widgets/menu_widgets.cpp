@@ -1,6 +1,7 @@
 #include "frontend/widgets/menu_widgets.h"
 
 #include "frontend/menu_manager.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/label.h"
 #include "state/game_constants.h"
@@ -26,6 +27,19 @@ void NGUICountingLabelScript::onFrame() {
 
 void NGUICountingLabelScript::show() {
   object().get<ui::Label>()->setNumber(index_);
+}
+
+void Scroll::onFrame() {
+  _mat->textureOffset = {scroll, 0};
+  scroll -= clock::frameTime() * speed;
+}
+
+void CircularProgressBar::onStart() {
+  child->color = rgb(0x00FF00);
+}
+
+void CircularProgressBar::onFrame() {
+  child->setFillAmount(parent->fillAmount());
 }
 
 void PlayEventButtonSound::onEnable() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/render/material.h"
 #include "platform/scene/component.h"
+#include "platform/ui/pictures.h"
 
 // Small behaviours that a layout adds to the object of a single widget.
 namespace dunmarra {
@@ -22,6 +24,27 @@ class NGUICountingLabelScript : public Component {
   int index_ = 0;
 };
 
+/// Slides a material's texture sideways, by `speed` texture widths a second.
+class Scroll : public Component {
+ public:
+  void onFrame() override;
+
+  MaterialRef _mat;
+  /// The offset now.
+  float scroll = 0;
+  float speed = 0;
+};
+
+/// Fills its `child`, in green, as far as its `parent` is filled, whichever ways the two fill.
+class CircularProgressBar : public Component {
+ public:
+  void onStart() override;
+  void onFrame() override;
+
+  Handle<ui::Sprite> child;
+  Handle<ui::Sprite> parent;
+};
+
 /// Plays the menus' event sound whenever its object appears.
 class PlayEventButtonSound : public Component {
  public:
@@ -34,5 +57,8 @@ class UpgradeButtonScript : public Component {
   void onStart() override;
   void openSkillMenu();
 };
+
+/// A board to wait by: grass that runs past, and a bar with a dial that shows what it holds.
+void buildWaitingBoard(Object& root);
 
 }  // namespace dunmarra

@@ -198,7 +198,8 @@ bool Typewriter::finished() const {
 }
 
 void Typewriter::onFrame() {
-  if (typing_ != label_->text()) restart();
+  // A new text that nobody restarted it for goes on from the letter that it had reached.
+  if (typing_ != label_->text()) typing_ = label_->text();
   letters_ += lettersPerSecond_ * clock::kTickSeconds;
   label_->reveal(finished() ? std::numeric_limits<int>::max() : static_cast<int>(letters_));
 }

@@ -88,7 +88,8 @@ class Label : public Widget {
   Fit fit_;
 };
 
-/// Reveals the label on its object letter by letter, whatever the time scale, each time that it is enabled.
+/// Reveals the label on its object letter by letter, whatever the time scale, each time that it is enabled or
+/// restarted.
 class Typewriter : public Component {
  public:
   explicit Typewriter(float lettersPerSecond = 40);

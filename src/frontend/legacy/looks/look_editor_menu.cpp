@@ -108,7 +108,7 @@ void Editor::buyButtonClicked() {
 void Editor::defaultResetButtonClicked() {
   if (leaving_) return;
   log::debug("Default reset");
-  buttonNumber_ = 0;
+  resetPressed_ = true;
   kind_->store(kind_->plainItem);
   tryOn(kind_->plainItem);
   Object* piece = kind_->isHairPiece() ? scene::findWithTag(kind_->pieceTag) : nullptr;
@@ -118,7 +118,11 @@ void Editor::defaultResetButtonClicked() {
 
 void Editor::backButtonClicked() {
   if (leaving_) return;
-  if (buttonNumber_ != 0 && kind_->isOwned(buttonNumber_)) kind_->store(buttonNumber_);
+  // What is tried on is kept, bought or not, unless the look was reset to the plain one.
+  if (!resetPressed_ && buttonNumber_ != 0) {
+    kind_->store(buttonNumber_);
+    if (kind_->category == LookCategory::HAIR_MENU) log::debug("Hairs: {}", GameConstants::getHair());
+  }
   if (kind_) kind_->paint(kind_->storedItem());
   customMenuState = LookCategory::MAIN_CUSTOMMENU_STATE;
   leaving_ = true;

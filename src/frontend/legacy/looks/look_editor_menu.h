@@ -71,6 +71,7 @@ class editPlayerMenuListener : public Component, public LookEditorState {
   std::string lookAtStart_;
   /// The item being tried on; 0 for none.
   int buttonNumber_ = 0;
+  bool resetPressed_ = false;
   bool leaving_ = false;
 };
 

@@ -27,7 +27,12 @@ void TutorialMenuManager::startForJab() {
 }
 
 void TutorialMenuManager::jabPerformed() {
-  if (!ignores(UPPER_CUT_LEFT)) praise(*leftActionButton, *leftJabButton, &TutorialMenuManager::startForCross);
+  if (ignores(UPPER_CUT_LEFT)) return;
+  // Only the text changes: the typewriter goes on from where the instruction had got to.
+  instructionLabel->setKey("Great!!!");
+  leftJabButton->setActive(false);
+  leftActionButton->setActive(false);
+  callAfter(delayBetweenNextAction, &TutorialMenuManager::startForCross);
 }
 
 void TutorialMenuManager::startForCross() {

@@ -104,11 +104,15 @@ TEST(LineUp, TheAverageBecomesThePerformanceAsAFraction) {
   storeSquad();
   EXPECT_EQ(openLineUp().averageLabel->text(), "55%");
   EXPECT_FLOAT_EQ(stored::kPerformance.get(), 0.55F);
-  stored::kPerformance.set(10.5F);
-  openLineUp();
-  EXPECT_FLOAT_EQ(stored::kPerformance.get(), 0.55F);
   EXPECT_EQ(open<playerCustomizationSelectionmenu>("Menus/PlayerCustomizationMenu").performance.value->text(), "0.55%");
   EXPECT_EQ(open<PlayerGymMenuScript>("Menus/PlayerGymMenu").strength.value->text(), "0.55");
+}
+
+TEST(LineUp, LeavesThePerformancePointsThatWereBoughtAlone) {
+  storeSquad();
+  stored::kPerformance.set(10.55F);
+  openLineUp();
+  EXPECT_FLOAT_EQ(stored::kPerformance.get(), 10.55F);
 }
 
 TEST(LineUp, ADecidedMatchTiresTheStartersOnce) {

@@ -13,8 +13,12 @@ namespace {
 
 constexpr float kDimmedOpacity = 0.45F;
 
-/// As a fraction. Points bought on the customization screen count until then, for the match just played.
+/// As a fraction.
 void storeAverageAsPerformance() {
+  GameConstants::getPerformance();
+  // Above 1 it is no average but points that the user has paid for on the customization screen, which a visit here
+  // must not take back.
+  if (GameConstants::PLAYER_PERFORMANCE_VALUE > 1) return;
   GameConstants::PLAYER_PERFORMANCE_VALUE = squad::averageFitness();
   GameConstants::setPerformance();
 }

@@ -180,6 +180,14 @@ TEST_F(OnThePitch, APlayerTakesALowBallSquareEvenOneThatIsSetDownForARestart) {
   EXPECT_LT(angleBetween(ball->object().forward(), kForward), 0.01F);
 }
 
+// A throw-in sets the ball down at the height of the pitch itself, where nothing would lift a held ball again.
+TEST_F(OnThePitch, AHeldBallInTheGrassComesBackOnToIt) {
+  ball->setHeld(true);
+  ball->placeAt({0, 0, 20});
+  test::tick();
+  EXPECT_NEAR(ball->position().y, kBallRadius, 0.01F);
+}
+
 TEST_F(OnThePitch, ACelebrationThatIsDancedOnTheMoveTakesHimForwardWhoeverChoseIt) {
   for (const auto& [celebration, walks] : {std::pair{clip::kCelebrations[0], true}, {clip::kCelebrations[3], false}}) {
     Player& player = *game->players[3];

@@ -20,6 +20,7 @@ using input::Key;
 constexpr float kStuckHeight = 2;
 constexpr float kBouncingHeight = 0.122F;
 constexpr float kLowHeight = 1;
+constexpr float kSunkHeight = 0.05F;
 /// Of the shadow and the marker, just over the grass.
 constexpr float kShadowHeight = 0.1F;
 constexpr float kMarkerHeight = 0.06F;
@@ -83,6 +84,8 @@ void Ball::showTrail(bool shown) {
 }
 
 void Ball::onFrame() {
+  // A keeper who lands on it, or a restart set down at the pitch's own height, would leave it in the grass.
+  if (position().y < kSunkHeight) object().setPosition(withY(position(), collider_->radius()));
   freeIfStuckHigh();
   if (owner) lastBallOwner = owner;
   if (owner && !owner->object().active()) owner = nullptr;

@@ -37,6 +37,8 @@ class Renderer {
  private:
   std::unique_ptr<gl::Device> device_;
   bool mayRepeat_ = false;
+  /// The last picture had no scene behind its widgets.
+  bool clearedLast_ = false;
 };
 
 }  // namespace dunmarra

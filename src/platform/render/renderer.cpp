@@ -71,10 +71,11 @@ FrameStats Renderer::draw(const std::function<void(Canvas&)>& paintFlat) {
   std::optional<Rect> area;
   if (keepsScene) {
     const Color background = camera->background.withAlpha(1);
-    const double youngerThan = paused ? 0 : camera->redrawSeconds;
-    if (device.scene.repeatsStill(*camera, *device.screen, background, youngerThan) && mayRepeat_) {
-      area = device.flat.changed();
-    }
+    const std::optional<Rect> changed = mayRepeat_ ? device.flat.changed() : std::nullopt;
+    // While the widgets change all over, as when a screen opens, a slow view waits for twice as long, so that the
+    // new screen is not held up by it.
+    const double youngerThan = paused ? 0 : camera->redrawSeconds * (changed ? 1 : 2);
+    if (device.scene.repeatsStill(*camera, *device.screen, background, youngerThan)) area = changed;
     if (area && area->empty()) {
       device.endFrame();
       return {.repeated = true};
@@ -98,6 +99,10 @@ FrameStats Renderer::draw(const std::function<void(Canvas&)>& paintFlat) {
   device.endFrame();
   mayRepeat_ = true;
   return device.stats;
+}
+
+void Renderer::finish() {
+  glFinish();
 }
 
 Image Renderer::capture() {

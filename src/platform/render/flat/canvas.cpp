@@ -16,8 +16,8 @@ constexpr float kLargestRaster = 2046;
 constexpr float kLargestPhasedText = 36;
 // The middle of a box of more pixels than this is painted by a cheaper shader than its edges.
 constexpr float kLargeBoxPixels = 30000;
-// A smaller sprite is rasterised too quickly to be worth a thread.
-constexpr float kLargeSpriteArea = 200 * 200;
+// A smaller sprite, such as most icons, is rasterised too quickly to be worth a thread.
+constexpr float kLargeSpriteArea = 64 * 64;
 
 std::array<Vec2, 4> cornersOf(const Rect& rect) {
   return {rect.origin(), Vec2(rect.right(), rect.y), Vec2(rect.right(), rect.bottom()), Vec2(rect.x, rect.bottom())};

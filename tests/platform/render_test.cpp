@@ -327,6 +327,23 @@ TEST_F(Drawing, ASlowViewKeepsItsPictureForAWhileAndTheWidgetsOverItStillChange)
   EXPECT_THAT(picture.image.pixel(70, 20), LooksLike(kGreen));
 }
 
+TEST_F(Drawing, UnderAnOpaqueCoverOfTheWholeDisplayTheSceneIsNotDrawn) {
+  addCard({}, flat(kRed));
+  const auto cover = [](Rect rect, Color color) { return [=](Canvas& canvas) { canvas.box(rect, {.fill = color}); }; };
+  const Rect whole{0, 0, 300, 200};
+  struct Case {
+    Rect rect;
+    Color color;
+    bool drawsScene;
+  };
+  for (const auto& [rect, color, drawsScene] :
+       {Case{whole, kBlue, false}, Case{whole, kBlue.withAlpha(0.99F), true}, Case{whole.inset(1), kBlue, true}}) {
+    const test::Picture picture = takePicture(cover(rect, color));
+    EXPECT_EQ(picture.stats.triangles > 2, drawsScene);
+    EXPECT_THAT(at(picture.image, {}), LooksLike(drawsScene && color.a < 1 ? Color{0.01F, 0, 0.99F, 1} : kBlue));
+  }
+}
+
 TEST_F(Drawing, AnUnknownShaderIsReportedOnceAndDrawsNothing) {
   addCard({}, makeMaterial({.shader = "no such shader"}));
   test::expectMissingAssets(1);

@@ -61,7 +61,8 @@ FrameStats Renderer::draw(const std::function<void(Canvas&)>& paintFlat) {
   Canvas canvas(device);
   if (paintFlat) paintFlat(canvas);
 
-  const Camera* camera = Camera::main();
+  // Under a screen that covers the whole display, as one that loads does, the scene would not show.
+  const Camera* camera = device.flat.coversAll() ? nullptr : Camera::main();
   // At time scale 0 nothing but a widget is expected to move: a paused game then costs next to nothing. A scene that
   // changes only slowly, such as the backdrop of the menus, is drawn anew only so often.
   const bool paused = clock::timeScale() == 0;

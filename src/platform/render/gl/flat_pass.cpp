@@ -26,6 +26,17 @@ Vec2 farCorner(const Rect& rect) {
 
 }  // namespace
 
+// An opaque rectangle whose corners are the display's: a plain fill is the same all over but for its colours.
+bool FlatPass::fillsDisplay(std::span<const FlatVertex> corners) const {
+  const auto isCorner = [this](Vec2 pixel) {
+    return (pixel.x == display_.x || pixel.x == display_.right()) &&
+           (pixel.y == display_.y || pixel.y == display_.bottom());
+  };
+  return corners.size() == 4 && std::ranges::all_of(corners, [&](const FlatVertex& corner) {
+           return corner.color.a >= 1 && isCorner(corner.pixel);
+         });
+}
+
 FlatPass::FlatPass(FrameStats& stats)
     : stats_(stats),
       programs_{canvasProgram("plain"), canvasProgram("textured"), canvasProgram("box")},
@@ -36,6 +47,7 @@ void FlatPass::begin(Vec2 displaySize) {
   vertices_.clear();
   pieces_.clear();
   changing_ = {};
+  coversAll_ = false;
   batchCount_ = 0;
 }
 
@@ -61,6 +73,7 @@ void FlatPass::add(FlatShader shader, GLuint texture, std::span<const FlatVertex
   const auto first = static_cast<uint32_t>(vertices_.size());
   pieces_.push_back({state, visible, first, static_cast<uint32_t>(corners.size())});
   if (live) changing_ = changing_.united(visible);
+  if (shader == FlatShader::Plain && visible == display_) coversAll_ = coversAll_ || fillsDisplay(corners);
   vertices_.insert(vertices_.end(), corners.begin(), corners.end());
   for (uint32_t i = 1; i + 1 < corners.size(); ++i) {
     batch.indices.insert(batch.indices.end(), {first, first + i, first + i + 1});

@@ -35,6 +35,8 @@ class FlatPass {
   /// A fan about its first corner. A `live` one may look different though its corners are the same, as a texture that
   /// is drawn into does.
   void add(FlatShader shader, GLuint texture, std::span<const FlatVertex> corners, bool live = false);
+  /// Something opaque has been added over the whole display, so that nothing under the widgets shows.
+  bool coversAll() const { return coversAll_; }
   /// Where what has been added since `begin` would come out other than what the last `finish` drew, in display
   /// pixels: empty where nothing would, and none where it cannot be told.
   std::optional<Rect> changed() const;
@@ -67,6 +69,7 @@ class FlatPass {
   };
 
   Batch& batchFor(const State& state, const Rect& bounds);
+  bool fillsDisplay(std::span<const FlatVertex> corners) const;
   bool samePiece(size_t index) const;
 
   FrameStats& stats_;
@@ -81,6 +84,7 @@ class FlatPass {
   size_t batchCount_ = 0;
   std::vector<Piece> pieces_;
   Rect changing_;
+  bool coversAll_ = false;
   /// As they were when the last picture was finished.
   std::vector<Piece> drawnPieces_;
   std::vector<FlatVertex> drawnVertices_;

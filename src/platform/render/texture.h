@@ -26,8 +26,6 @@ class Texture {
   const std::string& path() const { return path_; }
   const TextureOptions& options() const { return options_; }
   const Image& image();
-  /// Its picture has yet to be painted.
-  bool unpainted() const { return paint_ != nullptr; }
   /// For a picture that changes, such as a video.
   void replace(Image image);
 

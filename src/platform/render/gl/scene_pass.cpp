@@ -1,7 +1,5 @@
 #include "platform/render/gl/scene_pass.h"
 
-#include <future>
-
 #include "platform/animation/rig.h"
 #include "platform/render/gl/fingerprint.h"
 #include "platform/scene/clock.h"
@@ -71,28 +69,6 @@ void setBlendingAndCulling(const Draw& draw) {
   }
 }
 
-/// The textures that a picture needs for the first time are painted side by side, each on a thread of its own, as
-/// a screen with figures in new kits or the first picture of a match has many.
-void paintTexturesAhead(std::span<const Draw> draws) {
-  std::vector<Texture*> unpainted;
-  const auto note = [&unpainted](const Material* material) {
-    Texture* texture = material ? material->texture.get() : nullptr;
-    if (texture && texture->unpainted() && std::ranges::count(unpainted, texture) == 0) unpainted.push_back(texture);
-  };
-  for (const Draw& draw : draws) {
-    note(draw.material);
-    if (draw.figure) {
-      for (const MaterialRef& material : draw.figure->materials) note(material.get());
-    }
-  }
-  if (unpainted.size() < 2) return;
-  std::vector<std::future<void>> paintings;
-  for (Texture* texture : unpainted) {
-    paintings.push_back(std::async(std::launch::async, [texture] { texture->image(); }));
-  }
-  for (std::future<void>& painting : paintings) painting.get();
-}
-
 const Light* lightFor(const Camera& camera) {
   const Stage* stage = Stage::of(camera.object());
   const auto found = std::find_if(Light::all().rbegin(), Light::all().rend(), [stage](const Light* light) {
@@ -138,7 +114,6 @@ void ScenePass::drawStill(const Target& target, Color background, std::optional<
 
 void ScenePass::drawGathered(std::span<const Draw> draws, const Target& target, Color background) {
   // Uploading a texture in the middle of a pass would make the device finish what it has and start again.
-  paintTexturesAhead(draws);
   for (const Draw& draw : draws) paletteOf(draw);
 
   target.bindMultisampled();

@@ -54,7 +54,7 @@ int runCommandLine(int argc, char** argv) {
 }  // namespace dunmarra
 
 int main(int argc, char** argv) {
-  // Sprites and textures are painted on short-lived threads, each of which would otherwise get a heap of its own that
+  // Sprites are painted on short-lived threads, each of which would otherwise get a heap of its own that
   // keeps what it has freed.
   mallopt(M_ARENA_MAX, 2);
   // Unwinds, so that the window and the sound device are closed, and says why.

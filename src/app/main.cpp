@@ -3,6 +3,8 @@
 #include <exception>
 #include <random>
 
+#include <malloc.h>
+
 #include "app/catalog.h"
 #include "app/command_line.h"
 #include "platform/audio/audio.h"
@@ -52,6 +54,9 @@ int runCommandLine(int argc, char** argv) {
 }  // namespace dunmarra
 
 int main(int argc, char** argv) {
+  // Sprites are painted on short-lived threads, each of which would otherwise get a heap of its own that
+  // keeps what it has freed.
+  mallopt(M_ARENA_MAX, 2);
   // Unwinds, so that the window and the sound device are closed, and says why.
   try {
     return dunmarra::runCommandLine(argc, argv);

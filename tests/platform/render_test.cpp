@@ -256,7 +256,6 @@ TEST_F(Drawing, WhileTimeStandsStillOnlyAPictureThatChangesIsDrawn) {
   Object& card = addCard({}, flat(kRed));
   const auto boxAt = [](float x) { return [x](Canvas& canvas) { canvas.box({x, 10, 20, 20}, {.fill = kGreen}); }; };
   clock::setTimeScale(0);
-  takePicture(boxAt(10));
   EXPECT_FALSE(takePicture(boxAt(10)).stats.repeated);
 
   test::Picture picture = takePicture(boxAt(10));
@@ -279,6 +278,70 @@ TEST_F(Drawing, WhileTimeStandsStillOnlyAPictureThatChangesIsDrawn) {
   clock::setTimeScale(1);
   takePicture(boxAt(60));
   EXPECT_FALSE(takePicture(boxAt(60)).stats.repeated);
+}
+
+TEST_F(Drawing, AStageOverAStillSceneIsDrawnAgainInEachPicture) {
+  Object& stage = scene::createObject("stage");
+  stage.add<Stage>();
+  Camera& stageCamera = stage.addChild().add<Camera>();
+  stageCamera.fieldOfView = 90;
+  Object& onStage = addCard({0, 0, 2}, flat(kBlue));
+  onStage.setParent(&stage);
+  const auto paint = [&](Canvas& canvas) {
+    canvas.box({0, 0, 20, 20}, {.fill = kGreen});
+    canvas.view({0, 0, 100, 100}, stageCamera);
+  };
+  clock::setTimeScale(0);
+  EXPECT_THAT(takePicture(paint).image.pixel(50, 50), LooksLike(kBlue));
+
+  onStage.setPosition({1, 0, 2});
+  const test::Picture picture = takePicture(paint);
+  EXPECT_FALSE(picture.stats.repeated);
+  EXPECT_THAT(picture.image.pixel(50, 50), testing::Not(LooksLike(kBlue)));
+  EXPECT_THAT(picture.image.pixel(75, 50), LooksLike(kBlue));
+  EXPECT_THAT(picture.image.pixel(10, 10), LooksLike(kGreen));
+}
+
+TEST_F(Drawing, ASlowViewKeepsItsPictureForAWhileAndTheWidgetsOverItStillChange) {
+  camera_.redrawSeconds = 3 * clock::kTickSeconds;
+  Object& card = addCard({}, flat(kRed));
+  const auto boxAt = [](float x) { return [x](Canvas& canvas) { canvas.box({x, 10, 20, 20}, {.fill = kGreen}); }; };
+  takePicture(boxAt(10));
+
+  card.setPosition({2, 0, 0});
+  test::tick();
+  test::Picture picture = takePicture(boxAt(10));
+  EXPECT_TRUE(picture.stats.repeated);
+  EXPECT_THAT(at(picture.image, {}), LooksLike(kRed));
+  test::tick();
+  picture = takePicture(boxAt(60));
+  EXPECT_FALSE(picture.stats.repeated);
+  EXPECT_THAT(at(picture.image, {}), LooksLike(kRed));
+  EXPECT_THAT(picture.image.pixel(20, 20), LooksLike(kBlack));
+  EXPECT_THAT(picture.image.pixel(70, 20), LooksLike(kGreen));
+
+  test::tick();
+  picture = takePicture(boxAt(60));
+  EXPECT_THAT(at(picture.image, {}), LooksLike(kBlack));
+  EXPECT_THAT(at(picture.image, {2, 0, 0}), LooksLike(kRed));
+  EXPECT_THAT(picture.image.pixel(70, 20), LooksLike(kGreen));
+}
+
+TEST_F(Drawing, UnderAnOpaqueCoverOfTheWholeDisplayTheSceneIsNotDrawn) {
+  addCard({}, flat(kRed));
+  const auto cover = [](Rect rect, Color color) { return [=](Canvas& canvas) { canvas.box(rect, {.fill = color}); }; };
+  const Rect whole{0, 0, 300, 200};
+  struct Case {
+    Rect rect;
+    Color color;
+    bool drawsScene;
+  };
+  for (const auto& [rect, color, drawsScene] :
+       {Case{whole, kBlue, false}, Case{whole, kBlue.withAlpha(0.99F), true}, Case{whole.inset(1), kBlue, true}}) {
+    const test::Picture picture = takePicture(cover(rect, color));
+    EXPECT_EQ(picture.stats.triangles > 2, drawsScene);
+    EXPECT_THAT(at(picture.image, {}), LooksLike(drawsScene && color.a < 1 ? Color{0.01F, 0, 0.99F, 1} : kBlue));
+  }
 }
 
 TEST_F(Drawing, AnUnknownShaderIsReportedOnceAndDrawsNothing) {

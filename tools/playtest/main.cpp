@@ -63,7 +63,8 @@ int frames(const Options& options) {
 }
 
 CLI::App& addFrames(CLI::App& app, Options& options) {
-  CLI::App& command = *app.add_subcommand("frames", "Draws ten seconds of a match, and prints what that cost");
+  CLI::App& command = *app.add_subcommand(
+      "frames", "Draws five seconds of the main menu and ten of a match, and prints what that cost");
   addSizeOption(command, options.size);
   return command;
 }

@@ -127,7 +127,7 @@ FrameStats drawPicture() {
 }
 
 void finishDrawing() {
-  easel->renderer.capture();
+  easel->renderer.finish();
 }
 
 void savePicture(const std::string& path) {

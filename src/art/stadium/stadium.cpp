@@ -182,7 +182,11 @@ void buildStadiumBackdrop() {
   buildStadium();
   Object& camera = scene::createObject("Backdrop camera");
   camera.setTag("MainCamera");
-  camera.add<Camera>().fieldOfView = 48;
+  auto& view = camera.add<Camera>();
+  view.fieldOfView = 48;
+  // The camera sways by under a pixel a tick and the crowd is small in the distance, so that three ticks can share a
+  // picture, and the menus over it answer sooner.
+  view.redrawSeconds = 3 * clock::kTickSeconds;
   camera.add<Drift>();
 }
 

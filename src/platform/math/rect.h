@@ -29,6 +29,15 @@ struct Rect {
     return {left, top, std::min(right(), other.right()) - left, std::min(bottom(), other.bottom()) - top};
   }
 
+  /// The smallest that holds both. An empty one adds nothing.
+  Rect united(const Rect& other) const {
+    if (other.empty()) return *this;
+    if (empty()) return other;
+    const float left = std::min(x, other.x);
+    const float top = std::min(y, other.y);
+    return {left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top};
+  }
+
   bool operator==(const Rect&) const = default;
 };
 

@@ -29,6 +29,9 @@ class Camera : public Listed<Camera> {
   float nearPlane = 0.3F;
   float farPlane = 600;
   Color background = kDefaultBackground;
+  /// 0 draws the view anew in every picture. A view that changes only slowly, such as a backdrop, may be drawn only
+  /// this often instead, and its last picture stands in between.
+  float redrawSeconds = 0;
 };
 
 /// Marks a root object as a set of its own: its cameras see only what is under it, and no other camera sees that.

@@ -23,10 +23,16 @@ void keepDriverLoaded() {
 #endif
 }
 
-void clearScreen(gl::Device& device) {
+void clearScreen(gl::Device& device, std::optional<Rect> area) {
   device.screen->bindResolved();
+  if (area) {
+    const glm::ivec2 size = device.screen->size();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area->x, size.y - area->bottom(), area->width, area->height);
+  }
   glClearColor(kDefaultBackground.r, kDefaultBackground.g, kDefaultBackground.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace
@@ -55,29 +61,49 @@ FrameStats Renderer::draw(const std::function<void(Canvas&)>& paintFlat) {
   Canvas canvas(device);
   if (paintFlat) paintFlat(canvas);
 
-  const Camera* camera = Camera::main();
-  // At time scale 0 nothing but a widget is expected to move: a paused game then costs next to nothing.
-  const bool still = camera && clock::timeScale() == 0 && !device.drewStages();
-  if (!still) device.scene.forgetStill();
-  if (still) {
+  // Under a screen that covers the whole display, as one that loads does, the scene would not show.
+  const Camera* camera = device.flat.coversAll() ? nullptr : Camera::main();
+  // At time scale 0 nothing but a widget is expected to move: a paused game then costs next to nothing. A scene that
+  // changes only slowly, such as the backdrop of the menus, is drawn anew only so often.
+  const bool paused = clock::timeScale() == 0;
+  const bool keepsScene = camera && (paused || camera->redrawSeconds > 0);
+  if (!keepsScene) device.scene.forgetStill();
+  // Where this picture differs from the last one, if that is known. The rest of the last one stands.
+  std::optional<Rect> area;
+  if (keepsScene) {
     const Color background = camera->background.withAlpha(1);
-    if (device.scene.repeatsStill(*camera, *device.screen, background) && device.flat.repeats() && mayRepeat_) {
+    const std::optional<Rect> changed = mayRepeat_ ? device.flat.changed() : std::nullopt;
+    // While the widgets change all over, as when a screen opens, a slow view waits for twice as long, so that the
+    // new screen is not held up by it.
+    const double youngerThan = paused ? 0 : camera->redrawSeconds * (changed ? 1 : 2);
+    if (device.scene.repeatsStill(*camera, *device.screen, background, youngerThan)) area = changed;
+    if (area && area->empty()) {
       device.endFrame();
       return {.repeated = true};
     }
-    device.scene.drawStill(*device.screen, background);
+    device.scene.drawStill(*device.screen, background, area);
   } else if (camera) {
     device.scene.draw(*camera, *device.screen, camera->background.withAlpha(1));
   } else {
-    clearScreen(device);
+    if (mayRepeat_ && clearedLast_) area = device.flat.changed();
+    if (area && area->empty()) {
+      device.endFrame();
+      return {.repeated = true};
+    }
+    clearScreen(device, area);
   }
+  clearedLast_ = !camera;
 
   device.screen->bindResolved();
-  device.flat.finish();
+  device.flat.finish(area);
   device.screen->present();
   device.endFrame();
   mayRepeat_ = true;
   return device.stats;
+}
+
+void Renderer::finish() {
+  glFinish();
 }
 
 Image Renderer::capture() {

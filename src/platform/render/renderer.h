@@ -31,12 +31,16 @@ class Renderer {
   FrameStats draw(const std::function<void(Canvas&)>& paintFlat);
   /// The picture that was drawn last.
   Image capture();
+  /// Returns once the device has drawn all that it was given.
+  void finish();
   /// The context's frame buffer has lost the picture, as a window that was covered does: the next one is drawn whole.
   void forgetPicture() { mayRepeat_ = false; }
 
  private:
   std::unique_ptr<gl::Device> device_;
   bool mayRepeat_ = false;
+  /// The last picture had no scene behind its widgets.
+  bool clearedLast_ = false;
 };
 
 }  // namespace dunmarra

@@ -294,21 +294,24 @@ std::span<Widget* const> shownWidgets() {
 void paint(Canvas& canvas) {
   overlay::paint(canvas);
   const float scale = pixelScale();
-  for (Widget* widget : layOut()) {
-    const Rect reach = widget->screenRect();
-    if (widget->shownTint_.a <= 0 || reach.empty() || widget->clip_.empty()) continue;
-    const auto isWithin = [&](float distance) {
-      return !reach.inset(-distance * scale).intersection(widget->clip_).empty();
-    };
-    if (!isWithin(kScrollReach)) continue;
+  const auto isWithin = [scale](const Widget& widget, float distance) {
+    const Rect reach = widget.screenRect();
+    if (widget.shownTint_.a <= 0 || reach.empty() || widget.clip_.empty()) return false;
+    return !reach.inset(-distance * scale).intersection(widget.clip_).empty();
+  };
+  const std::span<Widget* const> widgets = layOut();
+  // A screen that has just opened has its sprites rasterised side by side, rather than one after another.
+  for (Widget* widget : widgets) {
+    if (!isWithin(*widget, kScrollReach)) continue;
     canvas.setPlacement(widget->placement_, scale);
-    if (isWithin(kShadowReach)) {
-      canvas.setTint(widget->shownTint_);
-      canvas.setClip(widget->clip_);
-      widget->paint(canvas);
-    } else {
-      widget->expectPainting(canvas);
-    }
+    widget->expectPainting(canvas);
+  }
+  for (Widget* widget : widgets) {
+    if (!isWithin(*widget, kShadowReach)) continue;
+    canvas.setPlacement(widget->placement_, scale);
+    canvas.setTint(widget->shownTint_);
+    canvas.setClip(widget->clip_);
+    widget->paint(canvas);
   }
 }
 

@@ -29,6 +29,7 @@ using Json = nlohmann::ordered_json;
 constexpr float kLongestHalf = 1800;
 constexpr float kLongestOpening = 60;
 constexpr int kMeasuredFrames = 600;
+constexpr int kMeasuredMenuFrames = 300;
 
 CoreGame& startMatch(const MatchOptions& options) {
   GameConstants::mode = GameConstants::GameMode::QUICK_MATCH;
@@ -95,6 +96,69 @@ bool playAndPrint(const MatchOptions& options, uint64_t seed) {
   }
 }
 
+/// What drawing a run of pictures cost.
+struct FrameFigures {
+  double fps = 0;
+  FrameStats most;
+  /// The median tick, without drawing.
+  double tickMs = 0;
+  /// The processor time of the whole process, all its threads, for each picture.
+  double cpuMs = 0;
+};
+
+/// Steps and draws, as a display that keeps up with every tick would.
+FrameFigures drawFrames(int count) {
+  using Clock = std::chrono::steady_clock;
+  const auto secondsSince = [](Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  // The first picture also makes the meshes and textures.
+  FrameFigures figures{.most = drawPicture()};
+  finishDrawing();
+
+  std::vector<double> tickSeconds;
+  const double cpuStart = cpuSeconds();
+  const Clock::time_point start = Clock::now();
+  for (int frame = 0; frame < count; ++frame) {
+    const Clock::time_point tickStart = Clock::now();
+    step();
+    tickSeconds.push_back(secondsSince(tickStart));
+    const FrameStats drawn = drawPicture();
+    figures.most = {std::max(figures.most.triangles, drawn.triangles),
+                    std::max(figures.most.drawCalls, drawn.drawCalls)};
+  }
+  finishDrawing();
+  figures.fps = count / secondsSince(start);
+  figures.cpuMs = 1000 * (cpuSeconds() - cpuStart) / count;
+  std::ranges::sort(tickSeconds);
+  figures.tickMs = 1000 * tickSeconds[tickSeconds.size() / 2];
+  return figures;
+}
+
+/// The main menu at rest, as a new user first sees it once the team is built.
+FrameFigures measureMenu() {
+  scene::load("MainMenuScene");
+  if (!waitUntil([] { return scene::isOpen("Menus/BuildTeamMenu"); }, kLongestOpening)) fail("no team to build");
+  tap("hidemanager");
+  tap("hidemanager");
+  tap("buildTeamButtonCLicked");
+  if (!waitUntil([] { return showsText("Congratulations"); }, kLongestOpening)) fail("the team is not built");
+  tap("hidemanager");
+  tap("backButtonClicked");
+  if (!waitUntil([] { return scene::isOpen("Menus/MainMenu"); }, kLongestOpening)) fail("no main menu");
+  // Until the tiles have settled.
+  wait(2);
+  return drawFrames(kMeasuredMenuFrames);
+}
+
+FrameFigures measureMatch() {
+  const CoreGame& game = startMatch({});
+  if (!waitUntil([&game] { return game.isPlaying(); }, kLongestOpening)) fail("the match does not begin");
+  FrameFigures figures = drawFrames(kMeasuredFrames);
+  setBot("off");
+  return figures;
+}
+
 }  // namespace
 
 MatchReport playMatch(const MatchOptions& options) {
@@ -144,37 +208,20 @@ bool playMatches(const MatchOptions& options, uint64_t firstSeed, int count) {
 }
 
 void measureFrames() {
-  using Clock = std::chrono::steady_clock;
-  const auto secondsSince = [](Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-  };
-
-  const CoreGame& game = startMatch({});
-  if (!waitUntil([&game] { return game.isPlaying(); }, kLongestOpening)) fail("the match does not begin");
-  // The first picture also makes the meshes and textures.
-  FrameStats most = drawPicture();
-  finishDrawing();
-
-  std::vector<double> tickSeconds;
-  const Clock::time_point start = Clock::now();
-  for (int frame = 0; frame < kMeasuredFrames; ++frame) {
-    const Clock::time_point tickStart = Clock::now();
-    step();
-    tickSeconds.push_back(secondsSince(tickStart));
-    const FrameStats drawn = drawPicture();
-    most = {std::max(most.triangles, drawn.triangles), std::max(most.drawCalls, drawn.drawCalls)};
-  }
-  finishDrawing();
-  const double seconds = secondsSince(start);
-  setBot("off");
-
-  std::ranges::sort(tickSeconds);
+  const FrameFigures menu = measureMenu();
+  const FrameFigures match = measureMatch();
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  const Json figures{{"fps", rounded(kMeasuredFrames / seconds)},
-                     {"triangles", most.triangles},
-                     {"draw_calls", most.drawCalls},
-                     {"tick_ms", rounded(1000 * tickSeconds[tickSeconds.size() / 2])},
+  const Json figures{{"fps", rounded(match.fps)},
+                     {"triangles", match.most.triangles},
+                     {"draw_calls", match.most.drawCalls},
+                     {"tick_ms", rounded(match.tickMs)},
+                     {"cpu_ms", rounded(match.cpuMs)},
+                     {"menu_fps", rounded(menu.fps)},
+                     {"menu_triangles", menu.most.triangles},
+                     {"menu_draw_calls", menu.most.drawCalls},
+                     {"menu_tick_ms", rounded(menu.tickMs)},
+                     {"menu_cpu_ms", rounded(menu.cpuMs)},
                      {"peak_mb", usage.ru_maxrss / 1024}};
   fmt::print("{}\n", figures.dump());
 }

@@ -34,7 +34,7 @@ struct MatchReport {
 MatchReport playMatch(const MatchOptions& options);
 /// Prints a line of JSON for each. False if any of them stalled or crashed.
 bool playMatches(const MatchOptions& options, uint64_t firstSeed, int count);
-/// Prints a line of JSON on what it costs to draw a match.
+/// Prints a line of JSON on what it costs to draw the main menu and a match, in that order.
 void measureFrames();
 
 /// Whether a match is past its opening, and neither paused nor in a break.

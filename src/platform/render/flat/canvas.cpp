@@ -16,8 +16,8 @@ constexpr float kLargestRaster = 2046;
 constexpr float kLargestPhasedText = 36;
 // The middle of a box of more pixels than this is painted by a cheaper shader than its edges.
 constexpr float kLargeBoxPixels = 30000;
-// A smaller sprite is rasterised too quickly to be worth a thread.
-constexpr float kLargeSpriteArea = 200 * 200;
+// A smaller sprite, such as most icons, is rasterised too quickly to be worth a thread.
+constexpr float kLargeSpriteArea = 64 * 64;
 
 std::array<Vec2, 4> cornersOf(const Rect& rect) {
   return {rect.origin(), Vec2(rect.right(), rect.y), Vec2(rect.right(), rect.bottom()), Vec2(rect.x, rect.bottom())};
@@ -146,14 +146,14 @@ FlatVertex Canvas::boxLook(const Rect& shape, const BoxStyle& style, bool solid)
           .shadowColor = paintOf(style.shadow)};
 }
 
-void Canvas::texturedQuad(const Rect& rect, unsigned texture, const Rect& uv, Color color) {
+void Canvas::texturedQuad(const Rect& rect, unsigned texture, const Rect& uv, Color color, bool live) {
   const Vec4 paint = paintOf(color);
   if (rect.empty() || paint.a <= 0) return;
   const auto corners = cornersOf(rect);
   const auto uvs = cornersOf(uv);
   Quad quad;
   for (size_t i = 0; i < quad.size(); ++i) quad[i] = {toPixels(corners[i]), uvs[i], paint};
-  device_.flat.add(FlatShader::Textured, texture, quad);
+  device_.flat.add(FlatShader::Textured, texture, quad, live);
 }
 
 void Canvas::texturedSector(const Rect& rect, const gl::AtlasEntry& entry, float amount, Color color) {
@@ -236,7 +236,7 @@ void Canvas::view(const Rect& rect, const Camera& camera) {
   const gl::Target& target = device_.stageTarget(rasterSize(rect.size()));
   device_.scene.draw(camera, target, kClear);
   // A target's rows run from the bottom.
-  texturedQuad(snappedPicture(rect), target.texture(), {0, 1, 1, -1}, kWhite);
+  texturedQuad(snappedPicture(rect), target.texture(), {0, 1, 1, -1}, kWhite, true);
 }
 
 }  // namespace dunmarra

@@ -83,7 +83,7 @@ class Canvas {
   Vec4 paintOf(Color color) const;
   /// What all the corners of a box have in common.
   gl::FlatVertex boxLook(const Rect& shape, const BoxStyle& style, bool solid) const;
-  void texturedQuad(const Rect& rect, unsigned texture, const Rect& uv, Color color);
+  void texturedQuad(const Rect& rect, unsigned texture, const Rect& uv, Color color, bool live = false);
   void texturedSector(const Rect& rect, const gl::AtlasEntry& entry, float amount, Color color);
 
   gl::Device& device_;

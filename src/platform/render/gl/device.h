@@ -15,8 +15,6 @@ struct Device {
   const Target& stageTarget(glm::ivec2 size);
   /// Frees the stage targets that this frame did not use.
   void endFrame();
-  /// Whether a stage's picture has been drawn in this frame.
-  bool drewStages() const { return !usedTargets_.empty(); }
 
   FrameStats stats;
   ScenePass scene{stats};

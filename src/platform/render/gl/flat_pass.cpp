@@ -1,8 +1,7 @@
 #include "platform/render/gl/flat_pass.h"
 
 #include <cstddef>
-
-#include "platform/render/gl/fingerprint.h"
+#include <cstring>
 
 namespace dunmarra::gl {
 namespace {
@@ -27,6 +26,17 @@ Vec2 farCorner(const Rect& rect) {
 
 }  // namespace
 
+// An opaque rectangle whose corners are the display's: a plain fill is the same all over but for its colours.
+bool FlatPass::fillsDisplay(std::span<const FlatVertex> corners) const {
+  const auto isCorner = [this](Vec2 pixel) {
+    return (pixel.x == display_.x || pixel.x == display_.right()) &&
+           (pixel.y == display_.y || pixel.y == display_.bottom());
+  };
+  return corners.size() == 4 && std::ranges::all_of(corners, [&](const FlatVertex& corner) {
+           return corner.color.a >= 1 && isCorner(corner.pixel);
+         });
+}
+
 FlatPass::FlatPass(FrameStats& stats)
     : stats_(stats),
       programs_{canvasProgram("plain"), canvasProgram("textured"), canvasProgram("box")},
@@ -35,15 +45,17 @@ FlatPass::FlatPass(FrameStats& stats)
 void FlatPass::begin(Vec2 displaySize) {
   display_ = clip_ = between({0, 0}, displaySize);
   vertices_.clear();
+  pieces_.clear();
+  changing_ = {};
+  coversAll_ = false;
   batchCount_ = 0;
-  added_.reset();
 }
 
 void FlatPass::setClip(const Rect& clip) {
   clip_ = between(glm::round(clip.origin()), glm::round(farCorner(clip))).intersection(display_);
 }
 
-void FlatPass::add(FlatShader shader, GLuint texture, std::span<const FlatVertex> corners) {
+void FlatPass::add(FlatShader shader, GLuint texture, std::span<const FlatVertex> corners, bool live) {
   Vec2 low = corners.front().pixel;
   Vec2 high = low;
   for (const FlatVertex& corner : corners) {
@@ -55,9 +67,13 @@ void FlatPass::add(FlatShader shader, GLuint texture, std::span<const FlatVertex
   if (visible.empty() || clip_.empty()) return;
 
   // What lies wholly inside its clip can share a draw call with what has none.
-  Batch& batch = batchFor({shader, texture, visible == bounds ? display_ : clip_}, visible);
+  const State state{shader, texture, visible == bounds ? display_ : clip_};
+  Batch& batch = batchFor(state, visible);
   batch.cover(visible);
   const auto first = static_cast<uint32_t>(vertices_.size());
+  pieces_.push_back({state, visible, first, static_cast<uint32_t>(corners.size())});
+  if (live) changing_ = changing_.united(visible);
+  if (shader == FlatShader::Plain && visible == display_) coversAll_ = coversAll_ || fillsDisplay(corners);
   vertices_.insert(vertices_.end(), corners.begin(), corners.end());
   for (uint32_t i = 1; i + 1 < corners.size(); ++i) {
     batch.indices.insert(batch.indices.end(), {first, first + i, first + i + 1});
@@ -97,22 +113,32 @@ void FlatPass::Batch::cover(const Rect& bounds) {
   last = between(glm::min(last.origin(), bounds.origin()), glm::max(farCorner(last), farCorner(bounds)));
 }
 
-bool FlatPass::repeats() {
-  Fingerprint print;
-  print.add(display_);
-  for (const Batch& batch : std::span(batches_.data(), batchCount_)) {
-    print.add(static_cast<int>(batch.state.shader));
-    print.add(batch.state.texture);
-    print.add(batch.state.scissor);
-    print.add(std::span<const uint32_t>(batch.indices));
-  }
-  print.add(std::span<const FlatVertex>(vertices_));
-  added_ = print.value();
-  return added_ == drawn_;
+bool FlatPass::samePiece(size_t index) const {
+  const Piece& piece = pieces_[index];
+  const Piece& drawn = drawnPieces_[index];
+  return piece.state == drawn.state && piece.bounds == drawn.bounds && piece.vertexCount == drawn.vertexCount &&
+         std::memcmp(&vertices_[piece.firstVertex], &drawnVertices_[drawn.firstVertex],
+                     piece.vertexCount * sizeof(FlatVertex)) == 0;
 }
 
-void FlatPass::finish() {
-  drawn_ = added_;
+std::optional<Rect> FlatPass::changed() const {
+  // A new texture may have the name of one that has gone, with other pixels.
+  const bool comparable = drawnDisplay_ == display_ && drawnTextures_ == DeviceTexture::madeCount() &&
+                          drawnPieces_.size() == pieces_.size();
+  if (!comparable) return std::nullopt;
+  Rect area = changing_;
+  for (size_t i = 0; i < pieces_.size(); ++i) {
+    if (!samePiece(i)) area = area.united(pieces_[i].bounds).united(drawnPieces_[i].bounds);
+  }
+  return area;
+}
+
+void FlatPass::finish(std::optional<Rect> area) {
+  drawnPieces_ = pieces_;
+  drawnVertices_ = vertices_;
+  drawnDisplay_ = display_;
+  drawnTextures_ = DeviceTexture::madeCount();
+  const Rect painted = area ? area->intersection(display_) : display_;
   const std::span batches(batches_.data(), batchCount_);
   indices_.clear();
   for (const Batch& batch : batches) indices_.insert(indices_.end(), batch.indices.begin(), batch.indices.end());
@@ -126,10 +152,14 @@ void FlatPass::finish() {
   glEnable(GL_SCISSOR_TEST);
   size_t firstIndex = 0;
   for (const auto& [state, indices, covered] : batches) {
-    const glm::ivec4 scissor(state.scissor.x, display_.height - state.scissor.bottom(), state.scissor.size());
+    // The pixels outside the area are those of the last picture already.
+    const Rect clip = state.scissor.intersection(painted);
+    const glm::ivec4 scissor(clip.x, display_.height - clip.bottom(), clip.size());
     glScissor(scissor.x, scissor.y, scissor.z, scissor.w);
     glBindTexture(GL_TEXTURE_2D, state.texture);
-    if (programs_[static_cast<size_t>(state.shader)].use()) geometry_.draw(firstIndex, indices.size());
+    if (!clip.empty() && programs_[static_cast<size_t>(state.shader)].use()) {
+      geometry_.draw(firstIndex, indices.size());
+    }
     firstIndex += indices.size();
   }
   glDisable(GL_SCISSOR_TEST);

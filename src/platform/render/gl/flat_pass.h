@@ -32,12 +32,16 @@ class FlatPass {
 
   void begin(Vec2 displaySize);
   void setClip(const Rect& clip);
-  /// A fan about its first corner.
-  void add(FlatShader shader, GLuint texture, std::span<const FlatVertex> corners);
-  /// Whether what has been added since `begin` is what the last `finish` drew.
-  bool repeats();
-  /// Into the frame buffer that is bound.
-  void finish();
+  /// A fan about its first corner. A `live` one may look different though its corners are the same, as a texture that
+  /// is drawn into does.
+  void add(FlatShader shader, GLuint texture, std::span<const FlatVertex> corners, bool live = false);
+  /// Something opaque has been added over the whole display, so that nothing under the widgets shows.
+  bool coversAll() const { return coversAll_; }
+  /// Where what has been added since `begin` would come out other than what the last `finish` drew, in display
+  /// pixels: empty where nothing would, and none where it cannot be told.
+  std::optional<Rect> changed() const;
+  /// Into the frame buffer that is bound, where it holds the last picture but for `area`; with no area, everywhere.
+  void finish(std::optional<Rect> area);
 
  private:
   struct State {
@@ -56,7 +60,17 @@ class FlatPass {
     std::vector<Rect> covered;
   };
 
+  /// One call of `add`.
+  struct Piece {
+    State state;
+    Rect bounds;
+    uint32_t firstVertex = 0;
+    uint32_t vertexCount = 0;
+  };
+
   Batch& batchFor(const State& state, const Rect& bounds);
+  bool fillsDisplay(std::span<const FlatVertex> corners) const;
+  bool samePiece(size_t index) const;
 
   FrameStats& stats_;
   std::array<Program, 3> programs_;
@@ -68,8 +82,14 @@ class FlatPass {
   /// Those past `batchCount_` are kept for their storage.
   std::vector<Batch> batches_;
   size_t batchCount_ = 0;
-  std::optional<uint64_t> added_;
-  std::optional<uint64_t> drawn_;
+  std::vector<Piece> pieces_;
+  Rect changing_;
+  bool coversAll_ = false;
+  /// As they were when the last picture was finished.
+  std::vector<Piece> drawnPieces_;
+  std::vector<FlatVertex> drawnVertices_;
+  std::optional<Rect> drawnDisplay_;
+  uint64_t drawnTextures_ = 0;
 };
 
 }  // namespace dunmarra::gl

@@ -10,6 +10,7 @@ namespace {
 constexpr int kSamples = 4;
 
 int presentEra = 0;
+uint64_t texturesMade = 0;
 
 std::vector<uint8_t> premultiplied(std::vector<uint8_t> rgba) {
   for (size_t i = 0; i < rgba.size(); i += 4) {
@@ -73,6 +74,7 @@ DeviceTexture& DeviceTexture::of(Texture& texture) {
 }
 
 DeviceTexture::DeviceTexture(glm::ivec2 size, TextureOptions options) {
+  ++texturesMade;
   const auto levels = options.mipmaps ? std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))) : 1;
   const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glBindTexture(GL_TEXTURE_2D, name);
@@ -80,6 +82,10 @@ DeviceTexture::DeviceTexture(glm::ivec2 size, TextureOptions options) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+uint64_t DeviceTexture::madeCount() {
+  return texturesMade;
 }
 
 void DeviceTexture::write(const Image& image, glm::ivec2 corner) {
@@ -201,14 +207,17 @@ void Target::keepIn(const Still& still) const {
   copy(resolved_, still.framebuffer_);
 }
 
-void Target::restoreFrom(const Still& still) const {
-  copy(still.framebuffer_, resolved_);
+void Target::restoreFrom(const Still& still, std::optional<Rect> area) const {
+  copy(still.framebuffer_, resolved_, area);
 }
 
-void Target::copy(GLuint from, GLuint to) const {
+void Target::copy(GLuint from, GLuint to, std::optional<Rect> area) const {
+  glm::ivec4 box(0, 0, size_);
+  // The rows of a frame buffer run from the bottom.
+  if (area) box = glm::ivec4(area->x, size_.y - static_cast<int>(area->bottom()), area->right(), size_.y - area->y);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(box.x, box.y, box.z, box.w, box.x, box.y, box.z, box.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Image Target::read() const {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
 #include <GLES3/gl3.h>
 
+#include "platform/math/rect.h"
 #include "platform/render/mesh.h"
 #include "platform/render/texture.h"
 
@@ -41,6 +43,9 @@ class DeviceTexture : public DeviceCopy {
 
   DeviceTexture(glm::ivec2 size, TextureOptions options);
   void write(const Image& image, glm::ivec2 corner);
+
+  /// How many have been made so far.
+  static uint64_t madeCount();
 
   const Name name{Name::Kind::Texture};
 };
@@ -134,14 +139,14 @@ class Target {
   void bindResolved() const;
   /// Into the context's own frame buffer.
   void present() const;
-  /// The resolved picture, into a still of the same size, or back from one.
+  /// The resolved picture, into a still of the same size, or back from one: wholly, or in an area of display pixels.
   void keepIn(const Still& still) const;
-  void restoreFrom(const Still& still) const;
+  void restoreFrom(const Still& still, std::optional<Rect> area = std::nullopt) const;
   /// Opaque.
   Image read() const;
 
  private:
-  void copy(GLuint from, GLuint to) const;
+  void copy(GLuint from, GLuint to, std::optional<Rect> area = std::nullopt) const;
 
   glm::ivec2 size_;
   DeviceTexture picture_;

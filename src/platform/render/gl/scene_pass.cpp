@@ -84,7 +84,7 @@ void ScenePass::draw(const Camera& camera, const Target& target, Color backgroun
   drawGathered(list_.gather(camera, view_.viewProjection), target, background);
 }
 
-bool ScenePass::repeatsStill(const Camera& camera, const Target& target, Color background) {
+bool ScenePass::repeatsStill(const Camera& camera, const Target& target, Color background, double youngerThan) {
   beginView(camera, target);
   gathered_ = list_.gather(camera, view_.viewProjection);
   Fingerprint print;
@@ -94,22 +94,22 @@ bool ScenePass::repeatsStill(const Camera& camera, const Target& target, Color b
   print.add(view_.colors);
   print.add(background);
   gatheredFingerprint_ = print.value();
-  return stillFits(target);
+  // Half a tick early, so that rounding never keeps a picture for a tick longer.
+  const bool young = clock::realSeconds() - stillSeconds_ < youngerThan - clock::kTickSeconds / 2;
+  stillFits_ = still_ && still_->size() == target.size() && (gatheredFingerprint_ == stillFingerprint_ || young);
+  return stillFits_;
 }
 
-bool ScenePass::stillFits(const Target& target) const {
-  return still_ && still_->size() == target.size() && gatheredFingerprint_ == stillFingerprint_;
-}
-
-void ScenePass::drawStill(const Target& target, Color background) {
-  if (stillFits(target)) {
-    target.restoreFrom(*still_);
+void ScenePass::drawStill(const Target& target, Color background, std::optional<Rect> area) {
+  if (stillFits_) {
+    target.restoreFrom(*still_, area);
     return;
   }
   drawGathered(gathered_, target, background);
   if (!still_ || still_->size() != target.size()) still_.emplace(target.size());
   target.keepIn(*still_);
   stillFingerprint_ = gatheredFingerprint_;
+  stillSeconds_ = clock::realSeconds();
 }
 
 void ScenePass::drawGathered(std::span<const Draw> draws, const Target& target, Color background) {

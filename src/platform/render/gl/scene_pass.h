@@ -15,11 +15,12 @@ class ScenePass {
 
   /// Leaves the target resolved.
   void draw(const Camera& camera, const Target& target, Color background);
-  /// For a scene that stands still: gathers what the camera sees, and tells whether the picture would come out as the
-  /// kept one did.
-  bool repeatsStill(const Camera& camera, const Target& target, Color background);
-  /// After `repeatsStill`: the kept picture, or a new one, which is then kept. Leaves the target resolved.
-  void drawStill(const Target& target, Color background);
+  /// For a scene that stands still, or changes so slowly that a picture of it may stand for `youngerThan` seconds:
+  /// gathers what the camera sees, and tells whether the kept picture will do.
+  bool repeatsStill(const Camera& camera, const Target& target, Color background, double youngerThan = 0);
+  /// After `repeatsStill`: the kept picture, in `area` or everywhere, or a new one, which is then kept. Leaves the
+  /// target resolved.
+  void drawStill(const Target& target, Color background, std::optional<Rect> area = std::nullopt);
   /// The scene has started to move again.
   void forgetStill() { still_.reset(); }
 
@@ -35,8 +36,6 @@ class ScenePass {
 
   void beginView(const Camera& camera, const Target& target);
   void drawGathered(std::span<const Draw> draws, const Target& target, Color background);
-  /// The kept picture is what the gathered draws would make on that target.
-  bool stillFits(const Target& target) const;
   void shareView(SurfaceProgram& surface) const;
   const SurfaceProgram* useMaterials(const Draw& draw);
   void drawCopies(const Draw& first, const SurfaceProgram& surface);
@@ -51,6 +50,8 @@ class ScenePass {
   uint64_t gatheredFingerprint_ = 0;
   std::optional<Still> still_;
   uint64_t stillFingerprint_ = 0;
+  double stillSeconds_ = 0;
+  bool stillFits_ = false;
 };
 
 }  // namespace dunmarra::gl

@@ -17,6 +17,7 @@
 #include "platform/services/device.h"
 #include "platform/services/links.h"
 #include "platform/storage/settings.h"
+#include "state/names.h"
 
 namespace dunmarra {
 namespace {
@@ -276,7 +277,7 @@ void AdController::HideBannerAd(int bannerAd) {
 }
 
 void AdController::PromptRateMenu() {
-  if (AdConstants::shouldDisplayRateMenu()) scene::instantiate(NativeAndroidRateDialogListener::kTemplate);
+  if (AdConstants::shouldDisplayRateMenu()) scene::instantiate(templates::kNativeAndroidRateDialogMenu);
 }
 
 }  // namespace dunmarra

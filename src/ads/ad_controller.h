@@ -7,6 +7,7 @@
 
 #include "platform/scene/component.h"
 #include "platform/services/calendar.h"
+#include "state/names.h"
 
 namespace dunmarra {
 
@@ -20,7 +21,6 @@ class UnityAdListener;
 /// whole run. Screens reach it through `ads/ads.h`.
 class AdController : public Component {
  public:
-  static constexpr std::string_view kTemplate = "AdController";
   static constexpr std::string_view kTag = "UI";
 
   /// Empty before start-up has finished.

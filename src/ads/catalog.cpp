@@ -10,18 +10,19 @@
 #include "ads/startup/start_scene.h"
 #include "ads/startup/title_layout.h"
 #include "platform/scene/scene.h"
+#include "state/names.h"
 
 namespace dunmarra {
 
 void registerAds() {
-  scene::registerScene("StartScene", buildStartScene);
+  scene::registerScene(scenes::kStartScene, buildStartScene);
   scene::registerTemplate(std::string(kTitleScreen), buildTitleScreen);
-  scene::registerTemplate(std::string(AdController::kTemplate), buildAdController);
-  scene::registerTemplate(std::string(NoVideoAlertDialogManager::kTemplate), buildNoVideoDialog);
-  scene::registerTemplate(std::string(NativeAndroidRateDialogListener::kTemplate), buildRateDialog);
+  scene::registerTemplate(templates::kAdController, buildAdController);
+  scene::registerTemplate(templates::kNoVideoDialog, buildNoVideoDialog);
+  scene::registerTemplate(templates::kNativeAndroidRateDialogMenu, buildRateDialog);
   registerTestAds();
   registerLegacyAdScreens();
-  scene::registerScene("AdTestScene", buildAdTestScene);
+  scene::registerScene(scenes::kAdTestScene, buildAdTestScene);
 }
 
 }  // namespace dunmarra

@@ -7,6 +7,7 @@
 #include "frontend/catalog.h"
 #include "match/catalog.h"
 #include "platform/scene/scene.h"
+#include "state/names.h"
 
 namespace dunmarra {
 
@@ -16,7 +17,7 @@ void registerGame() {
   registerFrontend();
   registerMatch();
   registerCompetitions();
-  scene::setBuildOrder({"StartScene", "MainMenuScene"});
+  scene::setBuildOrder({std::string(scenes::kStartScene), std::string(scenes::kMainMenuScene)});
   bookResultLeftAtWhistle();
 }
 

@@ -17,7 +17,7 @@ void registerArt() {
   art::registerKits();
   art::registerLooks();
   art::registerFootballerGallery();
-  scene::registerTemplate("Effects/CashExplode", theme::buildCoinBurst);
+  scene::registerTemplate(templates::kCashExplode, theme::buildCoinBurst);
   art::registerThemeGallery();
   art::registerStadium();
   art::registerStadiumGallery();

@@ -15,36 +15,37 @@
 #include "competitions/world_cup/group_stage_menu.h"
 #include "competitions/world_cup/knock_outs_menu.h"
 #include "platform/scene/scene.h"
+#include "state/names.h"
 
 namespace dunmarra {
 
 void registerCompetitions() {
-  scene::registerTemplate("Menus/CareerMenu", buildCareerMenu);
+  scene::registerTemplate(templates::kCareerMenu, buildCareerMenu);
   // What the menu scene opens when a competition returns to the hub.
-  scene::registerTemplate("Menus/MAINMenu", buildCareerMenu);
-  scene::registerScene("MapScene", buildMapScene);
-  scene::registerScene("Victory Scene", buildVictoryScene);
+  scene::registerTemplate(templates::kMAINMenu, buildCareerMenu);
+  scene::registerScene(scenes::kMapScene, buildMapScene);
+  scene::registerScene(scenes::kVictoryScene, buildVictoryScene);
 
-  scene::registerTemplate("Menus/wcGroupStage", buildGroupStage);
-  scene::registerTemplate("Menus/wcKnockOuts", buildKnockOuts);
-  scene::registerTemplate("SubMenus/WCMatchEndMenuManager", buildCupMatchEnd);
-  scene::registerTemplate("SubMenus/wcFinalDialog", buildCupFinalDialog);
-  scene::registerTemplate("SubMenus/wcLossMenu", buildCupLossMenu);
-  scene::registerTemplate("SubMenus/wcLooseAlert", buildLooseAlert);
+  scene::registerTemplate(templates::kWcGroupStage, buildGroupStage);
+  scene::registerTemplate(templates::kWcKnockOuts, buildKnockOuts);
+  scene::registerTemplate(templates::kWCMatchEndMenuManager, buildCupMatchEnd);
+  scene::registerTemplate(templates::kWcFinalDialog, buildCupFinalDialog);
+  scene::registerTemplate(templates::kWcLossMenu, buildCupLossMenu);
+  scene::registerTemplate(templates::kWcLooseAlert, buildLooseAlert);
 
-  scene::registerTemplate("Menus/LeaguaeLevelsMenu", buildLeagueMenu);
-  scene::registerTemplate("SubMenus/MatchEndMenu_Leaguae", buildLeagueMatchEnd);
-  scene::registerTemplate("SubMenus/leaguaeFinalDialog", buildLeagueFinalDialog);
+  scene::registerTemplate(templates::kLeaguaeLevelsMenu, buildLeagueMenu);
+  scene::registerTemplate(templates::kMatchEndMenuLeaguae, buildLeagueMatchEnd);
+  scene::registerTemplate(templates::kLeaguaeFinalDialog, buildLeagueFinalDialog);
 
-  scene::registerTemplate("Menus/SuddenDeathTournament", buildLadderMenu);
-  scene::registerTemplate("SubMenus/KOMatchEndMenuManager", buildLadderMatchEnd);
-  scene::registerTemplate("SubMenus/koFinalDialog", buildLadderFinalDialog);
+  scene::registerTemplate(templates::kSuddenDeathTournament, buildLadderMenu);
+  scene::registerTemplate(templates::kKOMatchEndMenuManager, buildLadderMatchEnd);
+  scene::registerTemplate(templates::kKoFinalDialog, buildLadderFinalDialog);
 
-  scene::registerTemplate("Menus/TournamentMenu", buildTournamentMenu);
-  scene::registerTemplate("SubMenus/MatchEndMenu_Tournament", buildTournamentMatchEnd);
-  scene::registerTemplate("Prefabs/TournamentManager", [](Object& root) { root.add<TorunametManagerScript>(); });
-  scene::registerTemplate("Menus/MapSelectionMenu", buildMapSelectionMenu);
-  scene::registerTemplate("Menus/CountrySelectionMenu", buildCountrySelectionMenu);
+  scene::registerTemplate(templates::kTournamentMenu, buildTournamentMenu);
+  scene::registerTemplate(templates::kMatchEndMenuTournament, buildTournamentMatchEnd);
+  scene::registerTemplate(templates::kTournamentManager, [](Object& root) { root.add<TorunametManagerScript>(); });
+  scene::registerTemplate(templates::kMapSelectionMenu, buildMapSelectionMenu);
+  scene::registerTemplate(templates::kCountrySelectionMenu, buildCountrySelectionMenu);
 }
 
 }  // namespace dunmarra

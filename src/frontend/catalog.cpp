@@ -20,36 +20,37 @@
 #include "frontend/versus/versus_menu.h"
 #include "frontend/widgets/menu_widgets.h"
 #include "platform/scene/scene.h"
+#include "state/names.h"
 
 namespace dunmarra {
 
 void registerFrontend() {
-  scene::registerScene("MainMenuScene", buildMenuScene);
-  scene::registerTemplate("SubMenus/LoadingMenu", buildLoadingMenu);
-  scene::registerTemplate("SubMenus/Header", buildHeader);
-  scene::registerTemplate("Menus/BuildTeamMenu", buildBuildTeamMenu);
-  scene::registerTemplate("Menus/MainMenu", buildMainMenu);
-  scene::registerTemplate("Menus/PlayerAchievementsMenu", buildStatisticsMenu);
-  scene::registerTemplate("Menus/PlayerProfileMenu", buildProfileMenu);
-  scene::registerTemplate("SubMenus/SettingsMenu", buildSettingsMenu);
-  scene::registerTemplate("Menus/LanguageSettings", buildLanguageMenu);
+  scene::registerScene(scenes::kMainMenuScene, buildMenuScene);
+  scene::registerTemplate(templates::kLoadingMenu, buildLoadingMenu);
+  scene::registerTemplate(templates::kHeader, buildHeader);
+  scene::registerTemplate(templates::kBuildTeamMenu, buildBuildTeamMenu);
+  scene::registerTemplate(templates::kMainMenu, buildMainMenu);
+  scene::registerTemplate(templates::kPlayerAchievementsMenu, buildStatisticsMenu);
+  scene::registerTemplate(templates::kPlayerProfileMenu, buildProfileMenu);
+  scene::registerTemplate(templates::kSettingsMenu, buildSettingsMenu);
+  scene::registerTemplate(templates::kLanguageSettings, buildLanguageMenu);
 
-  scene::registerTemplate("Menus/StoreMenu", buildStoreMenu);
-  scene::registerTemplate("Menus/EarnCoinsMenu", buildEarnCoinsMenu);
-  scene::registerTemplate(std::string(purchases::TestSheet::kPath), buildPurchaseSheet);
+  scene::registerTemplate(templates::kStoreMenu, buildStoreMenu);
+  scene::registerTemplate(templates::kEarnCoinsMenu, buildEarnCoinsMenu);
+  scene::registerTemplate(templates::kPurchaseSheet, buildPurchaseSheet);
 
-  scene::registerTemplate("SubMenus/AlertDialog", buildAlertDialog);
-  scene::registerTemplate("SubMenus/InsufficientAmoutDialog", buildInsufficientAmountDialog);
-  scene::registerTemplate("SubMenus/EntryFeeDialog", buildEntryFeeDialog);
+  scene::registerTemplate(templates::kAlertDialog, buildAlertDialog);
+  scene::registerTemplate(templates::kInsufficientAmoutDialog, buildInsufficientAmountDialog);
+  scene::registerTemplate(templates::kEntryFeeDialog, buildEntryFeeDialog);
 
-  scene::registerTemplate("Menus/PlayerCustomizationMenu", buildCustomizationMenu);
-  scene::registerTemplate("Menus/PlayerGymMenu", buildGymMenu);
-  scene::registerTemplate("SubMenus/VersusMenu3d", buildVersusMenu);
-  scene::registerTemplate("Menus/PlayerLineUpMenu", buildLineUpMenu);
+  scene::registerTemplate(templates::kPlayerCustomizationMenu, buildCustomizationMenu);
+  scene::registerTemplate(templates::kPlayerGymMenu, buildGymMenu);
+  scene::registerTemplate(templates::kVersusMenu3d, buildVersusMenu);
+  scene::registerTemplate(templates::kPlayerLineUpMenu, buildLineUpMenu);
   // The legacy screens know the versus screen by its earlier path.
-  scene::registerTemplate("Menus/VersusMenu", buildVersusMenu);
-  scene::registerTemplate("SubMenus/PlayerEfficiencyMenu", buildEfficiencyMenu);
-  scene::registerTemplate("SubMenus/WaitingBoard", buildWaitingBoard);
+  scene::registerTemplate(templates::kVersusMenu, buildVersusMenu);
+  scene::registerTemplate(templates::kPlayerEfficiencyMenu, buildEfficiencyMenu);
+  scene::registerTemplate(templates::kWaitingBoard, buildWaitingBoard);
   registerMenuProps();
   registerLegacyScreens();
 }

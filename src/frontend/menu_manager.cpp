@@ -4,6 +4,7 @@
 #include "platform/ui/widget.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
+#include "state/names.h"
 
 namespace dunmarra {
 namespace {
@@ -13,18 +14,18 @@ std::string_view screenOf(MenuState state) {
   switch (state) {
     case MenuState::MAIN_MENU:  // Until the first main-menu visit, which marks the first play, this is the team
                                 // building.
-      return ControllerScript::isPlayingFirstTime() ? "Menus/MainMenu" : "Menus/BuildTeamMenu";
-    case MenuState::LANGUAGE_MENU: return "Menus/LanguageSettings";
-    case MenuState::PLAYER_CUSTOM_MENU: return "Menus/PlayerCustomizationMenu";
-    case MenuState::PLAYER_GYM_MENU: return "Menus/PlayerGymMenu";
-    case MenuState::PLAYER_POSTCUSTOM_MENU: return "Menus/PostCustomizationMenu";
-    case MenuState::LEAGUAE_MENU: return "Menus/LeaguaeLevelsMenu";
-    case MenuState::SUDDEN_DEATH_MENU: return "Menus/SuddenDeathTournament";
-    case MenuState::VERSUS_MENU: return "SubMenus/VersusMenu3d";
+      return ControllerScript::isPlayingFirstTime() ? templates::kMainMenu : templates::kBuildTeamMenu;
+    case MenuState::LANGUAGE_MENU: return templates::kLanguageSettings;
+    case MenuState::PLAYER_CUSTOM_MENU: return templates::kPlayerCustomizationMenu;
+    case MenuState::PLAYER_GYM_MENU: return templates::kPlayerGymMenu;
+    case MenuState::PLAYER_POSTCUSTOM_MENU: return templates::kPostCustomizationMenu;
+    case MenuState::LEAGUAE_MENU: return templates::kLeaguaeLevelsMenu;
+    case MenuState::SUDDEN_DEATH_MENU: return templates::kSuddenDeathTournament;
+    case MenuState::VERSUS_MENU: return templates::kVersusMenu3d;
     case MenuState::WORLDCUP_MENU:
-      return GameConstants::wcknockoutMatch == 0 ? "Menus/wcGroupStage" : "Menus/wcKnockOuts";
-    case MenuState::WCKNOCKOUTS: return "Menus/wcKnockOuts";
-    case MenuState::CAREER_MENU: return "Menus/MAINMenu";
+      return GameConstants::wcknockoutMatch == 0 ? templates::kWcGroupStage : templates::kWcKnockOuts;
+    case MenuState::WCKNOCKOUTS: return templates::kWcKnockOuts;
+    case MenuState::CAREER_MENU: return templates::kMAINMenu;
     default: return {};
   }
 }
@@ -57,10 +58,10 @@ void MenuManager::openMatchEnd() {
   switch (GameConstants::mode) {
     case QUICK_MATCH:
     case DAILY_CHALLENGE:
-    case MAP: scene::instantiate("SubMenus/QuickMatchEndMenuManager"); break;
-    case SUDDEN_DEATH: scene::instantiate("SubMenus/KOMatchEndMenuManager"); break;
-    case WORLDCUP: scene::instantiate("SubMenus/WCMatchEndMenuManager"); break;
-    case LEAGUE: scene::instantiate("SubMenus/MatchEndMenu_Leaguae"); break;
+    case MAP: scene::instantiate(templates::kQuickMatchEndMenuManager); break;
+    case SUDDEN_DEATH: scene::instantiate(templates::kKOMatchEndMenuManager); break;
+    case WORLDCUP: scene::instantiate(templates::kWCMatchEndMenuManager); break;
+    case LEAGUE: scene::instantiate(templates::kMatchEndMenuLeaguae); break;
     case TUTORIAL: loadOn(MenuState::MAIN_MENU); break;
   }
 }
@@ -78,9 +79,10 @@ void MenuManager::onStart() {
 
 void MenuManager::openFallback() {
   if (GameConstants::getPlayerName().empty() && GameConstants::getPlayerAge().empty()) {
-    replaceWith("Menus/PlayerProfileMenu");
+    replaceWith(templates::kPlayerProfileMenu);
   } else {
-    scene::instantiate(ControllerScript::isPlayingFirstTime() ? "Menus/MainMenu" : "Menus/PlayerCustomizationMenu");
+    scene::instantiate(ControllerScript::isPlayingFirstTime() ? templates::kMainMenu
+                                                              : templates::kPlayerCustomizationMenu);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "frontend/menu_manager.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/tween.h"
+#include "state/names.h"
 #include "state/sound_effect_manager.h"
 
 namespace dunmarra {
@@ -14,7 +15,7 @@ void buildMenuScene() {
   // A match stops the music, and a competition comes back from it without passing the main menu. The sound service
   // is made here at the latest, so that the own team's strengths are loaded before any screen reads them.
   SoundEffectManager::instance().playMenuBackgroundSound();
-  scene::instantiate("SubMenus/Header");
+  scene::instantiate(templates::kHeader);
   scene::createObject("MenuManager").add<MenuManager>();
 }
 

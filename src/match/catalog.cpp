@@ -10,19 +10,20 @@
 #include "match/ui/screens/pause_menu.h"
 #include "match/ui/screens/round_up_menu.h"
 #include "platform/scene/scene.h"
+#include "state/names.h"
 
 namespace dunmarra {
 
 void registerMatch() {
-  scene::registerScene("newscene", buildIntroScene);
-  scene::registerScene("Football_Match", buildMatchScene);
-  scene::registerScene("Training_Match", buildTrainingScene);
+  scene::registerScene(scenes::kNewscene, buildIntroScene);
+  scene::registerScene(scenes::kFootballMatch, buildMatchScene);
+  scene::registerScene(scenes::kTrainingMatch, buildTrainingScene);
   registerFormations();
 
-  scene::registerTemplate("SubMenus/PauseMenu", buildPauseMenu);
-  scene::registerTemplate("Menus/SummaryMenu", buildRoundUpMenu);
-  scene::registerTemplate("SubMenus/QuickMatchEndMenuManager", buildMatchEndMenu);
-  scene::registerTemplate("Effects/Rain Effect", buildRainEffect);
+  scene::registerTemplate(templates::kPauseMenu, buildPauseMenu);
+  scene::registerTemplate(templates::kSummaryMenu, buildRoundUpMenu);
+  scene::registerTemplate(templates::kQuickMatchEndMenuManager, buildMatchEndMenu);
+  scene::registerTemplate(templates::kRainEffect, buildRainEffect);
   registerMatchLegacy();
 }
 

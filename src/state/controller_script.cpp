@@ -6,6 +6,7 @@
 #include "platform/scene/scene.h"
 #include "state/game_constants.h"
 #include "state/game_mode_manager.h"
+#include "state/names.h"
 #include "state/sound_effect_manager.h"
 #include "state/stored.h"
 #include "state/team_kits.h"
@@ -54,7 +55,7 @@ bool onLadder() {
 
 void switchScene(std::string_view name) {
   clock::setTimeScale(1);
-  scene::instantiate("SubMenus/LoadingMenu");
+  scene::instantiate(templates::kLoadingMenu);
   scene::loadAsync(name);
 }
 
@@ -103,23 +104,23 @@ std::string ControllerScript::getTeamNameInt(int TeamNumber) {
 // Scenes
 
 void ControllerScript::LoadGamePlayScene() {
-  switchScene("newscene");
+  switchScene(scenes::kNewscene);
 }
 
 void ControllerScript::LoadTrainingScene() {
-  switchScene("Training_Match");
+  switchScene(scenes::kTrainingMatch);
 }
 
 void ControllerScript::LoadMainMenuScene() {
-  switchScene("MainMenuScene");
+  switchScene(scenes::kMainMenuScene);
 }
 
 void ControllerScript::LoadLevelMenuScene() {
-  switchScene("MapScene");
+  switchScene(scenes::kMapScene);
 }
 
 void ControllerScript::LoadVictoryMenuScene() {
-  switchScene("Victory Scene");
+  switchScene(scenes::kVictoryScene);
 }
 
 void ControllerScript::displayTutorial() {
@@ -140,8 +141,8 @@ void ControllerScript::lineUpMenuCalled() {
     isTeamTired = true;
     GameConstants::managerAdvice = adviceAfterLosses(++GameConstants::totalConsecutiveLoses);
   }
-  if (!scene::findWithTag("Header")) scene::instantiate("SubMenus/Header");
-  scene::instantiate("Menus/PlayerLineUpMenu");
+  if (!scene::findWithTag("Header")) scene::instantiate(templates::kHeader);
+  scene::instantiate(templates::kPlayerLineUpMenu);
 }
 
 // Settings and counters

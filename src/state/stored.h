@@ -112,6 +112,13 @@ inline constexpr Int kLadderPrizeDue{"koPrizeDue"};
 inline constexpr Int kWorldCupPrizeDue{"wcPrizeDue"};
 inline constexpr Int kLeaguePrizeDue{"leaguaePrizeDue"};
 
+// Written by the match, and read by nothing but the match
+inline constexpr Text kDifficulty{"LevelOfDifficulty"};
+inline constexpr Text kNeverPlayed{"NeverPlayed"};
+inline constexpr Int kLastScoreOwn{"ScoreLocal"};
+inline constexpr Int kLastScoreOther{"ScoreVisit"};
+inline constexpr Int kWinningStreak{"ContinounsMatchedWon"};
+
 // The friendly between national teams
 inline constexpr Text kKindOfCompetition{"KindCompetition"};
 inline constexpr Text kHomeNation{"Local"};

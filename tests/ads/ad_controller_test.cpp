@@ -16,6 +16,7 @@
 #include "playtest/driver.h"
 #include "state/game_constants.h"
 #include "state/map_progress.h"
+#include "state/names.h"
 
 namespace dunmarra {
 namespace {
@@ -246,7 +247,7 @@ TEST(Rewards, WithNoVideoTheDialogOpensAndTheNetworksAreAskedAgain) {
   wait(1);
   forgetEvents();
   EXPECT_THAT(codesTriedAt({Moment::OnRewarded}), ElementsAre(9, 20));
-  EXPECT_TRUE(scene::isOpen(NoVideoAlertDialogManager::kTemplate));
+  EXPECT_TRUE(scene::isOpen(templates::kNoVideoDialog));
   EXPECT_THAT(eventValues("Ads-Analysis"), ElementsAre("NO REWARD AVAILABLE", "NO-REWARDED"));
   EXPECT_FALSE(AdConstants::isRewardedAd);
   EXPECT_EQ(GameConstants::getCoins(), kStartCoins);
@@ -255,7 +256,7 @@ TEST(Rewards, WithNoVideoTheDialogOpensAndTheNetworksAreAskedAgain) {
 TEST(Rewards, TheMapsVideoButtonPaysCoinsAndCouldOpenTheNextLevel) {
   for (const int level : {1, 2, 3, 4}) map_progress::completeLevel(level, 1);
   startWith("{}");
-  loadScene("MapScene");
+  loadScene(scenes::kMapScene);
   tap("WatchVideo");
   wait(5);
   tap("closeAd");
@@ -285,7 +286,7 @@ TEST(TestAds, AFullScreenAdHoldsTheGameAndItsInputEvenAcrossASceneLoad) {
   startWith(R"({"onPlaying": "1"})");
   ads::raise(Moment::OnPlaying);
   clock::setTimeScale(1);
-  loadScene("MainMenuScene");
+  loadScene(scenes::kMainMenuScene);
   Screen& screen = openScreenThatIsOneButton();
   const double heldAt = clock::gameSeconds();
   wait(1);
@@ -388,7 +389,7 @@ TEST(RateDialog, OnlyFourStarsOrMoreLeadToTheStoreAndEndThePrompts) {
   tap("2");
   EXPECT_EQ(clock::timeScale(), 0);
   tap("submitBtnClicked");
-  EXPECT_THAT(scene::openTemplates(), ElementsAre("AdController"));
+  EXPECT_THAT(scene::openTemplates(), ElementsAre(templates::kAdController));
   EXPECT_EQ(clock::timeScale(), 1);
 
   ads::promptRateMenu();
@@ -399,20 +400,20 @@ TEST(RateDialog, OnlyFourStarsOrMoreLeadToTheStoreAndEndThePrompts) {
   EXPECT_THAT(events("Rate"), ElementsAre(R"("status":"Visited Store")"));
   EXPECT_EQ(clock::timeScale(), 1);
   ads::promptRateMenu();
-  EXPECT_THAT(scene::openTemplates(), ElementsAre("AdController"));
+  EXPECT_THAT(scene::openTemplates(), ElementsAre(templates::kAdController));
 }
 
 /// A stand-in for the match, with one object of that tag.
 Object& loadMatchWith(const char* tag) {
-  scene::registerScene("Football_Match", [tag] { scene::createObject("Piece").setTag(tag); });
-  loadScene("Football_Match");
+  scene::registerScene(scenes::kFootballMatch, [tag] { scene::createObject("Piece").setTag(tag); });
+  loadScene(scenes::kFootballMatch);
   return *scene::findWithTag(tag);
 }
 
 TEST(LegacyAdScreens, TheOldRateDialogGivesTheMatchBack) {
   const Object& hud = loadMatchWith("HUD");
   for (const auto& [star, rated] : {std::pair{"2", 0}, {"3", 1}}) {
-    scene::instantiate("SubMenus/RateUsMenu");
+    scene::instantiate(templates::kRateUsMenu);
     tick();
     EXPECT_FALSE(hud.active());
     EXPECT_EQ(clock::timeScale(), 0);
@@ -426,7 +427,7 @@ TEST(LegacyAdScreens, TheOldRateDialogGivesTheMatchBack) {
 
 TEST(LegacyAdScreens, TheSlidingPanelPausesTheMatchWhileItIsOpen) {
   const Object& stick = loadMatchWith("MobileJoystick");
-  scene::instantiate("SubMenus/MoreGamesSlidingMenu");
+  scene::instantiate(templates::kMoreGamesSlidingMenu);
   for (const bool open : {true, false}) {
     wait(1);
     tap("knobArrowButtonClicked");

@@ -11,6 +11,7 @@
 #include "platform/scene/scene.h"
 #include "platform/storage/files.h"
 #include "platform/storage/settings.h"
+#include "state/names.h"
 #include "support/harness.h"
 
 namespace dunmarra::test {
@@ -25,15 +26,15 @@ inline std::string dataFile(std::string_view name) {
 inline void useLocalConfig(std::string_view json) {
   files::writeSafely(dataFile("local.json"), json);
   settings::overlay(fmt::format(R"({{"localAdConfig": "{}"}})", dataFile("local.json")));
-  scene::registerScene("MainMenuScene", [] {});
+  scene::registerScene(scenes::kMainMenuScene, [] {});
 }
 
 /// Goes through start-up with that configuration.
 inline void startWith(std::string_view json) {
   useLocalConfig(json);
-  loadScene("StartScene");
+  loadScene(scenes::kStartScene);
   wait(4);
-  ASSERT_EQ(scene::name(), "MainMenuScene");
+  ASSERT_EQ(scene::name(), scenes::kMainMenuScene);
 }
 
 /// The parameters of the analytics events of that name so far, as JSON without the braces.

@@ -12,10 +12,12 @@
 #include "ads/promotion/promo_image.h"
 #include "ads/promotion/promo_video.h"
 #include "platform/net/http.h"
+#include "platform/services/ads/test_ad.h"
 #include "platform/services/links.h"
 #include "platform/storage/prefs.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
+#include "state/names.h"
 
 namespace dunmarra {
 namespace {
@@ -129,8 +131,8 @@ void expectTimeline(float secondsToController, bool serverAnswers = true) {
   EXPECT_NEAR(secondsUntil([] { return !!AdController::instance; }), secondsToController, 0.02);
   EXPECT_NEAR(secondsUntil(scene::loading), secondsToController + 1, 0.02);
   wait(0.1F);
-  EXPECT_EQ(scene::name(), "MainMenuScene");
-  EXPECT_THAT(scene::openTemplates(), ElementsAre("AdController"));
+  EXPECT_EQ(scene::name(), scenes::kMainMenuScene);
+  EXPECT_THAT(scene::openTemplates(), ElementsAre(templates::kAdController));
 }
 
 struct ConfigCase {
@@ -219,7 +221,7 @@ TEST(StartUp, AnAnswerAfterTheTimeOutChangesNothing) {
   Server server;
   useLocalConfig(R"({"appLink": "local"})");
   settings::overlay(fmt::format(R"({{"adConfigUrl": "{}"}})", server.url("slow")));
-  loadScene("StartScene");
+  loadScene(scenes::kStartScene);
   wait(11.2F);
   server.releaseSlowAnswers();
   waitWithFastNetwork(5);
@@ -233,7 +235,7 @@ class Promotion : public testing::Test {
   void launch(const std::string& list) {
     begin(list);
     waitWithFastNetwork(4);
-    EXPECT_EQ(scene::name(), "MainMenuScene");
+    EXPECT_EQ(scene::name(), scenes::kMainMenuScene);
   }
   /// Only starts the first scene.
   void begin(const std::string& list) {
@@ -242,7 +244,7 @@ class Promotion : public testing::Test {
                                list));
     forgetEvents();
     server.requests = 0;
-    loadScene("StartScene");
+    loadScene(scenes::kStartScene);
   }
   void launchWithImage(const std::string& image = "promo/image.png", const std::string& name = "image.png") {
     launch(imageList(image, name));
@@ -289,7 +291,7 @@ TEST_F(Promotion, TheImageIsDownloadedOnceAndShownUnlessTheGameIsInstalled) {
   settings::overlay(R"({"installedApps": "some.app other.game"})");
   ads::raise(ads::Moment::OnPause);
   EXPECT_THAT(statuses(), ElementsAre("SHOWN", "EXIT", "SHOWN", "EXIT"));
-  EXPECT_TRUE(scene::isOpen("Ads/Interstitial"));
+  EXPECT_TRUE(scene::isOpen(templates::kInterstitialAd));
 }
 
 TEST_F(Promotion, NothingIsCachedThatFailsOrDoesNotDecode) {
@@ -412,7 +414,7 @@ TEST_F(Promotion, TheVideosAdCodeEndsTheListAndCountsOnlyAVideoThatPlays) {
   tap("closeAd");
   settings::overlay(R"({"installedApps": "other.game"})");
   EXPECT_THAT(served(), IsEmpty());
-  EXPECT_FALSE(scene::isOpen("Ads/Interstitial"));
+  EXPECT_FALSE(scene::isOpen(templates::kInterstitialAd));
 }
 
 TEST(VideoDecoder, OpensNothingThatTheBytesNameAndSurvivesDamage) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "art/catalog.h"
 #include "platform/input/feed.h"
 #include "platform/render/display.h"
 #include "platform/render/flat/sprites.h"
@@ -77,7 +78,7 @@ TEST(Theme, LongTranslationsStayInTheirPlacesOnEveryShapeOfScreen) {
 
 TEST(Theme, TheCoinBurstTakesNoTapsAndRemovesItselfEvenWhilePaused) {
   clock::setTimeScale(0);
-  const Handle<Object> burst = scene::instantiate("Effects/CashExplode");
+  const Handle<Object> burst = scene::instantiate(templates::kCashExplode);
   test::wait(0.2F);
   ASSERT_TRUE(burst);
   EXPECT_EQ(ui::widgetAt(display::size() / 2.0F), nullptr);

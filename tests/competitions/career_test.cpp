@@ -16,6 +16,7 @@
 #include "playtest/driver.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
+#include "state/names.h"
 #include "state/stored.h"
 #include "support/harness.h"
 
@@ -27,7 +28,7 @@ constexpr std::pair<int, int> kShapes[] = {{1024, 768}, {1280, 720}, {2400, 1080
 
 void openMapWithStarsUpTo(int lastLevel) {
   for (int level = 1; level <= lastLevel; ++level) prefs::setInt(fmt::format("MapStars_{}", level), 2);
-  test::loadScene("MapScene");
+  test::loadScene(scenes::kMapScene);
   ui::layOut();
 }
 
@@ -58,7 +59,7 @@ TEST(CareerMap, FollowsTheWheelAndADragThatStartsOnALevel) {
   const Vec2 level = scene::findByName("level5")->get<ui::Widget>()->screenRect().center();
   playtest::drag(level, level - Vec2(400, 0));
   test::wait(3);
-  EXPECT_EQ(scene::name(), "MapScene");
+  EXPECT_EQ(scene::name(), scenes::kMapScene);
   EXPECT_GT(view.offset(), opened + 380);
 
   input::feed::wheel(-200, level);
@@ -90,26 +91,26 @@ TEST(CareerMap, ALevelSetsUpItsMatchAndCountsItsStart) {
 }
 
 TEST(VictoryScene, OpensTheDialogOfTheCompetitionAndLeavesItsStateAlone) {
-  const std::pair<MenuState, const char*> dialogs[] = {{MenuState::WORLDCUP_MENU, "SubMenus/wcFinalDialog"},
-                                                       {MenuState::SUDDEN_DEATH_MENU, "SubMenus/koFinalDialog"},
-                                                       {MenuState::VERSUS_MENU, "SubMenus/leaguaeFinalDialog"}};
+  const std::pair<MenuState, std::string_view> dialogs[] = {{MenuState::WORLDCUP_MENU, templates::kWcFinalDialog},
+                                                            {MenuState::SUDDEN_DEATH_MENU, templates::kKoFinalDialog},
+                                                            {MenuState::VERSUS_MENU, templates::kLeaguaeFinalDialog}};
   for (const auto& [state, dialog] : dialogs) {
     MenuManager::state = state;
-    test::loadScene("Victory Scene");
+    test::loadScene(scenes::kVictoryScene);
     test::wait(1);
-    EXPECT_EQ(scene::openTemplates(), std::vector<std::string>{dialog});
+    EXPECT_EQ(scene::openTemplates(), std::vector<std::string>{std::string(dialog)});
     EXPECT_EQ(playtest::auditAll(), kNoFaults) << dialog;
   }
   playtest::tap("backButtonClicked");
-  EXPECT_TRUE(playtest::waitUntil([] { return scene::isOpen("SubMenus/VersusMenu3d"); }, 2));
+  EXPECT_TRUE(playtest::waitUntil([] { return scene::isOpen(templates::kVersusMenu3d); }, 2));
 }
 
 TEST(Music, RestsDuringTheCelebrationAndPlaysOnAnyScreenOfTheMenus) {
   const auto playing = [](const char* clip) { return scene::findByName(clip)->get<AudioSource>()->isPlaying(); };
   MenuManager::state = MenuState::SUDDEN_DEATH_MENU;
-  test::loadScene("MainMenuScene");
+  test::loadScene(scenes::kMainMenuScene);
   EXPECT_TRUE(playing("menuSound"));
-  test::loadScene("Victory Scene");
+  test::loadScene(scenes::kVictoryScene);
   EXPECT_FALSE(playing("menuSound"));
   EXPECT_TRUE(playing("goalCelebrationSound"));
 }
@@ -119,13 +120,13 @@ TEST(Tournament, QuittingAfterAMatchResetsTheBracketAndSparesTheLadder) {
   stored::kLadderPaid.set(1);
   GameModeManager::tournamentRandomTeamSelection();
   GameModeManager::tournamentMatchNumber = 2;
-  scene::instantiate("SubMenus/MatchEndMenu_Tournament").get<TournamentMatchEndMenuManager>()->isPlayerWonMatch = true;
+  scene::instantiate(templates::kMatchEndMenuTournament).get<TournamentMatchEndMenuManager>()->isPlayerWonMatch = true;
   test::tick(2);
   EXPECT_TRUE(scene::findByName("nextMatchButtonClicked"));
 
   playtest::tap("quitButtonClicked");
   playtest::tap("okButtonClicked");
-  EXPECT_EQ(scene::name(), "MainMenuScene");
+  EXPECT_EQ(scene::name(), scenes::kMainMenuScene);
   EXPECT_EQ(GameModeManager::tournamentMatchNumber, 0);
   EXPECT_TRUE(GameModeManager::tornamentPlayingTeams.empty());
   EXPECT_EQ(stored::kLadderStep.get(), 4);
@@ -138,23 +139,23 @@ TEST(Tournament, OneStepShortOfTheLaddersEndIsQuitWithoutAQuestion) {
        {GameConstants::suddenDeathTotalMatches - 2, GameConstants::suddenDeathTotalMatches - 1}) {
     const bool atOnce = ladderStep + 1 == GameConstants::suddenDeathTotalMatches;
     GameConstants::suddenDeathMatchNumber = ladderStep;
-    test::loadScene("MapScene");
-    scene::instantiate("SubMenus/MatchEndMenu_Tournament");
+    test::loadScene(scenes::kMapScene);
+    scene::instantiate(templates::kMatchEndMenuTournament);
     playtest::tap("quitButtonClicked");
-    EXPECT_EQ(scene::isOpen("SubMenus/AlertDialog"), !atOnce);
+    EXPECT_EQ(scene::isOpen(templates::kAlertDialog), !atOnce);
     EXPECT_EQ(GameModeManager::tournamentMatchNumber, atOnce ? 0 : 2);
   }
 }
 
 TEST(Tournament, OneManagerLastsThroughATournamentAndDrawsEachTeamOnce) {
-  const auto create = [] { return Handle<Object>(scene::instantiate("Prefabs/TournamentManager")); };
+  const auto create = [] { return Handle<Object>(scene::instantiate(templates::kTournamentManager)); };
   const auto outsideTournament = create();
   ControllerScript::isTorunament = true;
   const auto first = create();
   const auto second = create();
   test::tick();
   EXPECT_FALSE(outsideTournament || second);
-  test::loadScene("MapScene");
+  test::loadScene(scenes::kMapScene);
   ASSERT_TRUE(first);
 
   TorunametManagerScript& manager = *TorunametManagerScript::instance();

@@ -7,6 +7,7 @@
 #include "platform/scene/scene.h"
 #include "playtest/driver.h"
 #include "state/game_mode_manager.h"
+#include "state/names.h"
 #include "state/stored.h"
 #include "support/harness.h"
 #include "support/power_cuts.h"
@@ -25,7 +26,7 @@ void open(std::string_view path) {
 /// Plays the competition's next match up to the final whistle.
 void winNextMatch(Game::GameMode mode, std::string_view screen) {
   stored::kReachedMainMenu.save(1);
-  test::loadScene("MainMenuScene");
+  test::loadScene(scenes::kMainMenuScene);
   Game::mode = mode;
   open(screen);
   playtest::tap("nextButtonClicked");
@@ -69,9 +70,9 @@ std::string storedLadder() {
 }
 
 TEST(PowerCut, AGroupMatchAndItsReplayCountWhollyOrNotAtAll) {
-  winNextMatch(Game::GameMode::WORLDCUP, "Menus/wcGroupStage");
+  winNextMatch(Game::GameMode::WORLDCUP, templates::kWcGroupStage);
   const std::string played = "played 1, met 1, points 8, coins 210";
-  EXPECT_THAT(cutWhileOpening("SubMenus/WCMatchEndMenuManager", storedCup),
+  EXPECT_THAT(cutWhileOpening(templates::kWCMatchEndMenuManager, storedCup),
               ElementsAre("played 0, met 0, points 0, coins 200", played));
   EXPECT_THAT(cutWhilePayingForAReplay(storedCup), ElementsAre(played, "played 0, met 0, points 0, coins 110"));
 }
@@ -82,40 +83,40 @@ TEST(PowerCut, ALostFinalStillPaysItsConsolationOnce) {
   Game::wcknockoutMatch = 1;
   Game::winningTeamName = "RMD";
   Game::wcSavetournamentStaticVariablesValue();
-  winNextMatch(Game::GameMode::WORLDCUP, "Menus/wcKnockOuts");
+  winNextMatch(Game::GameMode::WORLDCUP, templates::kWcKnockOuts);
   Game::winner = Winner::AI;
 
   const std::string due = "played 5, met 0, points 0, coins 200, prize due";
   const std::string paid = "played 5, met 0, points 0, coins 300";
-  EXPECT_THAT(cutWhileOpening("SubMenus/WCMatchEndMenuManager", storedCup),
+  EXPECT_THAT(cutWhileOpening(templates::kWCMatchEndMenuManager, storedCup),
               ElementsAre("played 4, met 0, points 0, coins 200", due));
-  EXPECT_THAT(cutWhileOpening("Menus/wcGroupStage", storedCup), ElementsAre(due, paid));
-  EXPECT_THAT(cutWhileOpening("Menus/wcKnockOuts", storedCup), ElementsAre(paid));
+  EXPECT_THAT(cutWhileOpening(templates::kWcGroupStage, storedCup), ElementsAre(due, paid));
+  EXPECT_THAT(cutWhileOpening(templates::kWcKnockOuts, storedCup), ElementsAre(paid));
 }
 
 TEST(PowerCut, ALeagueMatchAndTheTitleCountWhollyOrNotAtAll) {
-  winNextMatch(Game::GameMode::LEAGUE, "Menus/LeaguaeLevelsMenu");
-  EXPECT_THAT(cutWhileOpening("SubMenus/MatchEndMenu_Leaguae", storedLeague),
+  winNextMatch(Game::GameMode::LEAGUE, templates::kLeaguaeLevelsMenu);
+  EXPECT_THAT(cutWhileOpening(templates::kMatchEndMenuLeaguae, storedLeague),
               ElementsAre("played 0, met 0, points 0, coins 200", "played 1, met 1, points 10, coins 350"));
 
   stored::kLeagueMatches.save(8);
-  winNextMatch(Game::GameMode::LEAGUE, "Menus/LeaguaeLevelsMenu");
-  EXPECT_THAT(cutWhileOpening("SubMenus/MatchEndMenu_Leaguae", storedLeague),
+  winNextMatch(Game::GameMode::LEAGUE, templates::kLeaguaeLevelsMenu);
+  EXPECT_THAT(cutWhileOpening(templates::kMatchEndMenuLeaguae, storedLeague),
               ElementsAre("played 8, met 1, points 10, coins 350", "played 0, met 0, points 0, coins 500, prize due"));
 }
 
 TEST(PowerCut, ALadderStepItsReplayAndThePrizeCountWhollyOrNotAtAll) {
-  winNextMatch(Game::GameMode::SUDDEN_DEATH, "Menus/SuddenDeathTournament");
-  EXPECT_THAT(cutWhileOpening("SubMenus/KOMatchEndMenuManager", storedLadder),
+  winNextMatch(Game::GameMode::SUDDEN_DEATH, templates::kSuddenDeathTournament);
+  EXPECT_THAT(cutWhileOpening(templates::kKOMatchEndMenuManager, storedLadder),
               ElementsAre("step 1, wins 0, coins 200", "step 2, wins 1, coins 300"));
   EXPECT_THAT(cutWhilePayingForAReplay(storedLadder),
               ElementsAre("step 2, wins 1, coins 300", "step 1, wins 1, coins 200"));
 
   playtest::wait(1);
   stored::kLadderStep.save(8);
-  open("SubMenus/KOMatchEndMenuManager");
+  open(templates::kKOMatchEndMenuManager);
   const auto comeBack = [] {
-    open("Menus/SuddenDeathTournament");
+    open(templates::kSuddenDeathTournament);
     playtest::wait(1);
   };
   EXPECT_THAT(test::foundAfterPowerCuts(comeBack, storedLadder),
@@ -128,9 +129,9 @@ TEST(StoredCompetitions, CountersOutOfRangeAreBroughtBackIntoIt) {
   LeaguaeLevelsMenuManager::loadleaguaeTeams();
   Game::SaveleaguaeStaticVariablesValue();
   for (const int value : {std::numeric_limits<int>::min(), -1, 10, std::numeric_limits<int>::max()}) {
-    for (const char* screen :
-         {"Menus/CareerMenu", "Menus/wcGroupStage", "Menus/wcKnockOuts", "SubMenus/WCMatchEndMenuManager",
-          "Menus/LeaguaeLevelsMenu", "Menus/SuddenDeathTournament", "SubMenus/KOMatchEndMenuManager"}) {
+    for (const std::string_view screen :
+         {templates::kCareerMenu, templates::kWcGroupStage, templates::kWcKnockOuts, templates::kWCMatchEndMenuManager,
+          templates::kLeaguaeLevelsMenu, templates::kSuddenDeathTournament, templates::kKOMatchEndMenuManager}) {
       for (const stored::Int& counter : {stored::kWorldCupGroupMatches, stored::kWorldCupKnockOutMatches,
                                          stored::kLeagueMatches, stored::kLadderStep}) {
         counter.set(value);
@@ -188,7 +189,7 @@ TEST(StoredCompetitions, ATableDrawnForTheTeamThatWasOwnBeforeIsReadAsItStands) 
 
 TEST(StoredCompetitions, EveryOpeningOfTheKnockOutsAddsItsPlacesAndTheFirstOnesAreShown) {
   const auto shown = [] {
-    open("Menus/wcKnockOuts");
+    open(templates::kWcKnockOuts);
     const auto& screen = *scene::find<wcKnockOutStage>();
     std::string places;
     for (const auto& place : screen.semiFinalist) places += place->code->text() + " ";

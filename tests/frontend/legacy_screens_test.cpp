@@ -8,6 +8,7 @@
 #include "platform/storage/files.h"
 #include "playtest/driver.h"
 #include "state/game_constants.h"
+#include "state/names.h"
 #include "support/harness.h"
 
 namespace dunmarra {
@@ -51,7 +52,7 @@ TEST(TeamFile, AFaultyOneIsLoggedOnce) {
 }
 
 TEST(TeamPicker, EveryTeamColoursItsOwnPlayerOnly) {
-  test::loadScene("SelectTeams");
+  test::loadScene(scenes::kSelectTeams);
   SelectTeamManager& home = *scene::find<SelectTeamManager>();
   const auto shirtOf = [](SelectTeamManager& picker) { return picker.meshPlayer->materials.front()->color; };
   const Color visitors = shirtOf(*home.otherManager);
@@ -69,7 +70,7 @@ TEST(TeamPicker, EveryTeamColoursItsOwnPlayerOnly) {
 
 Object& openEditor(const LookKind& kind) {
   LookEditorState::customMenuState = kind.category;
-  Object& editor = scene::instantiate("Menus/PostCustomizationMenu");
+  Object& editor = scene::instantiate(templates::kPostCustomizationMenu);
   test::tick(2);
   return editor;
 }
@@ -133,7 +134,7 @@ TEST(LookEditor, OnlyTheBackButtonKeepsAChangeBoughtOrNotAndAResetHoldsToTheEnd)
   for (const auto& [taps, stored] : cases) {
     SCOPED_TRACE(testing::PrintToString(taps));
     test::loadScene("Gallery/Stadium/Backdrop");
-    const Handle<Object> homeButton = scene::instantiate("SubMenus/Header").get<HeaderMenuListener>()->homeButton;
+    const Handle<Object> homeButton = scene::instantiate(templates::kHeader).get<HeaderMenuListener>()->homeButton;
     GameConstants::setBeard("Beard_2");
     const Handle<Object> editor = openEditor(beards);
     EXPECT_EQ(worn(beards), "Prefabs/Beard/Beard_2");

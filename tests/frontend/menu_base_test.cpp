@@ -13,6 +13,7 @@
 #include "state/controller_script.h"
 #include "state/game_constants.h"
 #include "state/map_progress.h"
+#include "state/names.h"
 #include "support/harness.h"
 
 namespace dunmarra {
@@ -32,7 +33,7 @@ Opener& addOpener() {
 }
 
 /// Keeps a screen's own doings out of a test of what leads to it.
-void blank(const std::string& path, const std::string& tag = "") {
+void blank(std::string_view path, const std::string& tag = "") {
   scene::registerTemplate(path, [tag](Object& root) { root.setTag(tag); });
 }
 
@@ -40,7 +41,7 @@ TEST(Dialogs, ADoubleTapAsksAndChargesOnce) {
   Opener& opener = addOpener();
   dialogs::askToPay("restart?", 100, opener.action());
   dialogs::askToPay("restart?", 100, opener.action());
-  EXPECT_THAT(scene::openTemplates(), ElementsAre("SubMenus/AlertDialog"));
+  EXPECT_THAT(scene::openTemplates(), ElementsAre(templates::kAlertDialog));
 
   auto* alert = scene::find<AlertDialogManager>();
   EXPECT_TRUE(alert->coinWidget->active());
@@ -55,7 +56,7 @@ TEST(Dialogs, NothingHappensAfterCloseOrForAScreenThatHasGone) {
   Opener& opener = addOpener();
   dialogs::alert("sure?", opener.action());
   scene::find<AlertDialogManager>()->closeButtonClicked();
-  scene::instantiate("SubMenus/AlertDialog").get<AlertDialogManager>()->okButtonClicked();
+  scene::instantiate(templates::kAlertDialog).get<AlertDialogManager>()->okButtonClicked();
 
   dialogs::askEntryFee({.fee = 150}, opener.action());
   opener.object().destroy();
@@ -92,7 +93,7 @@ TEST(Dialogs, AnAlertThatOnlyInformsShowsTheCoinWidgetAsTheLastOneLeftIt) {
 }
 
 TEST(Dialogs, AFeeBeyondTheBalanceLeadsToTheStoreInstead) {
-  blank("Menus/StoreMenu", "StoreMenu");
+  blank(templates::kStoreMenu, "StoreMenu");
   GameConstants::updateCoins(120);
   clock::setTimeScale(0);
   dialogs::askEntryFee({.fee = 150}, addOpener().action());
@@ -106,37 +107,37 @@ TEST(Dialogs, AFeeBeyondTheBalanceLeadsToTheStoreInstead) {
   EXPECT_EQ(shortfall->neededCoinsLabel->text(), "30");
   shortfall->QuickBuyButtonClicked();
   StoreEntry::open();
-  EXPECT_THAT(scene::openTemplates(), ElementsAre("Menus/StoreMenu"));
+  EXPECT_THAT(scene::openTemplates(), ElementsAre(templates::kStoreMenu));
   EXPECT_EQ(StoreEntry::state, StoreEntry::StoreMenuState::QUICK_BUY);
 }
 
 TEST(MenuScene, OpensTheOneScreenThatItsStateCallsFor) {
-  const auto expectOpens = [](MenuState state, const std::string& path) {
+  const auto expectOpens = [](MenuState state, std::string_view path) {
     blank(path);
     MenuManager::loadOn(state);
     test::wait(0.2F);
-    EXPECT_THAT(scene::openTemplates(), testing::UnorderedElementsAre("SubMenus/Header", path));
+    EXPECT_THAT(scene::openTemplates(), testing::UnorderedElementsAre(templates::kHeader, path));
   };
-  expectOpens(MenuState::MAIN_MENU, "Menus/BuildTeamMenu");
-  expectOpens(MenuState::FIGHT_MENU, "Menus/PlayerCustomizationMenu");
+  expectOpens(MenuState::MAIN_MENU, templates::kBuildTeamMenu);
+  expectOpens(MenuState::FIGHT_MENU, templates::kPlayerCustomizationMenu);
   ControllerScript::playedFirstTime();
-  expectOpens(MenuState::MAIN_MENU, "Menus/MainMenu");
-  expectOpens(MenuState::ACHIEVEMENT_MENU, "Menus/MainMenu");
+  expectOpens(MenuState::MAIN_MENU, templates::kMainMenu);
+  expectOpens(MenuState::ACHIEVEMENT_MENU, templates::kMainMenu);
   prefs::setString("playerName", "");
-  expectOpens(MenuState::SELECTION_MENU, "Menus/PlayerProfileMenu");
-  expectOpens(MenuState::WORLDCUP_MENU, "Menus/wcGroupStage");
+  expectOpens(MenuState::SELECTION_MENU, templates::kPlayerProfileMenu);
+  expectOpens(MenuState::WORLDCUP_MENU, templates::kWcGroupStage);
   GameConstants::wcknockoutMatch = 1;
-  expectOpens(MenuState::WORLDCUP_MENU, "Menus/wcKnockOuts");
+  expectOpens(MenuState::WORLDCUP_MENU, templates::kWcKnockOuts);
 
-  scene::registerScene("MapScene", [] {});
+  scene::registerScene(scenes::kMapScene, [] {});
   MenuManager::loadOn(MenuState::MAP_MENU);
   test::wait(0.4F);
-  EXPECT_EQ(scene::name(), "MapScene");
+  EXPECT_EQ(scene::name(), scenes::kMapScene);
 }
 
 TEST(Header, FollowsAPurchaseAndOffersNoWayOutOfAMatch) {
-  scene::registerScene("Football_Match", [] { scene::instantiate("SubMenus/Header"); });
-  test::loadScene("Football_Match");
+  scene::registerScene(scenes::kFootballMatch, [] { scene::instantiate(templates::kHeader); });
+  test::loadScene(scenes::kFootballMatch);
   HeaderMenuListener& header = *HeaderMenuListener::find();
   EXPECT_FALSE(header.homeButton->active() || header.navigation->active() || header.profileButton->running());
   EXPECT_EQ(header.levelNumber->text(), " 0");
@@ -155,7 +156,7 @@ TEST(Header, FollowsAPurchaseAndOffersNoWayOutOfAMatch) {
 }
 
 TEST(Header, GoesHomeExceptFromTheMainMenuAndTheLookEditor) {
-  auto& header = *scene::instantiate("SubMenus/Header").get<HeaderMenuListener>();
+  auto& header = *scene::instantiate(templates::kHeader).get<HeaderMenuListener>();
   for (const MenuState state : {MenuState::MAIN_MENU, MenuState::PLAYER_POSTCUSTOM_MENU, MenuState::VERSUS_MENU}) {
     MenuManager::state = state;
     header.homeButtonClicked();
@@ -180,7 +181,7 @@ TEST(MenuWidgets, ACountingLabelAddsOneAFrameAndBouncesAtItsTarget) {
 }
 
 TEST(MenuWidgets, TheWaitingBoardsGrassRunsInGameTimeAndItsDialFollowsTheBarInGreen) {
-  Object& board = scene::instantiate("SubMenus/WaitingBoard");
+  Object& board = scene::instantiate(templates::kWaitingBoard);
   test::tick();
   const auto& dial = *board.get<CircularProgressBar>();
   EXPECT_EQ(dial.child->color, rgb(0x00FF00));
@@ -201,7 +202,7 @@ TEST(MenuWidgets, TheWaitingBoardsGrassRunsInGameTimeAndItsDialFollowsTheBarInGr
 
   playtest::tap("closeScreen");
   test::tick();
-  EXPECT_FALSE(scene::isOpen("SubMenus/WaitingBoard"));
+  EXPECT_FALSE(scene::isOpen(templates::kWaitingBoard));
 }
 
 TEST(Achievements, AnUnlockRaisesTheLevelAndTheCountAndIsSaved) {

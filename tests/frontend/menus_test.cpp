@@ -18,6 +18,7 @@
 #include "playtest/view.h"
 #include "state/controller_script.h"
 #include "state/game_mode_manager.h"
+#include "state/names.h"
 #include "state/stored.h"
 #include "support/allocations.h"
 #include "support/harness.h"
@@ -40,7 +41,7 @@ void openMainMenu() {
   ControllerScript::playedFirstTime();
   stored::kTeamName.set("RMD");
   MenuManager::state = MenuState::MAIN_MENU;
-  test::loadScene("MainMenuScene");
+  test::loadScene(scenes::kMainMenuScene);
 }
 
 void expectWholeOnEveryShape(std::string_view what) {
@@ -50,7 +51,7 @@ void expectWholeOnEveryShape(std::string_view what) {
 
 TEST(Menus, EveryScreenIsWholeOnEveryShape) {
   settings::overlay(kAllLinks);
-  test::loadScene("MainMenuScene");
+  test::loadScene(scenes::kMainMenuScene);
   for (const char* button : {"hidemanager", "hidemanager", "buildTeamButtonCLicked"}) {
     expectWholeOnEveryShape(button);
     tap(button);
@@ -86,30 +87,30 @@ TEST(MainMenu, EachTileOpensItsScreenInItsMode) {
   using Fine = GameModeManager::GameMode;
   struct Case {
     const char* button;
-    const char* screen;
+    std::string_view screen;
     Mode mode;
     Fine fineMode;
     /// As the screen leaves it.
     MenuState state;
   };
   for (const Case& tile : {
-           Case{"dailyChallenge", "SubMenus/VersusMenu3d", Mode::DAILY_CHALLENGE, Fine::DAILY_CHALLENGE,
+           Case{"dailyChallenge", templates::kVersusMenu3d, Mode::DAILY_CHALLENGE, Fine::DAILY_CHALLENGE,
                 MenuState::VERSUS_MENU},
-           Case{"quickStartButtonClicked", "SubMenus/VersusMenu3d", Mode::QUICK_MATCH, Fine::QUICK_MATCH,
+           Case{"quickStartButtonClicked", templates::kVersusMenu3d, Mode::QUICK_MATCH, Fine::QUICK_MATCH,
                 MenuState::VERSUS_MENU},
-           Case{"careerButtonClicked", "Menus/CareerMenu", Mode::SUDDEN_DEATH, Fine::TOURNAMENT,
+           Case{"careerButtonClicked", templates::kCareerMenu, Mode::SUDDEN_DEATH, Fine::TOURNAMENT,
                 MenuState::CAREER_MENU},
-           Case{"LeagueButtonClicked", "Menus/LeaguaeLevelsMenu", Mode::LEAGUE, Fine::LEAGUE, MenuState::MAIN_MENU},
+           Case{"LeagueButtonClicked", templates::kLeaguaeLevelsMenu, Mode::LEAGUE, Fine::LEAGUE, MenuState::MAIN_MENU},
            // Free after the league, whose paid flag it shares.
-           Case{"ChampionShipButtonClicked", "Menus/wcGroupStage", Mode::WORLDCUP, Fine::WORLDCUP,
+           Case{"ChampionShipButtonClicked", templates::kWcGroupStage, Mode::WORLDCUP, Fine::WORLDCUP,
                 MenuState::WORLDCUP_MENU},
-           Case{"PlayerGymButtonClicked", "Menus/PlayerGymMenu", Mode::WORLDCUP, Fine::NONE,
+           Case{"PlayerGymButtonClicked", templates::kPlayerGymMenu, Mode::WORLDCUP, Fine::NONE,
                 MenuState::PLAYER_GYM_MENU},
        }) {
     SCOPED_TRACE(tile.button);
     openMainMenu();
     tap(tile.button);
-    EXPECT_THAT(scene::openTemplates(), ElementsAre("SubMenus/Header", tile.screen));
+    EXPECT_THAT(scene::openTemplates(), ElementsAre(templates::kHeader, tile.screen));
     EXPECT_EQ(GameConstants::mode, tile.mode);
     EXPECT_EQ(GameModeManager::mode, tile.fineMode);
     EXPECT_EQ(MenuManager::state, tile.state);
@@ -117,7 +118,7 @@ TEST(MainMenu, EachTileOpensItsScreenInItsMode) {
   EXPECT_EQ(GameConstants::getCoins(), 200);
 
   for (const auto& [button, next] :
-       {std::pair{"mapButtonClicked", "MapScene"}, {"tutorialButtonClicked", "Training_Match"}}) {
+       {std::pair{"mapButtonClicked", scenes::kMapScene}, {"tutorialButtonClicked", scenes::kTrainingMatch}}) {
     openMainMenu();
     tap(button);
     playtest::wait(1);
@@ -169,7 +170,7 @@ TEST(Header, EveryShortcutWorksFromEveryScreen) {
     }
     tap("homeButtonClicked");
     playtest::wait(1);
-    EXPECT_THAT(scene::openTemplates(), ElementsAre("SubMenus/Header", "Menus/MainMenu"));
+    EXPECT_THAT(scene::openTemplates(), ElementsAre(templates::kHeader, templates::kMainMenu));
   }
 }
 
@@ -179,9 +180,9 @@ TEST(Header, TheProfileOpensOverAnyScreenOnceAndEarnCoinsInPlaceOfEveryOne) {
   tap("updateProfileButtonClicked");
   tap("updateProfileButtonClicked");
   EXPECT_THAT(scene::openTemplates(),
-              ElementsAre("SubMenus/Header", "Menus/PlayerCustomizationMenu", "Menus/PlayerProfileMenu"));
+              ElementsAre(templates::kHeader, templates::kPlayerCustomizationMenu, templates::kPlayerProfileMenu));
   tap("EarnCoinsMenu");
-  EXPECT_THAT(scene::openTemplates(), ElementsAre("SubMenus/Header", "Menus/EarnCoinsMenu"));
+  EXPECT_THAT(scene::openTemplates(), ElementsAre(templates::kHeader, templates::kEarnCoinsMenu));
   EXPECT_EQ(MenuManager::state, MenuState::EARN_COINS_MENU);
 }
 
@@ -190,13 +191,13 @@ TEST(MainMenu, TheLadderIsPaidForOnce) {
   openMainMenu();
   tap("KnockOutButtonClicked");
   tap("okButtonClicked");
-  EXPECT_TRUE(scene::isOpen("Menus/SuddenDeathTournament"));
+  EXPECT_TRUE(scene::isOpen(templates::kSuddenDeathTournament));
   EXPECT_EQ(GameConstants::getCoins(), 0);
 
   openMainMenu();
   EXPECT_FALSE(scene::find<MainMenuListener>()->ladderFee->active());
   tap("KnockOutButtonClicked");
-  EXPECT_THAT(scene::openTemplates(), ElementsAre("SubMenus/Header", "Menus/SuddenDeathTournament"));
+  EXPECT_THAT(scene::openTemplates(), ElementsAre(templates::kHeader, templates::kSuddenDeathTournament));
 }
 
 TEST(MainMenu, LinkButtonsShowOnlyWithTheirLinks) {
@@ -243,7 +244,7 @@ TEST(MainMenu, TheBackKeyQuitsFromTheGroupStageToo) {
   GameConstants::wcUnlock(1);
   openMainMenu();
   tap("ChampionShipButtonClicked");
-  ASSERT_TRUE(scene::isOpen("Menus/wcGroupStage"));
+  ASSERT_TRUE(scene::isOpen(templates::kWcGroupStage));
   EXPECT_FALSE(engine::quitRequested());
   playtest::pressKey(input::Key::Escape);
   EXPECT_TRUE(engine::quitRequested());
@@ -269,7 +270,7 @@ TEST(Store, AQuickBuyOffersTheSmallestPackThatCovers) {
 }
 
 TEST(Store, OnlyExactIdsPayAndARestoreBringsBackNoCoins) {
-  auto* store = scene::instantiate("Menus/StoreMenu").get<StoreMenuListener>();
+  auto* store = scene::instantiate(templates::kStoreMenu).get<StoreMenuListener>();
   store->inappPurcahseComplete("com.kelda.sports.PileOfCoins");
   store->inappPurcahseComplete("com.kelda.sports.disableads2");
   EXPECT_TRUE(GameConstants::shouldDisplayAds());
@@ -305,7 +306,7 @@ TEST(Statistics, TheBarStopsAtTheWinRateAndTheStarsFollowIt) {
     stored::kMatchesWon.set(record.won);
     stored::kMatchesWonByDirector.set(record.won);
     stored::kMatchesPlayed.set(record.played);
-    Object& screen = scene::instantiate("Menus/PlayerAchievementsMenu");
+    Object& screen = scene::instantiate(templates::kPlayerAchievementsMenu);
     auto* menu = screen.get<PlayerAchievementsMenu>();
     test::tick(std::max(record.frames, 1));
     EXPECT_EQ(menu->winRateLabel->text(), record.rate);
@@ -318,7 +319,7 @@ TEST(Statistics, TheBarStopsAtTheWinRateAndTheStarsFollowIt) {
 }
 
 TEST(Language, EachButtonGivesTheLanguageOnItsLabel) {
-  auto* menu = scene::instantiate("Menus/LanguageSettings").get<LanguageMenuListeners>();
+  auto* menu = scene::instantiate(templates::kLanguageSettings).get<LanguageMenuListeners>();
   const std::map<std::string, std::string> languageByLabel{
       {"English", "ENGLISH"}, {"Français", "FRENCH"}, {"中文", "CHINESE"},    {"Español", "SPANISH"},
       {"Deutsch", "GERMAN"},  {"日本語", "JAPANESE"}, {"Русский", "RUSSIAN"}, {"Italiano", "ITALIAN"}};

@@ -18,6 +18,7 @@
 #include "state/controller_script.h"
 #include "state/game_constants.h"
 #include "state/game_mode_manager.h"
+#include "state/names.h"
 #include "state/saves/game_storage.h"
 #include "state/stored.h"
 #include "support/harness.h"
@@ -39,7 +40,7 @@ Screen& open(std::string_view path) {
 }
 
 PlayerLineUpManager& openLineUp() {
-  return open<PlayerLineUpManager>("Menus/PlayerLineUpMenu");
+  return open<PlayerLineUpManager>(templates::kPlayerLineUpMenu);
 }
 
 /// Everybody has 55 in every skill, but for those named.
@@ -104,8 +105,9 @@ TEST(LineUp, TheAverageBecomesThePerformanceAsAFraction) {
   storeSquad();
   EXPECT_EQ(openLineUp().averageLabel->text(), "55%");
   EXPECT_FLOAT_EQ(stored::kPerformance.get(), 0.55F);
-  EXPECT_EQ(open<playerCustomizationSelectionmenu>("Menus/PlayerCustomizationMenu").performance.value->text(), "0.55%");
-  EXPECT_EQ(open<PlayerGymMenuScript>("Menus/PlayerGymMenu").strength.value->text(), "0.55");
+  EXPECT_EQ(open<playerCustomizationSelectionmenu>(templates::kPlayerCustomizationMenu).performance.value->text(),
+            "0.55%");
+  EXPECT_EQ(open<PlayerGymMenuScript>(templates::kPlayerGymMenu).strength.value->text(), "0.55");
 }
 
 TEST(LineUp, LeavesThePerformancePointsThatWereBoughtAlone) {
@@ -125,23 +127,23 @@ TEST(LineUp, ADecidedMatchTiresTheStartersOnce) {
 }
 
 TEST(LineUp, AfterAMatchBackLeadsToTheEndOfItsMode) {
-  const std::pair<Mode, std::string> kEnds[] = {{Mode::DAILY_CHALLENGE, "SubMenus/QuickMatchEndMenuManager"},
-                                                {Mode::MAP, "SubMenus/QuickMatchEndMenuManager"},
-                                                {Mode::SUDDEN_DEATH, "SubMenus/KOMatchEndMenuManager"},
-                                                {Mode::WORLDCUP, "SubMenus/WCMatchEndMenuManager"},
-                                                {Mode::LEAGUE, "SubMenus/MatchEndMenu_Leaguae"},
-                                                {Mode::TUTORIAL, "Menus/MainMenu"}};
+  const std::pair<Mode, std::string_view> kEnds[] = {{Mode::DAILY_CHALLENGE, templates::kQuickMatchEndMenuManager},
+                                                     {Mode::MAP, templates::kQuickMatchEndMenuManager},
+                                                     {Mode::SUDDEN_DEATH, templates::kKOMatchEndMenuManager},
+                                                     {Mode::WORLDCUP, templates::kWCMatchEndMenuManager},
+                                                     {Mode::LEAGUE, templates::kMatchEndMenuLeaguae},
+                                                     {Mode::TUTORIAL, templates::kMainMenu}};
   ControllerScript::playedFirstTime();
-  scene::registerScene("Football_Match", [] {});
+  scene::registerScene(scenes::kFootballMatch, [] {});
   for (const auto& [mode, end] : kEnds) {
     scene::registerTemplate(end, [](Object&) {});
-    test::loadScene("Football_Match");
+    test::loadScene(scenes::kFootballMatch);
     GameConstants::mode = mode;
     MenuManager::state = MenuState::VERSUS_MENU;
     openLineUp().BackButtonClicked();
     test::wait(1);
     EXPECT_TRUE(scene::isOpen(end)) << end;
-    EXPECT_FALSE(scene::isOpen("Menus/PlayerLineUpMenu"));
+    EXPECT_FALSE(scene::isOpen(templates::kPlayerLineUpMenu));
   }
 }
 
@@ -225,7 +227,7 @@ TEST(SkillsPanel, ALockedSubstituteHasHisPrice) {
 SelectEnemyPlayerScript& openVersus(Mode mode, FineMode fineMode) {
   GameConstants::mode = mode;
   GameModeManager::mode = fineMode;
-  return open<SelectEnemyPlayerScript>("SubMenus/VersusMenu3d");
+  return open<SelectEnemyPlayerScript>(templates::kVersusMenu3d);
 }
 
 TEST(Versus, TheArrowsGoRoundEightOpponentsWithTheirCrests) {
@@ -295,8 +297,8 @@ TEST(Versus, BackInTheTrainingModeStaysPut) {
   EXPECT_EQ(versus.playerNum, 8);
   versus.backButtonClicked();
   test::tick();
-  EXPECT_TRUE(scene::isOpen("SubMenus/VersusMenu3d"));
-  EXPECT_FALSE(scene::isOpen("Menus/MainMenu"));
+  EXPECT_TRUE(scene::isOpen(templates::kVersusMenu3d));
+  EXPECT_FALSE(scene::isOpen(templates::kMainMenu));
 }
 
 TEST(Versus, AnOpponentCanBeBought) {
@@ -324,7 +326,7 @@ TEST(Versus, TheTeamsNeverWearTheSameShirt) {
 
 TEST(Customization, NineStepsReachTheTopFor930Coins) {
   GameConstants::updateCoins(2000);
-  auto& menu = open<playerCustomizationSelectionmenu>("Menus/PlayerCustomizationMenu");
+  auto& menu = open<playerCustomizationSelectionmenu>(templates::kPlayerCustomizationMenu);
   for (int tap = 0; tap < 10; ++tap) menu.increasePerformanceButton();
   EXPECT_EQ(menu.performance.value->text(), "90.5%");
   EXPECT_EQ(GameConstants::getCoins(), 2000 - 930);
@@ -345,7 +347,7 @@ TEST(Customization, TheTeamArrowsStepByOneRoundElevenClubsAndEachPressEndsTheCom
     prefs::setInt("mySelectedTeam", press.stored);
     prefs::setString("myteamName", press.storedCode);
     GameConstants::koUnlock(1);
-    auto& menu = open<playerCustomizationSelectionmenu>("Menus/PlayerCustomizationMenu");
+    auto& menu = open<playerCustomizationSelectionmenu>(templates::kPlayerCustomizationMenu);
     press.down ? menu.downTeamClicked() : menu.upTeamClicked();
     EXPECT_EQ(prefs::getInt("mySelectedTeam"), press.number);
     EXPECT_EQ(prefs::getString("myteamName"), press.code);
@@ -360,17 +362,17 @@ TEST(Customization, StoredNumbersOutOfRangeShowTheDefault) {
     stored::kKitShirt.set(wild);
     stored::kPerformance.set(static_cast<float>(wild));
     stored::kKick.set(static_cast<float>(wild));
-    auto& menu = open<playerCustomizationSelectionmenu>("Menus/PlayerCustomizationMenu");
+    auto& menu = open<playerCustomizationSelectionmenu>(templates::kPlayerCustomizationMenu);
     EXPECT_EQ(menu.performance.value->text(), "0.5%");
     menu.uniformButtonClicked();
     EXPECT_TRUE(menu.locks[0].button->selected());
-    EXPECT_EQ(open<PlayerGymMenuScript>("Menus/PlayerGymMenu").kick.value->text(), "0.5");
+    EXPECT_EQ(open<PlayerGymMenuScript>(templates::kPlayerGymMenu).kick.value->text(), "0.5");
   }
 }
 
 std::vector<std::string> hairPiecesOfANewModel() {
   std::vector<std::string> paths;
-  for (const Object* piece : open<SetupMyPlayerScript>("Prefabs/Player_Menu").PlayerHead->children()) {
+  for (const Object* piece : open<SetupMyPlayerScript>(templates::kPlayerMenu).PlayerHead->children()) {
     paths.push_back(piece->templatePath());
   }
   return paths;
@@ -393,14 +395,14 @@ TEST(MenuPlayer, WearsTheStoredLooksOrWhatIsTriedOn) {
 }
 
 TEST(MenuPlayer, TakesTheColourUnderTheFinger) {
-  scene::instantiate("Prefabs/ColorPicker");
+  scene::instantiate(templates::kColorPicker);
   playtest::tap("colorPicker");
   // The middle of the strip is white, a quarter of the way to black.
   EXPECT_NEAR(art::lookMaterials().hair->color.b, 0.7F, 0.05F);
 }
 
 TEST(MenuProps, TheCamerasCloseInOnTheHeadAndReturn) {
-  for (const char* path : {"Prefabs/MenuCamera", "Prefabs/EnvironmentCamera"}) {
+  for (const std::string_view path : {templates::kMenuCamera, templates::kEnvironmentCamera}) {
     const Object& camera = *scene::instantiate(path).findInTree("Camera");
     const Vec3 start = camera.position();
     LookEditorState::customMenuState = LookCategory::BEARD_MENU;
@@ -414,7 +416,7 @@ TEST(MenuProps, TheCamerasCloseInOnTheHeadAndReturn) {
 
 TEST(MenuProps, TheParadeGoesRoundTheNations) {
   const Material& shirt =
-      *scene::instantiate("Prefabs/KitParade").findInTree("FrontGuy")->get<SkinnedMeshRenderer>()->materials[0];
+      *scene::instantiate(templates::kKitParade).findInTree("FrontGuy")->get<SkinnedMeshRenderer>()->materials[0];
   test::wait(3.5F);
   EXPECT_NEAR(shirt.color.a, 0.5F, 0.05F);
   test::wait(2.5F);
@@ -427,7 +429,7 @@ TEST(MenuProps, TheParadeGoesRoundTheNations) {
 TEST(MenuProps, TheStandShowsTheNextOpponent) {
   for (const auto& [team, model] : {std::pair{4, "Opponent_4"}, {14, "Opponent_2"}}) {
     ControllerScript::team2 = team;
-    EXPECT_THAT(scene::instantiate("Prefabs/OpponentStand").findInTree("Hips")->templatePath(),
+    EXPECT_THAT(scene::instantiate(templates::kOpponentStand).findInTree("Hips")->templatePath(),
                 testing::EndsWith(model));
   }
 }

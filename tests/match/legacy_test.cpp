@@ -3,6 +3,7 @@
 #include "match/legacy/touch_controls.h"
 #include "platform/input/feed.h"
 #include "platform/scene/scene.h"
+#include "state/names.h"
 #include "support/harness.h"
 
 namespace dunmarra {
@@ -11,7 +12,7 @@ namespace {
 namespace feed = input::feed;
 
 TEST(PixelControls, TheStickFollowsAFingerOnTheLeftHalfOnly) {
-  test::loadScene("Legacy/TouchControls");
+  test::loadScene(scenes::kTouchControls);
   const Joystick_Script& stick = *scene::find<Joystick_Script>();
   const Rect rest = stick.object().get<OverlayTexture>()->pixelRect;
   const float reach = rest.width / 2;
@@ -31,7 +32,7 @@ TEST(PixelControls, TheStickFollowsAFingerOnTheLeftHalfOnly) {
 }
 
 TEST(PixelControls, ShootIsHeldByARestingFingerAndNotByAPassingOne) {
-  test::loadScene("Legacy/TouchControls");
+  test::loadScene(scenes::kTouchControls);
   test::tick();
   const Ball& ball = *scene::find<Ball>();
   const Vec2 button = scene::find<Shoot>()->object().get<OverlayTexture>()->pixelRect.center();

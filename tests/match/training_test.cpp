@@ -8,6 +8,7 @@
 #include "state/controller_script.h"
 #include "state/game_constants.h"
 #include "state/map_progress.h"
+#include "state/names.h"
 #include "support/harness.h"
 
 namespace dunmarra {
@@ -20,7 +21,7 @@ class Training : public testing::Test {
  protected:
   void SetUp() override {
     GameConstants::MapLevelNo = 5;
-    test::loadScene("Training_Match");
+    test::loadScene(scenes::kTrainingMatch);
     tutorial = scene::find<PlayerTrainingManager>();
     ball = scene::find<Ball>();
     test::wait(1.5F);
@@ -105,7 +106,7 @@ TEST_F(Training, ABallThatIsDribbledOutComesBackToTheCentreSpot) {
 // The training has no power gauge that would switch a power run off.
 TEST(TrainingAgain, DoesNotGoOnWithAPowerRunThatAMatchWasLeftIn) {
   ControllerScript::powerEnabled = true;
-  test::loadScene("Training_Match");
+  test::loadScene(scenes::kTrainingMatch);
   test::wait(1.5F);
   Ball& ball = *scene::find<Ball>();
   ASSERT_TRUE(ball.inputPlayer) << "nobody is under the stick";
@@ -119,7 +120,7 @@ TEST(TrainingAgain, DoesNotGoOnWithAPowerRunThatAMatchWasLeftIn) {
 
 TEST(TrainingAgain, StartsInTheStepThatTheLastVisitEndedIn) {
   PlayerTrainingManager::state = SPRINT;
-  test::loadScene("Training_Match");
+  test::loadScene(scenes::kTrainingMatch);
   test::wait(0.9F);
   EXPECT_EQ(PlayerTrainingManager::state, SPRINT);
   test::wait(0.2F);
@@ -129,7 +130,7 @@ TEST(TrainingAgain, StartsInTheStepThatTheLastVisitEndedIn) {
 TEST_F(Training, LeavingEarlyEarnsOneStar) {
   playtest::pressKey(Key::Escape);
   test::wait(0.5F);
-  EXPECT_EQ(scene::name(), "MapScene");
+  EXPECT_EQ(scene::name(), scenes::kMapScene);
   EXPECT_EQ(map_progress::stars(1), 1);
   EXPECT_EQ(map_progress::stars(5), 0);
 }

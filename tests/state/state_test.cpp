@@ -10,6 +10,7 @@
 #include "state/game_mode_manager.h"
 #include "state/legacy/singleton.h"
 #include "state/map_progress.h"
+#include "state/names.h"
 #include "state/sound_effect_manager.h"
 #include "support/harness.h"
 
@@ -116,20 +117,20 @@ TEST(Teams, TheBracketHasFourDifferentOpponentsOfTheFirstNine) {
 }
 
 TEST(MatchHandOff, ALoaderEndsThePauseAndShowsTheLoadingScreenFirst) {
-  scene::registerTemplate("SubMenus/LoadingMenu", [](Object&) {});
-  scene::registerScene("newscene", [] {});
+  scene::registerTemplate(templates::kLoadingMenu, [](Object&) {});
+  scene::registerScene(scenes::kNewscene, [] {});
   clock::setTimeScale(0);
   ControllerScript::displayTutorial();
   test::tick();
-  EXPECT_THAT(scene::openTemplates(), ElementsAre("SubMenus/LoadingMenu"));
+  EXPECT_THAT(scene::openTemplates(), ElementsAre(templates::kLoadingMenu));
   test::wait(0.5F);
-  EXPECT_EQ(scene::name(), "newscene");
+  EXPECT_EQ(scene::name(), scenes::kNewscene);
   EXPECT_EQ(clock::timeScale(), 1);
 }
 
 TEST(MatchHandOff, TheManagersAdviceFollowsTheRunOfLosses) {
-  scene::registerTemplate("SubMenus/Header", [](Object& root) { root.setTag("Header"); });
-  scene::registerTemplate("Menus/PlayerLineUpMenu", [](Object&) {});
+  scene::registerTemplate(templates::kHeader, [](Object& root) { root.setTag("Header"); });
+  scene::registerTemplate(templates::kPlayerLineUpMenu, [](Object&) {});
   const std::pair<char, const char*> results[] = {
       {'L', "first loss"}, {'L', "worry"},     {'D', "draw"},          {'L', "3 defeats"}, {'L', "worry"},
       {'L', "worry"},      {'L', "3 defeats"}, {'L', "Train players"}, {'W', "tired"},     {'L', "first loss"}};

@@ -14,6 +14,7 @@
 #include "playtest/match/matches.h"
 #include "playtest/oddities.h"
 #include "playtest/view.h"
+#include "state/names.h"
 
 namespace dunmarra::playtest {
 namespace {
@@ -47,7 +48,7 @@ constexpr std::array kMoods{Mood{120, 0, 12}, Mood{60, 0.5F, 6}, Mood{120, 0.93F
 /// The button that Enter or Space presses, on the topmost screen.
 ui::Widget* mainButton(const std::vector<ui::Widget*>& controls) {
   // The main menu's leads to nothing but quick matches.
-  if (scene::isOpen("Menus/MainMenu") && !scene::isOpen("SubMenus/EntryFeeDialog")) return nullptr;
+  if (scene::isOpen(templates::kMainMenu) && !scene::isOpen(templates::kEntryFeeDialog)) return nullptr;
   const auto found = std::find_if(controls.rbegin(), controls.rend(), [](const ui::Widget* control) {
     const auto* button = control->object().get<ui::Button>();
     return button && (button->key() == Key::Enter || button->key() == Key::Space);

@@ -13,6 +13,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/overlay.h"
 #include "playtest/driver.h"
+#include "state/names.h"
 
 namespace dunmarra::playtest {
 namespace {
@@ -25,13 +26,13 @@ struct Home {
 
 /// The first row that fits counts.
 constexpr Home kHomes[] = {
-    {"MatchEnd", "Football_Match"},    {"Summary", "Football_Match"},
-    {"PauseMenu", "Football_Match"},   {"BreakTime", "Football_Match"},
-    {"wcLo", "Football_Match"},        {"GroundPositions/", "Football_Match"},
-    {"Rain Effect", "Football_Match"}, {"FinalDialog", "Victory Scene"},
-    {"TitleScreen", "StartScene"},     {"", "MainMenuScene"},
+    {"MatchEnd", scenes::kFootballMatch},    {"Summary", scenes::kFootballMatch},
+    {"PauseMenu", scenes::kFootballMatch},   {"BreakTime", scenes::kFootballMatch},
+    {"wcLo", scenes::kFootballMatch},        {"GroundPositions/", scenes::kFootballMatch},
+    {"Rain Effect", scenes::kFootballMatch}, {"FinalDialog", scenes::kVictoryScene},
+    {"TitleScreen", scenes::kStartScene},    {"", scenes::kMainMenuScene},
 };
-constexpr std::string_view kFirstScene = "StartScene";
+constexpr std::string_view kFirstScene = scenes::kStartScene;
 
 // Long enough for screens that build their rows as they start, and for a scene's first screen to open.
 constexpr float kSettleSeconds = 0.5F;

@@ -6,12 +6,13 @@
 #include "platform/scene/scene.h"
 #include "playtest/match/bots.h"
 #include "playtest/view.h"
+#include "state/names.h"
 #include "state/stored.h"
 
 namespace dunmarra::playtest {
 namespace {
 
-constexpr std::array kPausingScreens{"SubMenus/PauseMenu", "NativeAndroidRateDialogMenu"};
+constexpr std::array kPausingScreens{templates::kPauseMenu, templates::kNativeAndroidRateDialogMenu};
 
 std::string wrongBalance() {
   const int coins = stored::kCoins.get();

@@ -13,6 +13,7 @@
 #include "platform/render/display.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/overlay.h"
+#include "state/names.h"
 
 namespace dunmarra {
 namespace {
@@ -43,7 +44,7 @@ constexpr auto kImmediateButtons = std::to_array<ImmediateButton>({
     {"Show\nUnity Video", 0.10F, 0.75F, 0.15F, [] { showCode(Moment::OnGameOver, 3); }},
     {"Show\nUnity Reward", 0.55F, 0.05F, 0.15F, [] { showCode(Moment::OnGameOver, 9); }},
     {"Show\nAdmob Reward", 0.55F, 0.225F, 0.15F, [] { showCode(Moment::OnGameOver, 12); }},
-    {"MainMenu", 0.55F, 0.40F, 0.075F, [] { ads::raise(Moment::OnMainMenu); }},
+    {scenes::kMainMenu, 0.55F, 0.40F, 0.075F, [] { ads::raise(Moment::OnMainMenu); }},
     {"PauseMenu", 0.55F, 0.50F, 0.075F, [] { ads::raise(Moment::OnPause); }},
     {"GameOver", 0.55F, 0.60F, 0.075F, [] { ads::raise(Moment::OnGameOver); }},
     {"Rewarded", 0.55F, 0.70F, 0.075F, [] { ads::raise(Moment::OnRewarded); }},
@@ -54,7 +55,7 @@ constexpr auto kImmediateButtons = std::to_array<ImmediateButton>({
 void HarnessSetUp::onCreate() {
   if (!AdController::instance) {
     assignAdConstants(readLocalAdConfig());
-    scene::instantiate(AdController::kTemplate);
+    scene::instantiate(templates::kAdController);
   }
   AdController::instance->stopRoutines();
 }
@@ -137,7 +138,7 @@ void PluginCallBackTest::GaveReward() {
 
 void PluginCallBackTest::NoRewardedVideo() {
   log::debug("No Rewards");
-  if (!scene::findWithTag(NoVideoAlertDialogManager::kTag)) scene::instantiate(NoVideoAlertDialogManager::kTemplate);
+  if (!scene::findWithTag(NoVideoAlertDialogManager::kTag)) scene::instantiate(templates::kNoVideoDialog);
 }
 
 void HarnessSetUp::switchButtons() {

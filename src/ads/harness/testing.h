@@ -3,8 +3,9 @@
 #include "ads/ads.h"
 #include "ads/subscriptions.h"
 #include "platform/ui/label.h"
+#include "state/names.h"
 
-// The components of "AdTestScene", in which a developer tries the ad side by hand.
+// The components of scenes::kAdTestScene, in which a developer tries the ad side by hand.
 namespace dunmarra {
 
 /// One handler for each button of the scene. They expect the ad controller, which the scene sees to.

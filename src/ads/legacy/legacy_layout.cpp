@@ -7,6 +7,7 @@
 #include "art/theme/theme.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/settings.h"
+#include "state/names.h"
 
 namespace dunmarra {
 namespace {
@@ -68,9 +69,9 @@ void buildRateSupportMenu(Object& root) {
 }  // namespace
 
 void registerLegacyAdScreens() {
-  scene::registerTemplate("SubMenus/MoreGamesSlidingMenu", buildSlidingMenu);
-  scene::registerTemplate("SubMenus/RateUsMenu", buildRateUsMenu);
-  scene::registerTemplate("SubMenus/RateMenuSupport", buildRateSupportMenu);
+  scene::registerTemplate(templates::kMoreGamesSlidingMenu, buildSlidingMenu);
+  scene::registerTemplate(templates::kRateUsMenu, buildRateUsMenu);
+  scene::registerTemplate(templates::kRateMenuSupport, buildRateSupportMenu);
 }
 
 }  // namespace dunmarra

@@ -4,13 +4,14 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/tween.h"
 #include "state/controller_script.h"
+#include "state/names.h"
 #include "state/sound_effect_manager.h"
 
 namespace dunmarra {
 
 void RateUsMenuListener::onStart() {
   clock::setTimeScale(0);
-  if (scene::name() != "Football_Match") return;
+  if (scene::name() != scenes::kFootballMatch) return;
   hud_ = scene::findWithTag("HUD");
   if (hud_) hud_->setActive(false);
   sound_ = SoundEffectManager::instance();

@@ -4,6 +4,7 @@
 #include "platform/scene/tween.h"
 #include "platform/services/links.h"
 #include "state/game_constants.h"
+#include "state/names.h"
 
 namespace dunmarra {
 namespace {
@@ -18,7 +19,7 @@ constexpr float kButtonGrowSeconds = 0.6F;
 
 void MoreGamesSlidingMenuManager::onCreate() {
   log::debug("--->>> {}", scene::name());
-  if (scene::name() == "Football_Match") joystick_ = scene::findWithTag("MobileJoystick");
+  if (scene::name() == scenes::kFootballMatch) joystick_ = scene::findWithTag("MobileJoystick");
   closeSlidingMenu(true);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ui/controls.h"
+#include "state/names.h"
 
 namespace dunmarra {
 
@@ -19,8 +20,6 @@ constexpr bool isGoodRating(int starIndex) {
 /// Asks for one to five stars, and sends a pleased user on to the store. The game is paused meanwhile.
 class NativeAndroidRateDialogListener : public Component {
  public:
-  static constexpr std::string_view kTemplate = "NativeAndroidRateDialogMenu";
-
   void starsClicked(Object& star);
   void submitBtnClicked();
   void laterBtnClicked();

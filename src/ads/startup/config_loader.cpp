@@ -7,6 +7,7 @@
 #include "ads/startup/plugin_call_back_manager.h"
 #include "platform/net/http.h"
 #include "platform/scene/scene.h"
+#include "state/names.h"
 
 namespace dunmarra {
 namespace {
@@ -76,7 +77,7 @@ void AdloadPlistJsonData::KeysAssignment() {
 void AdloadPlistJsonData::PreGameDialogs() {
   // A second pass through the first scene takes the place of the first.
   if (AdController::instance) AdController::instance->object().destroy();
-  scene::instantiate(AdController::kTemplate);
+  scene::instantiate(templates::kAdController);
   AnalyticsManager::Instance().AdsLoadStatus(adstate_);
 }
 

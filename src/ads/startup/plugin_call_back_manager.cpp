@@ -5,6 +5,7 @@
 #include "ads/rewards/no_video_dialog.h"
 #include "platform/scene/scene.h"
 #include "state/game_constants.h"
+#include "state/names.h"
 #include "state/stored.h"
 
 namespace dunmarra {
@@ -43,7 +44,7 @@ void PluginCallBackManager::GaveReward() {
 
 void PluginCallBackManager::NoRewardedVideo() {
   log::debug("No Rewards");
-  scene::instantiate(NoVideoAlertDialogManager::kTemplate);
+  scene::instantiate(templates::kNoVideoDialog);
 }
 
 void PluginCallBackManager::LoadScene() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "art/catalog.h"
 #include "art/stadium/stadium.h"
 #include "art/theme/theme.h"
 #include "platform/render/flat/sprites.h"
@@ -17,7 +18,7 @@ constexpr std::array kCrests{"RMD", "DTN", "BYN", "BAR", "MNO", "JVS", "ATL", "L
 /// Every button of the gallery answers with the coin burst.
 class Visitor : public Component {
  public:
-  void tapped() { scene::instantiate("Effects/CashExplode"); }
+  void tapped() { scene::instantiate(templates::kCashExplode); }
 };
 
 void showTeam(const Crest& crest, std::string_view code) {

@@ -5,6 +5,7 @@
 #include "frontend/dialogs/dialogs.h"
 #include "frontend/menu_manager.h"
 #include "state/game_constants.h"
+#include "state/names.h"
 
 namespace dunmarra {
 namespace {
@@ -40,7 +41,7 @@ void CareerMenuListener::LeaguaeButtonClicked() {
 }
 
 void CareerMenuListener::BackButtonClicked() {
-  replaceWith("Menus/MainMenu");
+  replaceWith(templates::kMainMenu);
 }
 
 }  // namespace dunmarra

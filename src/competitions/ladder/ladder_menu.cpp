@@ -4,6 +4,7 @@
 #include "competitions/shared/teams.h"
 #include "frontend/dialogs/dialogs.h"
 #include "state/controller_script.h"
+#include "state/names.h"
 
 namespace dunmarra {
 
@@ -43,13 +44,13 @@ void SuddenDeathTournamentScript::nextButtonClicked() {
     dialogs::alert("You lost the tournament. Do you want to reset current tournament?", restart);
   } else {
     log::debug("{}", ControllerScript::team2);
-    replaceWith("SubMenus/VersusMenu3d");
+    replaceWith(templates::kVersusMenu3d);
   }
 }
 
 void SuddenDeathTournamentScript::backButtonClicked() {
   MenuManager::state = MenuState::MAIN_MENU;
-  replaceWith("Menus/MainMenu");
+  replaceWith(templates::kMainMenu);
 }
 
 void SuddenDeathTournamentScript::restartSuddenDeathTournament() {

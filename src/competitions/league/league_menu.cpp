@@ -4,6 +4,7 @@
 #include "competitions/shared/final_dialog.h"
 #include "competitions/shared/teams.h"
 #include "competitions/shared/widgets.h"
+#include "state/names.h"
 
 namespace dunmarra {
 namespace {
@@ -49,12 +50,12 @@ void LeaguaeLevelsMenuManager::nextButtonClicked() {
   Game::leaguaeOppenentTeam = nextOpponent();
   chooseOpponent(Game::leaguaeOppenentTeam);
   MenuManager::state = MenuState::VERSUS_MENU;
-  replaceWith("SubMenus/VersusMenu3d");
+  replaceWith(templates::kVersusMenu3d);
 }
 
 void LeaguaeLevelsMenuManager::backButtonClicked() {
   MenuManager::state = MenuState::CAREER_MENU;
-  replaceWith("Menus/CareerMenu");
+  replaceWith(templates::kCareerMenu);
 }
 
 }  // namespace dunmarra

@@ -2,13 +2,14 @@
 #include "competitions/shared/final_dialog.h"
 #include "frontend/widgets/menu_widgets.h"
 #include "platform/scene/scene.h"
+#include "state/names.h"
 
 namespace dunmarra {
 
 using namespace theme;
 
 void buildFinalDialog(FinalDialog& menu, std::string_view title, std::string_view picture) {
-  const bool besideCelebration = scene::name() == "Victory Scene";
+  const bool besideCelebration = scene::name() == scenes::kVictoryScene;
   const Dialog sheet = dialog(menu.object(), {.title = title,
                                               .close = HANDLER(menu, closeButtonClicked),
                                               .width = besideCelebration ? 460.0F : 600.0F,

@@ -2,6 +2,7 @@
 
 #include "competitions/shared/teams.h"
 #include "platform/storage/transaction.h"
+#include "state/names.h"
 #include "state/result_due.h"
 
 namespace dunmarra {
@@ -55,7 +56,7 @@ void wcEndMatchSummary::nextMatchButtonClicked() {
 
 void wcEndMatchSummary::QuitMatchButtonClicked() {
   // The time scale is left alone: a final that was quit from the pause screen must not play on under the dialog.
-  if (cup::finalPlayed()) return replaceWith("SubMenus/wcFinalDialog");
+  if (cup::finalPlayed()) return replaceWith(templates::kWcFinalDialog);
   nextMatchButtonClicked();
 }
 

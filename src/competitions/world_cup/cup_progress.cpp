@@ -5,6 +5,7 @@
 #include "competitions/shared/teams.h"
 #include "platform/scene/scene.h"
 #include "state/game_mode_manager.h"
+#include "state/names.h"
 
 namespace dunmarra::cup {
 namespace {
@@ -91,7 +92,7 @@ void claimOpenPrize() {
   if (unbeaten()) {
     celebrate(MenuState::WORLDCUP_MENU);
   } else {
-    scene::instantiate("SubMenus/wcFinalDialog");
+    scene::instantiate(templates::kWcFinalDialog);
   }
 }
 

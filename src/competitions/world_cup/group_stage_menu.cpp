@@ -6,6 +6,7 @@
 #include "frontend/dialogs/dialogs.h"
 #include "frontend/menu_manager.h"
 #include "platform/scene/scene.h"
+#include "state/names.h"
 
 namespace dunmarra {
 namespace {
@@ -64,9 +65,9 @@ void wcGroupStage::nextButtonClicked() {
   if (!cup::groupStageOver()) {
     Game::tournamentOppenentTeam = nextOpponent();
     chooseOpponent(Game::tournamentOppenentTeam);
-    replaceWith("SubMenus/VersusMenu3d");
+    replaceWith(templates::kVersusMenu3d);
   } else if (!qualified()) {
-    scene::instantiate("SubMenus/wcLossMenu");
+    scene::instantiate(templates::kWcLossMenu);
   } else if (Game::wcknockoutMatch > 0) {
     openKnockOuts();
   } else {
@@ -87,12 +88,12 @@ void wcGroupStage::resetWorldCup() {
 }
 
 void wcGroupStage::openKnockOuts() {
-  replaceWith("Menus/wcKnockOuts");
+  replaceWith(templates::kWcKnockOuts);
 }
 
 void wcGroupStage::openMainMenu() {
   MenuManager::state = MenuState::MAIN_MENU;
-  replaceWith("Menus/MainMenu");
+  replaceWith(templates::kMainMenu);
 }
 
 void wcGroupStage::resetWorldCupAllSettings() {

@@ -5,6 +5,7 @@
 #include "frontend/menu_manager.h"
 #include "platform/scene/scene.h"
 #include "state/game_mode_manager.h"
+#include "state/names.h"
 
 namespace dunmarra {
 namespace {
@@ -82,7 +83,7 @@ bool wcKnockOutStage::stillIn() const {
 
 void wcKnockOutStage::nextButtonClicked() {
   if (!stillIn()) {
-    scene::instantiate("SubMenus/wcLossMenu");
+    scene::instantiate(templates::kWcLossMenu);
     return;
   }
   GameModeManager::mode = GameModeManager::GameMode::QUARTERFINAL;
@@ -92,12 +93,12 @@ void wcKnockOutStage::nextButtonClicked() {
   }
   MenuManager::state = MenuState::WCKNOCKOUTS;
   Game::tournamentOppenentTeam = Game::wcknockoutMatch == 0 ? wcSemifinalTeam_[1] : wcfinalTeam_[1];
-  replaceWith("SubMenus/VersusMenu3d");
+  replaceWith(templates::kVersusMenu3d);
 }
 
 void wcKnockOutStage::backBtn() {
   MenuManager::state = MenuState::WORLDCUP_MENU;
-  replaceWith("Menus/wcGroupStage");
+  replaceWith(templates::kWcGroupStage);
 }
 
 }  // namespace dunmarra

@@ -7,6 +7,7 @@
 #include "frontend/dialogs/dialogs.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
+#include "state/names.h"
 
 namespace dunmarra {
 namespace {
@@ -54,7 +55,7 @@ void PlayerAchievementsMenu::showProgress() {
 }
 
 void PlayerAchievementsMenu::backButtonClicked() {
-  replaceWith("Menus/MainMenu");
+  replaceWith(templates::kMainMenu);
 }
 
 void PlayerAchievementsMenu::progressBarHelpButton() {

@@ -6,6 +6,7 @@
 
 #include "platform/scene/scene.h"
 #include "platform/ui/label.h"
+#include "state/names.h"
 
 // A dialog takes no arguments: it reads its class's statics when it is created. Screens open them through
 // `dialogs.h`, which fills in all of those.
@@ -39,7 +40,7 @@ class ConfirmDialog : public Component {
 /// A message or a question, with an amount of coins if need be.
 class AlertDialogManager : public ConfirmDialog<AlertDialogManager> {
  public:
-  static constexpr std::string_view kPath = "SubMenus/AlertDialog";
+  static constexpr std::string_view kTemplate = templates::kAlertDialog;
 
   static inline std::string coinText;
   static inline bool enableCloseButton = false;
@@ -55,7 +56,7 @@ class AlertDialogManager : public ConfirmDialog<AlertDialogManager> {
 /// Shows `GameConstants::neededCoins` and the ways to come by them.
 class InsufficientAmountDialogListener : public ConfirmDialog<InsufficientAmountDialogListener> {
  public:
-  static constexpr std::string_view kPath = "SubMenus/InsufficientAmoutDialog";
+  static constexpr std::string_view kTemplate = templates::kInsufficientAmoutDialog;
 
   void onCreate() override;
 
@@ -71,7 +72,7 @@ class InsufficientAmountDialogListener : public ConfirmDialog<InsufficientAmount
 /// The entry fee of a competition, which is its `descriptionText`, beside what there is to win.
 class MatchFeeDialogListener : public ConfirmDialog<MatchFeeDialogListener> {
  public:
-  static constexpr std::string_view kPath = "SubMenus/EntryFeeDialog";
+  static constexpr std::string_view kTemplate = templates::kEntryFeeDialog;
 
   static inline std::string winningPrizeValue;
   static inline std::string rewardValue;

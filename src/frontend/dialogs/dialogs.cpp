@@ -14,7 +14,7 @@ void open(std::string_view description, Action onOk) {
   Dialog::descriptionText = description;
   Dialog::AlertDialogConfirmButtonClicked.clear();
   if (!onOk.empty()) Dialog::AlertDialogConfirmButtonClicked.connect(std::move(onOk));
-  scene::instantiate(Dialog::kPath);
+  scene::instantiate(Dialog::kTemplate);
 }
 
 void openAlert(std::string_view message, std::string coinText, Action onOk) {

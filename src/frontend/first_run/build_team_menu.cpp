@@ -5,6 +5,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/tween.h"
 #include "state/map_progress.h"
+#include "state/names.h"
 #include "state/sound_effect_manager.h"
 
 namespace dunmarra {
@@ -45,7 +46,7 @@ void BuildTeamScript::hidemanager() {
     log::debug("destroy");
     // First, so that the next screen finds it.
     if (header_) header_->setActive(true);
-    replaceWith("Menus/PlayerCustomizationMenu");
+    replaceWith(templates::kPlayerCustomizationMenu);
   } else if (!proposedToBuild_) {
     managerAdvices();
   } else {

@@ -6,6 +6,7 @@
 #include "platform/storage/transaction.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
+#include "state/names.h"
 
 namespace dunmarra {
 
@@ -43,7 +44,7 @@ void AttributeShop::sell(StepGauge& gauge, float& points, void (*store)()) {
 }
 
 void AttributeShop::BackButtonClicked() {
-  replaceWith(MenuManager::subState == SubMenuState::VERSUS ? "SubMenus/VersusMenu3d" : "Menus/MainMenu");
+  replaceWith(MenuManager::subState == SubMenuState::VERSUS ? templates::kVersusMenu3d : templates::kMainMenu);
 }
 
 void PlayerGymMenuScript::onStart() {

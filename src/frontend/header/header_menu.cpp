@@ -9,6 +9,7 @@
 #include "state/controller_script.h"
 #include "state/game_constants.h"
 #include "state/map_progress.h"
+#include "state/names.h"
 #include "state/stored.h"
 
 namespace dunmarra {
@@ -34,7 +35,7 @@ void HeaderMenuListener::onCreate() {
 
   // Leaving a match by the header would skip its end screen, and with it the prize and the table. The profile leads
   // on to the customization screen, whose back button leaves the scene.
-  const bool inMenus = scene::name() == "MainMenuScene";
+  const bool inMenus = scene::name() == scenes::kMainMenuScene;
   navigation->setActive(inMenus);
   profileButton->setEnabled(inMenus);
 }
@@ -77,7 +78,7 @@ void HeaderMenuListener::addCoinsButtonClicked() {
 
 // A second tap would stack a second copy of the same screen.
 void HeaderMenuListener::updateProfileButtonClicked() {
-  MenuManager::openOver("Menus/PlayerProfileMenu");
+  MenuManager::openOver(templates::kPlayerProfileMenu);
 }
 
 void HeaderMenuListener::freeCoinsButtonClicked() {
@@ -91,18 +92,18 @@ void HeaderMenuListener::moreGamesButtonClicked() {
 void HeaderMenuListener::EarnCoinsMenu() {
   // In place of every open page, not only the main menu: one left under it would stay within reach of the fingers
   // through it, and through the main menu that its back button opens.
-  MenuManager::openAlone("Menus/EarnCoinsMenu");
+  MenuManager::openAlone(templates::kEarnCoinsMenu);
   MenuManager::state = MenuState::EARN_COINS_MENU;
 }
 
 void HeaderMenuListener::settingsButtonClicked() {
-  MenuManager::openOver("SubMenus/SettingsMenu");
+  MenuManager::openOver(templates::kSettingsMenu);
 }
 
 void HeaderMenuListener::EditPlayerButtonClicked() {
   closeScreenTagged("mainmenu");
   MenuManager::subState = SubMenuState::MAIN_MENU;
-  MenuManager::openOver("Menus/PlayerCustomizationMenu");
+  MenuManager::openOver(templates::kPlayerCustomizationMenu);
 }
 
 void HeaderMenuListener::homeButtonClicked() {

@@ -7,20 +7,21 @@
 #include "frontend/legacy/match_setup/play_mode_menu.h"
 #include "frontend/legacy/tutorial/tutorial_menu.h"
 #include "platform/scene/scene.h"
+#include "state/names.h"
 
 namespace dunmarra {
 
 void registerLegacyScreens() {
-  scene::registerScene("SelectTeams", buildSelectTeamsScene);
-  scene::registerScene("TeamSelectionScene", buildTeamSelectionScene);
-  scene::registerTemplate("Menus/TeamSelectMenu", buildTeamSelectMenu);
+  scene::registerScene(scenes::kSelectTeams, buildSelectTeamsScene);
+  scene::registerScene(scenes::kTeamSelectionScene, buildTeamSelectionScene);
+  scene::registerTemplate(templates::kTeamSelectMenu, buildTeamSelectMenu);
 
-  scene::registerTemplate("Menus/FormationMenu", buildFormationMenu);
-  scene::registerTemplate("Menus/PlayModeMenu", buildPlayModeMenu);
-  scene::registerTemplate("Menus/TutorialMenu", buildTutorialMenu);
+  scene::registerTemplate(templates::kFormationMenu, buildFormationMenu);
+  scene::registerTemplate(templates::kPlayModeMenu, buildPlayModeMenu);
+  scene::registerTemplate(templates::kTutorialMenu, buildTutorialMenu);
 
-  scene::registerTemplate("Menus/CustomizePlayerMenu", buildGlovesAndBodyMenu);
-  scene::registerTemplate("Menus/PostCustomizationMenu", buildLookEditor);
+  scene::registerTemplate(templates::kCustomizePlayerMenu, buildGlovesAndBodyMenu);
+  scene::registerTemplate(templates::kPostCustomizationMenu, buildLookEditor);
   for (const LookKind& kind : lookKinds()) {
     scene::registerTemplate(std::string(kind.packPath), [&kind](Object& root) { buildLookPack(root, kind); });
   }

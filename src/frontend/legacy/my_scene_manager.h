@@ -2,6 +2,7 @@
 
 #include "platform/scene/scene.h"
 #include "state/controller_script.h"
+#include "state/names.h"
 
 namespace dunmarra {
 
@@ -9,8 +10,8 @@ namespace dunmarra {
 class MySceneManager : public Component {
  public:
   void onCreate() override {
-    if (scene::name() != "TeamSelectionScene") return;
-    scene::instantiate(ControllerScript::isTorunament ? "Menus/TournamentMenu" : "Menus/TeamSelectMenu");
+    if (scene::name() != scenes::kTeamSelectionScene) return;
+    scene::instantiate(ControllerScript::isTorunament ? templates::kTournamentMenu : templates::kTeamSelectMenu);
   }
 };
 

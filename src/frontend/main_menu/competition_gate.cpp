@@ -6,6 +6,7 @@
 #include "frontend/menu_manager.h"
 #include "state/game_constants.h"
 #include "state/game_mode_manager.h"
+#include "state/names.h"
 
 namespace dunmarra {
 namespace {
@@ -36,7 +37,7 @@ void CompetitionGate::KOUnlockMethodCalled() {
   GameConstants::koUnlock(1);
   GameConstants::mode = GameConstants::GameMode::SUDDEN_DEATH;
   GameModeManager::mode = GameModeManager::GameMode::SUDDEN_DEATH;
-  replaceWith("Menus/SuddenDeathTournament");
+  replaceWith(templates::kSuddenDeathTournament);
 }
 
 void CompetitionGate::wcUnlockMethodCalled() {
@@ -44,14 +45,14 @@ void CompetitionGate::wcUnlockMethodCalled() {
   GameConstants::mode = GameConstants::GameMode::WORLDCUP;
   GameModeManager::mode = GameModeManager::GameMode::WORLDCUP;
   MenuManager::state = MenuState::WORLDCUP_MENU;
-  replaceWith("Menus/wcGroupStage");
+  replaceWith(templates::kWcGroupStage);
 }
 
 void CompetitionGate::enterLeague() {
   GameConstants::leaguaeUnlock(1);
   GameConstants::mode = GameConstants::GameMode::LEAGUE;
   GameModeManager::mode = GameModeManager::GameMode::LEAGUE;
-  replaceWith("Menus/LeaguaeLevelsMenu");
+  replaceWith(templates::kLeaguaeLevelsMenu);
 }
 
 }  // namespace dunmarra

@@ -2,6 +2,7 @@
 #include "frontend/main_menu/main_menu.h"
 #include "frontend/player/player_view.h"
 #include "state/game_constants.h"
+#include "state/names.h"
 
 namespace dunmarra {
 namespace {
@@ -133,7 +134,7 @@ void addTiles(ui::Widget& parent, MainMenuListener& menu) {
 }  // namespace
 
 void buildMainMenu(Object& root) {
-  root.setTag("MainMenu");
+  root.setTag(scenes::kMainMenu);
   auto& menu = root.add<MainMenuListener>();
   root.add<BackKeyQuits>();
   shadeStands(root.addChild("Shade").add<ui::Layer>());

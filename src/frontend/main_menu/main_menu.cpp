@@ -13,6 +13,7 @@
 #include "state/controller_script.h"
 #include "state/game_constants.h"
 #include "state/game_mode_manager.h"
+#include "state/names.h"
 #include "state/sound_effect_manager.h"
 
 namespace dunmarra {
@@ -88,13 +89,13 @@ void MainMenuListener::dailyChallenge() {
 
 void MainMenuListener::openVersus() {
   MenuManager::state = MenuState::FIGHT_MENU;
-  replaceWith("SubMenus/VersusMenu3d");
+  replaceWith(templates::kVersusMenu3d);
 }
 
 void MainMenuListener::careerButtonClicked() {
   GameConstants::mode = Mode::SUDDEN_DEATH;
   GameModeManager::mode = FineMode::TOURNAMENT;
-  replaceWith("Menus/CareerMenu");
+  replaceWith(templates::kCareerMenu);
 }
 
 void MainMenuListener::mapButtonClicked() {
@@ -105,7 +106,7 @@ void MainMenuListener::mapButtonClicked() {
 
 void MainMenuListener::tutorialButtonClicked() {
   GameModeManager::mode = FineMode::TRAINING;
-  if (ControllerScript::team1Name.empty()) return replaceWith("Menus/PlayerCustomizationMenu");
+  if (ControllerScript::team1Name.empty()) return replaceWith(templates::kPlayerCustomizationMenu);
   ControllerScript::LoadTrainingScene();
 }
 
@@ -117,23 +118,23 @@ void MainMenuListener::storeButtonClicked() {
 
 void MainMenuListener::EditPlayerButtonClicked() {
   MenuManager::subState = SubMenuState::MAIN_MENU;
-  replaceWith("Menus/PlayerCustomizationMenu");
+  replaceWith(templates::kPlayerCustomizationMenu);
 }
 
 void MainMenuListener::PlayerGymButtonClicked() {
-  replaceWith("Menus/PlayerGymMenu");
+  replaceWith(templates::kPlayerGymMenu);
 }
 
 void MainMenuListener::settingsButtonClicked() {
-  MenuManager::openOver("SubMenus/SettingsMenu");
+  MenuManager::openOver(templates::kSettingsMenu);
 }
 
 void MainMenuListener::languageButtonClicked() {
-  replaceWith("Menus/LanguageSettings");
+  replaceWith(templates::kLanguageSettings);
 }
 
 void MainMenuListener::playerProgressButtonClicked() {
-  replaceWith("Menus/PlayerAchievementsMenu");
+  replaceWith(templates::kPlayerAchievementsMenu);
 }
 
 void MainMenuListener::OpenPlayerAchievementMenu() {

@@ -9,6 +9,7 @@
 #include "state/controller_script.h"
 #include "state/game_constants.h"
 #include "state/game_mode_manager.h"
+#include "state/names.h"
 #include "state/stored.h"
 #include "state/team_kits.h"
 
@@ -197,7 +198,7 @@ void Menu::leave() {
   if (MenuManager::subState == SubMenuState::VERSUS || mode == Mode::QUICK_MATCH) {
     MenuManager::loadOn(MenuState::VERSUS_MENU);
   } else if (mode == Mode::TOURNAMENT) {
-    replaceWith("Menus/MainMenu");
+    replaceWith(templates::kMainMenu);
   } else if (mode == Mode::TRAINING) {
     ControllerScript::LoadTrainingScene();
   } else {

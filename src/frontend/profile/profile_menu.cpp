@@ -7,6 +7,7 @@
 #include "platform/ui/text.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
+#include "state/names.h"
 #include "state/stored.h"
 
 namespace dunmarra {
@@ -100,7 +101,7 @@ void UserProfileData::moveOn() {
   if (!GameConstants::isItemUnlocked("Tutorial") || MenuManager::state == MenuState::PLAYER_CUSTOM_MENU) {
     backButtonClicked();
   } else if (MenuManager::state == MenuState::MAIN_MENU) {
-    MenuManager::openAlone("Menus/MainMenu");
+    MenuManager::openAlone(templates::kMainMenu);
   } else {
     callAfter(kLeaveSeconds, &UserProfileData::backButtonClicked);
   }
@@ -109,13 +110,13 @@ void UserProfileData::moveOn() {
 void UserProfileData::backButtonClicked() {
   GameConstants::loadMySelectedTeam();
   if (ControllerScript::team1Name.empty()) return status->setKey("select country");
-  MenuManager::openAlone("Menus/PlayerCustomizationMenu");
+  MenuManager::openAlone(templates::kPlayerCustomizationMenu);
 }
 
 // The country
 
 void UserProfileData::countryClicked() {
-  replaceWith("Menus/TeamSelectMenu");
+  replaceWith(templates::kTeamSelectMenu);
 }
 
 void UserProfileData::CountrySelect() {

@@ -7,6 +7,7 @@
 #include "platform/storage/transaction.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
+#include "state/names.h"
 
 namespace dunmarra {
 namespace {
@@ -110,7 +111,7 @@ void PlayerLineUpManager::BackButtonClicked() {
 }
 
 void PlayerLineUpManager::leave() {
-  if (scene::name() != "Football_Match") return replaceWith("SubMenus/VersusMenu3d");
+  if (scene::name() != scenes::kFootballMatch) return replaceWith(templates::kVersusMenu3d);
   MenuManager::openMatchEnd();
   closeScreen();
 }

@@ -1,5 +1,6 @@
 #include "frontend/squad/skills_menu.h"
 
+#include "art/catalog.h"
 #include "frontend/dialogs/dialogs.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/tween.h"
@@ -26,7 +27,7 @@ void show(const PlayerSkillsManager::SkillBar& skill, float points) {
 
 bool pay(int price) {
   if (!dialogs::charge(price, "Not Enough Coins")) return false;
-  scene::instantiate("Effects/CashExplode").setPosition({0, -0.89F, -0.55F});
+  scene::instantiate(templates::kCashExplode).setPosition({0, -0.89F, -0.55F});
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ads/ads.h"
 #include "platform/scene/component.h"
+#include "state/names.h"
 
 namespace dunmarra {
 
@@ -9,7 +10,7 @@ namespace dunmarra {
 class EarnCoinsMenuListener : public Component {
  public:
   void ShowRewardVideo() { ads::raise(ads::Moment::OnRewarded); }
-  void backButtonClicked() { replaceWith("Menus/MainMenu"); }
+  void backButtonClicked() { replaceWith(templates::kMainMenu); }
 };
 
 void buildEarnCoinsMenu(Object& root);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/scene.h"
+#include "state/names.h"
 
 namespace dunmarra {
 
@@ -15,7 +16,7 @@ struct StoreEntry {
   static void open(StoreMenuState purpose = StoreMenuState::SELF_BUY) {
     if (scene::findWithTag("StoreMenu")) return;
     state = purpose;
-    scene::instantiate("Menus/StoreMenu");
+    scene::instantiate(templates::kStoreMenu);
   }
 };
 

@@ -6,6 +6,7 @@
 #include <sigc++/functors/mem_fun.h>
 
 #include "ads/ads.h"
+#include "art/catalog.h"
 #include "frontend/header/header_menu.h"
 #include "frontend/legacy/efficiency_menu.h"
 #include "platform/scene/tween.h"
@@ -57,7 +58,7 @@ void StoreMenuListener::inappPurcahseComplete(std::string_view inappKey) {
   if (const CoinPack* pack = packWithId(inappKey)) {
     GameConstants::addCoins(pack->coins);
     updateCoinsMethod();
-    scene::instantiate("Effects/CashExplode");
+    scene::instantiate(templates::kCashExplode);
   } else if (inappKey == kRemoveAds.id) {
     removeAds();
   }

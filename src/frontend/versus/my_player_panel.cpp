@@ -3,6 +3,7 @@
 #include "frontend/menu_manager.h"
 #include "platform/base/log.h"
 #include "state/game_constants.h"
+#include "state/names.h"
 
 namespace dunmarra {
 
@@ -13,7 +14,7 @@ void SetupMyPlayerValues::onStart() {
 
 void SetupMyPlayerValues::editPlayerButton() {
   MenuManager::subState = SubMenuState::VERSUS;
-  replaceWith("Menus/PlayerCustomizationMenu");
+  replaceWith(templates::kPlayerCustomizationMenu);
 }
 
 }  // namespace dunmarra

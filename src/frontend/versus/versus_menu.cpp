@@ -12,6 +12,7 @@
 #include "state/controller_script.h"
 #include "state/game_constants.h"
 #include "state/game_mode_manager.h"
+#include "state/names.h"
 #include "state/stored.h"
 #include "state/team_kits.h"
 
@@ -228,10 +229,10 @@ void SelectEnemyPlayerScript::startMatchButtonClicked() {
 void SelectEnemyPlayerScript::backButtonClicked() {
   switch (GameConstants::mode) {
     case Mode::QUICK_MATCH:
-    case Mode::DAILY_CHALLENGE: stored::kChallengeOffered.set(1); return replaceWith("Menus/MainMenu");
-    case Mode::SUDDEN_DEATH: return replaceWith("Menus/SuddenDeathTournament");
-    case Mode::WORLDCUP: return replaceWith("Menus/wcGroupStage");
-    case Mode::LEAGUE: return replaceWith("Menus/LeaguaeLevelsMenu");
+    case Mode::DAILY_CHALLENGE: stored::kChallengeOffered.set(1); return replaceWith(templates::kMainMenu);
+    case Mode::SUDDEN_DEATH: return replaceWith(templates::kSuddenDeathTournament);
+    case Mode::WORLDCUP: return replaceWith(templates::kWcGroupStage);
+    case Mode::LEAGUE: return replaceWith(templates::kLeaguaeLevelsMenu);
     case Mode::MAP: ControllerScript::LoadLevelMenuScene(); return closeScreen();
     // The training offer's match has no road back through here.
     case Mode::TUTORIAL: return;
@@ -240,7 +241,7 @@ void SelectEnemyPlayerScript::backButtonClicked() {
 
 void SelectEnemyPlayerScript::openPlayerSubstitutionMenu() {
   GameConstants::managerAdvice = "Make a line-up of best capable player for playing XI";
-  replaceWith("Menus/PlayerLineUpMenu");
+  replaceWith(templates::kPlayerLineUpMenu);
 }
 
 }  // namespace dunmarra

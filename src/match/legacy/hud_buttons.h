@@ -3,6 +3,8 @@
 #include "platform/scene/scene.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/pictures.h"
+#include "state/names.h"
+#include "state/stored.h"
 
 // Each answers to the button on its own object.
 namespace dunmarra {
@@ -31,18 +33,18 @@ class HomeButtonHUD : public Component {
   }
 
  private:
-  void leave() { scene::load("MainMenu"); }
+  void leave() { scene::load(scenes::kMainMenu); }
 };
 
 class PlayMatchHUD : public Component {
  public:
   void onTap() override {
-    prefs::setString("KindCompetition", "Friendly");
+    stored::kKindOfCompetition.set("Friendly");
     callAfter(0.1F, &PlayMatchHUD::leave);
   }
 
  private:
-  void leave() { scene::load("Football_Match"); }
+  void leave() { scene::load(scenes::kFootballMatch); }
 };
 
 /// Two more parts of the HUD: a picture of a stick that goes at the first tap, and a passing replay button.

@@ -21,6 +21,7 @@
 #include "match/ui/screens/match_end_menu.h"
 #include "platform/audio/audio.h"
 #include "platform/scene/scene.h"
+#include "state/names.h"
 
 namespace dunmarra {
 namespace {
@@ -48,8 +49,8 @@ CoreGame& buildBareMatch() {
 
 /// The same, seen through another camera component, which `addCamera` puts beside the director.
 template <class AddCamera>
-void registerMatchSeenBy(std::string name, AddCamera addCamera) {
-  scene::registerScene(std::move(name), [addCamera] {
+void registerMatchSeenBy(std::string_view name, AddCamera addCamera) {
+  scene::registerScene(name, [addCamera] {
     CoreGame& game = buildBareMatch();
     game.cameraScript->setEnabled(false);
     game.cameraScript = addCamera(game.object(), *game.ball);
@@ -57,13 +58,13 @@ void registerMatchSeenBy(std::string name, AddCamera addCamera) {
 }
 
 void registerCameras() {
-  registerMatchSeenBy("Legacy/SmoothFollow", [](Object& camera, Ball&) { return &camera.add<SmoothFollow>(); });
-  registerMatchSeenBy("Legacy/ChaseCamera", [](Object& camera, Ball& ball) { return &camera.add<ChaseCamera>(ball); });
-  registerMatchSeenBy("Legacy/MyCamera", [](Object& camera, Ball&) { return &camera.add<MyCamera>(Vec3{14, 8, 0}); });
-  registerMatchSeenBy("Legacy/CharacterFollow", [](Object& camera, Ball& ball) {
+  registerMatchSeenBy(scenes::kSmoothFollow, [](Object& camera, Ball&) { return &camera.add<SmoothFollow>(); });
+  registerMatchSeenBy(scenes::kChaseCamera, [](Object& camera, Ball& ball) { return &camera.add<ChaseCamera>(ball); });
+  registerMatchSeenBy(scenes::kMyCamera, [](Object& camera, Ball&) { return &camera.add<MyCamera>(Vec3{14, 8, 0}); });
+  registerMatchSeenBy(scenes::kCharacterFollow, [](Object& camera, Ball& ball) {
     return &place(camera, {0, 14, pitch::kHalfLength}, {0, 0, 0}).add<CharacterFollow>(ball.object());
   });
-  scene::registerScene("Legacy/CameraSwitch", [] {
+  scene::registerScene(scenes::kCameraSwitch, [] {
     CoreGame& game = buildBareMatch();
     Object& behindOwnGoal = buildCamera({0, 16, pitch::kHalfLength}, {0, 0, 0});
     Object& behindOtherGoal = buildCamera({0, 16, -pitch::kHalfLength}, {0, 0, 0});
@@ -140,17 +141,17 @@ void buildSceneryScene() {
 
 void registerMatchLegacy() {
   registerCameras();
-  scene::registerScene("Legacy/Testing", buildTestingScene);
-  scene::registerScene("Legacy/TouchControls", buildTouchControlsScene);
-  scene::registerScene("Legacy/ShootTest", buildShootTestScene);
-  scene::registerScene("Legacy/GKHandler", buildKeeperScene);
-  scene::registerScene("Legacy/Scenery", buildSceneryScene);
-  scene::registerTemplate("SubMenus/SummaryPanel", buildSummaryPanel);
-  scene::registerTemplate("SubMenus/RemoveBreakTimeVideoDialog", buildRemoveAdsDialog);
+  scene::registerScene(scenes::kTesting, buildTestingScene);
+  scene::registerScene(scenes::kTouchControls, buildTouchControlsScene);
+  scene::registerScene(scenes::kShootTest, buildShootTestScene);
+  scene::registerScene(scenes::kGKHandler, buildKeeperScene);
+  scene::registerScene(scenes::kScenery, buildSceneryScene);
+  scene::registerTemplate(templates::kSummaryPanel, buildSummaryPanel);
+  scene::registerTemplate(templates::kRemoveBreakTimeVideoDialog, buildRemoveAdsDialog);
 
   // Older names, which the components here still ask for
-  scene::registerScene("MainMenu", buildMenuScene);
-  scene::registerTemplate("SubMenus/MatchEndMenu_Quick", buildMatchEndMenu);
+  scene::registerScene(scenes::kMainMenu, buildMenuScene);
+  scene::registerTemplate(templates::kMatchEndMenuQuick, buildMatchEndMenu);
 }
 
 }  // namespace dunmarra

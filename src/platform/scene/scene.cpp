@@ -41,8 +41,8 @@ void requestLoad(int buildIndex, int ticks) {
 
 }  // namespace
 
-void registerTemplate(std::string path, TemplateBuilder builder) {
-  templates.add(std::move(path), std::move(builder));
+void registerTemplate(std::string_view path, TemplateBuilder builder) {
+  templates.add(std::string(path), std::move(builder));
 }
 
 std::vector<std::string> templatePaths() {
@@ -81,8 +81,8 @@ bool isOpen(std::string_view templatePath) {
   return findIf([templatePath](const Object& object) { return object.templatePath() == templatePath; }) != nullptr;
 }
 
-void registerScene(std::string name, std::function<void()> builder) {
-  scenes.add(std::move(name), std::move(builder));
+void registerScene(std::string_view name, std::function<void()> builder) {
+  scenes.add(std::string(name), std::move(builder));
 }
 
 std::vector<std::string> sceneNames() {

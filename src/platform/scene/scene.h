@@ -14,7 +14,7 @@ namespace dunmarra::scene {
 /// Gives a fresh root object its children and components.
 using TemplateBuilder = std::function<void(Object& root)>;
 
-void registerTemplate(std::string path, TemplateBuilder builder);
+void registerTemplate(std::string_view path, TemplateBuilder builder);
 std::vector<std::string> templatePaths();
 
 /// Builds and wires the template whole, then gives its active components their creation call. Inside another
@@ -30,7 +30,7 @@ bool isOpen(std::string_view templatePath);
 
 // Scenes
 
-void registerScene(std::string name, std::function<void()> builder);
+void registerScene(std::string_view name, std::function<void()> builder);
 std::vector<std::string> sceneNames();
 /// The scenes that have a build index, from 0. The game starts with the first.
 void setBuildOrder(std::vector<std::string> names);

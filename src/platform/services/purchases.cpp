@@ -28,8 +28,9 @@ void keepReceipt(const std::string& id) {
 }  // namespace
 
 void buy(const Product& product, Report done) {
-  if (scene::isOpen(TestSheet::kPath)) return;
-  if (auto* sheet = scene::instantiate(TestSheet::kPath).get<TestSheet>()) sheet->offer(product, std::move(done));
+  if (scene::isOpen(templates::kPurchaseSheet)) return;
+  if (auto* sheet = scene::instantiate(templates::kPurchaseSheet).get<TestSheet>())
+    sheet->offer(product, std::move(done));
 }
 
 void restore(const Report& done) {

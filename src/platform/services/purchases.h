@@ -8,6 +8,13 @@
 #include "platform/ui/controls.h"
 
 /// The purchase service. The local one charges nothing: it shows a sheet that says so, and asks to buy or cancel.
+namespace dunmarra::templates {
+
+// With the game's other paths in state/names.h, but the platform opens it.
+inline constexpr std::string_view kPurchaseSheet = "Purchases/TestSheet";
+
+}  // namespace dunmarra::templates
+
 namespace dunmarra::purchases {
 
 struct Product {
@@ -26,12 +33,10 @@ void buy(const Product& product, Report done);
 /// Reports the ids of all lasting products that were ever bought, one a line.
 void restore(const Report& done);
 
-/// The local service's sheet. The game gives it its look, by registering a template under `kPath` with this
-/// component on the root.
+/// The local service's sheet. The game gives it its look, by registering a template under `templates::kPurchaseSheet`
+/// with this component on the root.
 class TestSheet : public Component {
  public:
-  static constexpr std::string_view kPath = "Purchases/TestSheet";
-
   void offer(const Product& product, Report done);
   void confirmPurchase();
   void cancelPurchase();

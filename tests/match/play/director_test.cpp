@@ -6,6 +6,7 @@
 #include "platform/ui/pictures.h"
 #include "playtest/view.h"
 #include "state/game_mode_manager.h"
+#include "state/names.h"
 
 namespace dunmarra {
 namespace {
@@ -148,7 +149,7 @@ TEST_F(MatchDirector, TheClockRunsOnlyInPlayAndAHalfLasts45Seconds) {
   EXPECT_TRUE(game->isPlaying());
   ASSERT_TRUE(reaches(GameState::BREAK_TIME, 1));
   EXPECT_EQ(CoreGame::gameTime, 45);
-  EXPECT_TRUE(within(2.1F, [] { return scene::isOpen("Menus/SummaryMenu"); }));
+  EXPECT_TRUE(within(2.1F, [] { return scene::isOpen(templates::kSummaryMenu); }));
 }
 
 TEST_F(MatchDirector, AGoalInTheLastMomentCountsButIsNotCelebrated) {
@@ -207,7 +208,7 @@ TEST_F(MatchDirector, RecordsTheResultAtFullTime) {
     game->score_local = each.own;
     game->score_visiting = each.other;
     setClock(89.5F);
-    ASSERT_TRUE(within(3, [] { return scene::isOpen("Menus/SummaryMenu"); }));
+    ASSERT_TRUE(within(3, [] { return scene::isOpen(templates::kSummaryMenu); }));
 
     EXPECT_EQ(GameConstants::winner, each.winner);
     EXPECT_EQ(GameConstants::message == GameConstants::msg::draw, each.winner == DRAW);
@@ -227,7 +228,7 @@ TEST_F(MatchDirector, TheCareerMapsLevelChoosesThePitchAndTheOpponentsShirt) {
   for (const auto& [level, ground] : {std::pair{12, '4'}, {9, '3'}, {5, '1'}, {2, '2'}, {ownShirt, '?'}}) {
     SCOPED_TRACE(level);
     GameConstants::MapLevelNo = ControllerScript::team2 = level;
-    test::loadScene("Football_Match");
+    test::loadScene(scenes::kFootballMatch);
     game = playtest::findMatch();
     if (ground != '?') {
       EXPECT_EQ(game->groundTexture->texture->path().back(), ground);

@@ -15,6 +15,7 @@
 #include "playtest/match/observer.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
+#include "state/names.h"
 #include "support/harness.h"
 
 namespace dunmarra {
@@ -30,7 +31,7 @@ class MatchFixture : public testing::Test {
 
   void load() {
     ControllerScript::team2 = 3;
-    test::loadScene("Football_Match");
+    test::loadScene(scenes::kFootballMatch);
     playtest::tap("disableMe");
     game = playtest::findMatch();
     ball = game->ball;

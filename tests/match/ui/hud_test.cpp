@@ -10,6 +10,7 @@
 #include "playtest/script.h"
 #include "playtest/view.h"
 #include "state/controller_script.h"
+#include "state/names.h"
 #include "support/harness.h"
 #include "support/pictures.h"
 
@@ -24,7 +25,7 @@ using playtest::showsText;
 class MatchHud : public testing::Test {
  protected:
   void SetUp() override {
-    test::loadScene("Football_Match");
+    test::loadScene(scenes::kFootballMatch);
     playtest::tap("disableMe");
     game = scene::find<CoreGame>();
     hud = scene::find<HudButtonListener>();
@@ -159,9 +160,9 @@ TEST(CutScenes, EndByThemselvesOrAtAKeyAndHandOverAWholeMatch) {
       if (skip != Key::None) playtest::pressKey(skip);
       test::wait(skip == Key::None ? seconds : 0.5F);
     };
-    test::loadScene("newscene");
+    test::loadScene(scenes::kNewscene);
     sitThrough(9.2F);
-    ASSERT_EQ(scene::name(), "Football_Match");
+    ASSERT_EQ(scene::name(), scenes::kFootballMatch);
     playtest::pressKey(Key::Z);
     EXPECT_FALSE(showsText("00:00"));
     sitThrough(5.5F);
@@ -169,12 +170,12 @@ TEST(CutScenes, EndByThemselvesOrAtAKeyAndHandOverAWholeMatch) {
     EXPECT_EQ(scene::find<CoreGame>()->state, PREPARE_TO_KICK_OFF) << "no kick-off is taken behind the cut-scene";
     EXPECT_EQ(scene::findAllWithTag(tags::kOwnPlayer).size(), 10);
     EXPECT_TRUE(showsText("00:00") && showsText("0 - 0") && showsText("Shoot"));
-    EXPECT_FALSE(scene::isOpen("SubMenus/PauseMenu"));
+    EXPECT_FALSE(scene::isOpen(templates::kPauseMenu));
   }
 }
 
 TEST(CutScenes, KeepTheTriangleBudgetInTheirFullestPictures) {
-  for (const auto& [name, seconds] : {std::pair{"newscene", 8.7F}, {"Football_Match", 2.4F}}) {
+  for (const auto& [name, seconds] : {std::pair{scenes::kNewscene, 8.7F}, {scenes::kFootballMatch, 2.4F}}) {
     test::loadScene(name);
     test::wait(seconds);
     EXPECT_LE(test::takePicture().stats.triangles, 50000) << name;

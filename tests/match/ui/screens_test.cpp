@@ -12,6 +12,7 @@
 #include "playtest/view.h"
 #include "state/game_constants.h"
 #include "state/map_progress.h"
+#include "state/names.h"
 #include "support/harness.h"
 #include "support/power_cuts.h"
 
@@ -27,7 +28,7 @@ void openEndScreen(Mode mode, GameConstants::Winner winner, int ownGoals, int ot
   GameConstants::winner = winner;
   GameStatsScript::ownTeamGoals = ownGoals;
   GameStatsScript::otherTeamGoals = otherGoals;
-  Object& screen = scene::instantiate("SubMenus/QuickMatchEndMenuManager");
+  Object& screen = scene::instantiate(templates::kQuickMatchEndMenuManager);
   test::wait(2);
   EXPECT_EQ(playtest::auditAll(), std::vector<std::string>{});
   screen.destroy();
@@ -35,7 +36,7 @@ void openEndScreen(Mode mode, GameConstants::Winner winner, int ownGoals, int ot
 
 CoreGame& pauseMatch(Mode mode) {
   GameConstants::mode = mode;
-  test::loadScene("Football_Match");
+  test::loadScene(scenes::kFootballMatch);
   playtest::tap("disableMe");
   CoreGame& game = *scene::find<CoreGame>();
   game.score_local = 2;
@@ -87,7 +88,7 @@ TEST(Pause, QuittingWhileAheadIsALossOnTheTrueScore) {
 
   playtest::tap("RestartButtonClicked");
   test::wait(1);
-  EXPECT_EQ(scene::name(), "newscene");
+  EXPECT_EQ(scene::name(), scenes::kNewscene);
   EXPECT_EQ(clock::timeScale(), 1);
 }
 
@@ -95,7 +96,7 @@ TEST(Pause, QuittingTheTutorialMatchGoesToTheMainMenu) {
   pauseMatch(Mode::TUTORIAL);
   playtest::tap("EndMatchButtonClicked");
   test::wait(1);
-  EXPECT_EQ(scene::name(), "MainMenuScene");
+  EXPECT_EQ(scene::name(), scenes::kMainMenuScene);
   EXPECT_EQ(clock::timeScale(), 1);
   EXPECT_EQ(GameConstants::getCoins(), 200);
 }
@@ -109,23 +110,23 @@ TEST(Pause, OpensAtHalfTimeButNotOnceTheResultIsDecided) {
     playtest::tap("pass");
     ASSERT_TRUE(playtest::waitUntil([&] { return game.state == Director::InGameState::BREAK_TIME; }, 1));
     playtest::tap("pauseButtonClicked");
-    EXPECT_EQ(scene::isOpen("SubMenus/PauseMenu"), !fullTime) << (fullTime ? "full time" : "half time");
+    EXPECT_EQ(scene::isOpen(templates::kPauseMenu), !fullTime) << (fullTime ? "full time" : "half time");
     clock::setTimeScale(1);
   }
 }
 
 TEST(RemoveAdsDialog, LeavesThePaymentToTheStoreAndGoesOnToTheRoundUp) {
-  scene::instantiate("SubMenus/RemoveBreakTimeVideoDialog");
+  scene::instantiate(templates::kRemoveBreakTimeVideoDialog);
   test::wait(1);
   EXPECT_EQ(clock::timeScale(), 0);
   playtest::tap("confirmPurchaseButtonClicked");
-  EXPECT_TRUE(scene::isOpen("SubMenus/RemoveBreakTimeVideoDialog"));
-  EXPECT_FALSE(scene::isOpen("Menus/SummaryMenu"));
+  EXPECT_TRUE(scene::isOpen(templates::kRemoveBreakTimeVideoDialog));
+  EXPECT_FALSE(scene::isOpen(templates::kSummaryMenu));
 
   scene::find<RemoveBreakTimeVideoDialogListener>()->InappPurchaseSuccessfull(GameConstants::INAPPKEY_REMOVEADS);
   test::tick();
-  EXPECT_TRUE(scene::isOpen("Menus/SummaryMenu"));
-  EXPECT_FALSE(scene::isOpen("SubMenus/RemoveBreakTimeVideoDialog"));
+  EXPECT_TRUE(scene::isOpen(templates::kSummaryMenu));
+  EXPECT_FALSE(scene::isOpen(templates::kRemoveBreakTimeVideoDialog));
   EXPECT_EQ(clock::timeScale(), 1);
   EXPECT_EQ(prefs::getInt("ADS_KEY", 1), 0);
 }
@@ -154,7 +155,7 @@ TEST(Pause, LeavingInTheLastMinutesEndsTheirChant) {
 TEST(RoundUp, IsHalfTimeUpToMinute69) {
   for (const auto& [minute, title] : {std::pair{69, "half time"}, {70, "summary"}}) {
     CoreGame::gameTime = minute;
-    Object& screen = scene::instantiate("Menus/SummaryMenu");
+    Object& screen = scene::instantiate(templates::kSummaryMenu);
     test::wait(1);
     EXPECT_TRUE(showsText(title)) << minute;
     screen.destroy();

@@ -19,6 +19,7 @@
 #include "state/controller_script.h"
 #include "state/game_constants.h"
 #include "state/game_mode_manager.h"
+#include "state/names.h"
 
 namespace dunmarra::playtest {
 namespace {
@@ -38,7 +39,7 @@ CoreGame& startMatch(const MatchOptions& options) {
   ControllerScript::team2 = options.opponent;
   ControllerScript::setGamePlayTimeFactor(options.length);
   setBot(options.bot);
-  scene::load("Football_Match");
+  scene::load(scenes::kFootballMatch);
   step();
   return *findMatch();
 }

@@ -2,6 +2,7 @@
 
 #include "competitions/legacy/countries/level_selection_manager.h"
 #include "state/controller_script.h"
+#include "state/names.h"
 
 namespace dunmarra {
 
@@ -12,11 +13,11 @@ void MapSelectionMenuListener::onStart() {
 }
 
 void MapSelectionMenuListener::mapButtonClicked() {
-  replaceWith("Menus/CountrySelectionMenu");
+  replaceWith(templates::kCountrySelectionMenu);
 }
 
 void MapSelectionMenuListener::backButtonClicked() {
-  replaceWith("Menus/MainMenu");
+  replaceWith(templates::kMainMenu);
 }
 
 void CountrySelectionMenuListener::onStart() {
@@ -36,7 +37,7 @@ void CountrySelectionMenuListener::onStart() {
 }
 
 void CountrySelectionMenuListener::backButtonClicked() {
-  replaceWith("Menus/MapSelectionMenu");
+  replaceWith(templates::kMapSelectionMenu);
 }
 
 void CountrySelectionButtonListener::onTap() {

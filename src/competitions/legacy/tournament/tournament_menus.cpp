@@ -8,6 +8,7 @@
 #include "platform/scene/tween.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
+#include "state/names.h"
 
 namespace dunmarra {
 namespace {
@@ -26,7 +27,7 @@ void showRound(const TorunamentLevelsMenuManager::Round& round, int number, bool
 void loadMenusAtOnce(MenuState screen) {
   clock::setTimeScale(1);
   MenuManager::state = screen;
-  scene::load("MainMenuScene");
+  scene::load(scenes::kMainMenuScene);
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ void TorunamentLevelsMenuManager::onDestroy() {
 
 void TorunamentLevelsMenuManager::nextButtonClicked() {
   ControllerScript::team2 = GameModeManager::tournamentMatchNumber;
-  replaceWith("Menus/VersusMenu");
+  replaceWith(templates::kVersusMenu);
 }
 
 void TorunamentLevelsMenuManager::backButtonClicked() {
@@ -64,7 +65,7 @@ void TorunamentLevelsMenuManager::backButtonClicked() {
 void TorunamentLevelsMenuManager::QuitTournament() {
   log::debug("onclick Event recieved in button listener");
   GameModeManager::tournamentQuitAndResetStaticVariables();
-  replaceWith("Menus/TeamSelectMenu");
+  replaceWith(templates::kTeamSelectMenu);
 }
 
 // The end of a round's match

@@ -5,6 +5,7 @@
 #include "frontend/menu_manager.h"
 #include "platform/base/paths.h"
 #include "platform/scene/scene.h"
+#include "state/names.h"
 
 namespace dunmarra {
 namespace {
@@ -30,7 +31,7 @@ void showTeam(std::string_view team, ui::Sprite& shield, ui::Label& name) {
 
 void FriendlyMatch::onTap() {
   stored::kKindOfCompetition.set(kFriendly);
-  startRoutine(LoadScene("SelectTeams"));
+  startRoutine(LoadScene(std::string(scenes::kSelectTeams)));
 }
 
 Routine FriendlyMatch::LoadScene(std::string name) {
@@ -89,7 +90,7 @@ void FriendlyMenu::backButtonClicked() {
 }
 
 void FriendlyMenu::doneButtonClicked() {
-  scene::load("TeamSelectionScene");
+  scene::load(scenes::kTeamSelectionScene);
 }
 
 }  // namespace dunmarra

@@ -4,6 +4,7 @@
 
 #include "platform/scene/scene.h"
 #include "state/game_constants.h"
+#include "state/names.h"
 #include "state/sound_effect_manager.h"
 
 namespace dunmarra {
@@ -24,13 +25,13 @@ void CustomizePlayerMenuListener::onStart() {
 void CustomizePlayerMenuListener::backButtonClicked() {
   GameConstants::setSelectedBody(body.number);
   GameConstants::setSelectedGloves(gloves.number);
-  replaceWith("Menus/TeamSelectMenu");
+  replaceWith(templates::kTeamSelectMenu);
 }
 
 void CustomizePlayerMenuListener::nextButtonClicked() {
   using enum GameConstants::GameMode;
-  if (GameConstants::mode == QUICK_MATCH) scene::instantiate("Menus/VersusMenu");
-  if (GameConstants::mode == SUDDEN_DEATH) scene::instantiate("Menus/SuddenDeathTournament");
+  if (GameConstants::mode == QUICK_MATCH) scene::instantiate(templates::kVersusMenu);
+  if (GameConstants::mode == SUDDEN_DEATH) scene::instantiate(templates::kSuddenDeathTournament);
   closeScreen();
 }
 

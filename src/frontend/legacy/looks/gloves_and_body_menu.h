@@ -2,6 +2,7 @@
 
 #include "platform/render/material.h"
 #include "platform/ui/label.h"
+#include "state/names.h"
 
 namespace dunmarra {
 
@@ -28,7 +29,7 @@ class CustomizePlayerMenuListener : public Component {
   void nextBodyArrowClicked() { body.select(body.number + 1); }
   void backBodyArrowClicked() { body.select(body.number - 1); }
   void backButtonClicked();
-  void customizePlayerButtonClicked() { replaceWith("Menus/MainMenu"); }
+  void customizePlayerButtonClicked() { replaceWith(templates::kMainMenu); }
   void nextButtonClicked();
 
   Choice gloves{"Textures/Gloves/gloves_"};

@@ -9,6 +9,7 @@
 #include "platform/scene/tween.h"
 #include "platform/storage/transaction.h"
 #include "state/game_constants.h"
+#include "state/names.h"
 
 namespace dunmarra {
 namespace {
@@ -142,12 +143,12 @@ void Editor::cancelButtonClicked() {
 }
 
 void Editor::exitButtonClicked() {
-  replaceWith("Menus/PlayerCustomizationMenu");
+  replaceWith(templates::kPlayerCustomizationMenu);
 }
 
 void Editor::createPlayer() {
   if (player_) player_->destroy();
-  player_ = scene::instantiate("Prefabs/Player_Menu", stage.get());
+  player_ = scene::instantiate(templates::kPlayerMenu, stage.get());
 }
 
 void Editor::reInstantiatePlayer() {

@@ -8,6 +8,7 @@
 #include "frontend/legacy/looks/my_player_model.h"
 #include "frontend/player/items_price_menu.h"
 #include "state/game_constants.h"
+#include "state/names.h"
 
 namespace dunmarra {
 namespace {
@@ -18,20 +19,20 @@ using Prices = itemsPriceMenu;
 using Script = SetupMyPlayerScript;
 
 const LookKind kKinds[] = {
-    {GLOVE_MENU, "Glove_", "SubMenus/GlovePack", Prices::glovePrice, GameConstants::getGloves, GameConstants::setGloves,
-     "", "Textures/Gloves/gloves_", "", 1, &Materials::gloves, Script::gloveNo},
-    {MOUSTACHE_MENU, "Moustache_", "SubMenus/MoustachePack", Prices::moustachePrice, GameConstants::getMoustache,
+    {GLOVE_MENU, "Glove_", templates::kGlovePack, Prices::glovePrice, GameConstants::getGloves,
+     GameConstants::setGloves, "", "Textures/Gloves/gloves_", "", 1, &Materials::gloves, Script::gloveNo},
+    {MOUSTACHE_MENU, "Moustache_", templates::kMoustachePack, Prices::moustachePrice, GameConstants::getMoustache,
      GameConstants::setMoustache, "Mustache_", "Prefabs/Mustache/", "Moustache", 0, &Materials::moustache,
      Script::moustacheNo},
-    {BEARD_MENU, "Beard_", "SubMenus/BeardPack", Prices::beardPrice, GameConstants::getBeard, GameConstants::setBeard,
+    {BEARD_MENU, "Beard_", templates::kBeardPack, Prices::beardPrice, GameConstants::getBeard, GameConstants::setBeard,
      "Beard_", "Prefabs/Beard/", "Beard", 0, &Materials::beard, Script::beardNo},
-    {SKIN_MENU, "Skin_", "SubMenus/SkinColorPack", Prices::skinPrice, GameConstants::getSkin, GameConstants::setSkin,
+    {SKIN_MENU, "Skin_", templates::kSkinColorPack, Prices::skinPrice, GameConstants::getSkin, GameConstants::setSkin,
      "", "Textures/SkinColor/Skin_", "", 1, &Materials::body, Script::skinNo},
-    {HAIR_MENU, "Hair_", "SubMenus/HairsPack", Prices::hairPrice, GameConstants::getHair, GameConstants::setHair,
+    {HAIR_MENU, "Hair_", templates::kHairsPack, Prices::hairPrice, GameConstants::getHair, GameConstants::setHair,
      "Hair_", "Prefabs/Hair/", "Hair", 0, &Materials::hair, Script::hairNo},
-    {SHORTS_MENU, "Short_", "SubMenus/ShortsPack", Prices::shortsPrice, GameConstants::getShorts,
+    {SHORTS_MENU, "Short_", templates::kShortsPack, Prices::shortsPrice, GameConstants::getShorts,
      GameConstants::setShorts, "", "Textures/Shorts/Shorts_", "", 1, &Materials::shorts, Script::shortNo},
-    {TATTOO_MENU, "Tattoo_", "SubMenus/TattooPack", Prices::tattoosPrice, GameConstants::getTattoo,
+    {TATTOO_MENU, "Tattoo_", templates::kTattooPack, Prices::tattoosPrice, GameConstants::getTattoo,
      GameConstants::setTattoo, "", "Textures/BodyTattoos/BodyTattoos_", "", 0, &Materials::tattoo, Script::tattooNo},
 };
 

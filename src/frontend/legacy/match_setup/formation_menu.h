@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/ui/label.h"
+#include "state/names.h"
 
 namespace dunmarra {
 
@@ -19,7 +20,7 @@ class PlayerConfigurationManager : public Component {
   void upButton() { step(1); }
   void downButton() { step(-1); }
   void startMatchButtonClicked();
-  void backButtonClicked() { replaceWith("SubMenus/VersusMenu3d"); }
+  void backButtonClicked() { replaceWith(templates::kVersusMenu3d); }
 
   /// The markers of the players whose places differ between the formations.
   std::array<Handle<Object>, kMovingPlayers> movingPlayer;

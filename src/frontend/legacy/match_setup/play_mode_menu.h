@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/label.h"
+#include "state/names.h"
 
 namespace dunmarra {
 
@@ -13,7 +14,7 @@ class PlayModeSetting : public Component {
   void RoundDecButtonClicked();
   void TimeIncButtonClicked();
   void TimeDecButtonClicked();
-  void backButtonClicked() { replaceWith("SubMenus/VersusMenu3d"); }
+  void backButtonClicked() { replaceWith(templates::kVersusMenu3d); }
   void PlayButtonClicked();
 
   Handle<ui::Label> roundLabel;

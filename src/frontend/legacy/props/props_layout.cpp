@@ -5,6 +5,7 @@
 #include "frontend/legacy/props/menu_models.h"
 #include "frontend/player/player_view.h"
 #include "platform/scene/scene.h"
+#include "state/names.h"
 
 namespace dunmarra {
 namespace {
@@ -64,12 +65,12 @@ void buildOpponentStand(Object& root) {
 }  // namespace
 
 void registerMenuProps() {
-  scene::registerTemplate("Prefabs/Player_Menu", buildMenuPlayer);
-  scene::registerTemplate("Prefabs/ColorPicker", buildColorPicker);
-  scene::registerTemplate("Prefabs/MenuCamera", buildMenuCamera);
-  scene::registerTemplate("Prefabs/EnvironmentCamera", buildEnvironmentCamera);
-  scene::registerTemplate("Prefabs/KitParade", buildKitParade);
-  scene::registerTemplate("Prefabs/OpponentStand", buildOpponentStand);
+  scene::registerTemplate(templates::kPlayerMenu, buildMenuPlayer);
+  scene::registerTemplate(templates::kColorPicker, buildColorPicker);
+  scene::registerTemplate(templates::kMenuCamera, buildMenuCamera);
+  scene::registerTemplate(templates::kEnvironmentCamera, buildEnvironmentCamera);
+  scene::registerTemplate(templates::kKitParade, buildKitParade);
+  scene::registerTemplate(templates::kOpponentStand, buildOpponentStand);
   for (int team = 0; team <= EnemyInstantiationScript::kLastOpponent; ++team) {
     scene::registerTemplate(fmt::format("Prefabs/Opponents/Opponent_{}", team),
                             [team](Object& root) { buildOpponent(root, team); });

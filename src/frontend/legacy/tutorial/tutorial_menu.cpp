@@ -3,6 +3,7 @@
 #include "platform/scene/scene.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
+#include "state/names.h"
 
 namespace dunmarra {
 namespace {
@@ -85,7 +86,7 @@ void TutorialMenuManager::closeButtonCliced() {
 }
 
 void TutorialMenuManager::settingButtonCliced() {
-  scene::instantiate("SubMenus/SettingsMenu");
+  scene::instantiate(templates::kSettingsMenu);
 }
 
 void TutorialMenuManager::ask(TutorialState move, Object& pad, Object& hint, std::string_view instruction) {

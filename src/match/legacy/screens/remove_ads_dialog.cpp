@@ -2,6 +2,7 @@
 
 #include "ads/ads.h"
 #include "state/game_constants.h"
+#include "state/names.h"
 
 namespace dunmarra {
 
@@ -16,7 +17,7 @@ void RemoveBreakTimeVideoDialogListener::pauseGame() {
 }
 
 void RemoveBreakTimeVideoDialogListener::closeDialogButtonClicked() {
-  replaceWith("Menus/SummaryMenu");
+  replaceWith(templates::kSummaryMenu);
 }
 
 // The store outside the game takes the payment, and answers through `InappPurchaseSuccessfull`.

@@ -6,6 +6,7 @@
 #include "platform/scene/tween.h"
 #include "state/controller_script.h"
 #include "state/game_mode_manager.h"
+#include "state/names.h"
 
 namespace dunmarra {
 
@@ -42,9 +43,9 @@ void SummaryMenuManager::continueButtonClicked() {
   if (isHalfTime) {
     clock::setTimeScale(1);
   } else if (GameModeManager::mode == QUICK_MATCH) {
-    scene::instantiate("SubMenus/MatchEndMenu_Quick");
+    scene::instantiate(templates::kMatchEndMenuQuick);
   } else if (GameModeManager::mode == TOURNAMENT) {
-    scene::instantiate("SubMenus/MatchEndMenu_Tournament");
+    scene::instantiate(templates::kMatchEndMenuTournament);
   }
   closeScreen();
 }

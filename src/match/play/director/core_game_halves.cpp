@@ -9,8 +9,10 @@
 #include "platform/storage/transaction.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
+#include "state/names.h"
 #include "state/result_due.h"
 #include "state/sound_effect_manager.h"
+#include "state/stored.h"
 
 namespace dunmarra {
 namespace {
@@ -20,7 +22,7 @@ constexpr int kClosingStages = 80;
 
 constexpr float kNoticeSeconds = 1;
 constexpr float kSummaryDelaySeconds = 2;
-constexpr std::string_view kSummaryScreen = "Menus/SummaryMenu";
+constexpr std::string_view kSummaryScreen = templates::kSummaryMenu;
 
 /// With more achievements than this, wins raise the player's level.
 constexpr int kAchievementsBeforeLevels = 9;
@@ -43,7 +45,7 @@ void recordResult(int ownGoals, int otherGoals) {
   } else if (ownGoals < otherGoals) {
     GameConstants::winner = GameConstants::Winner::AI;
     log::debug("ai won");
-    prefs::setInt("ContinounsMatchedWon", 0);
+    stored::kWinningStreak.set(0);
   } else {
     GameConstants::winner = GameConstants::Winner::DRAW;
     log::debug("match draw");
@@ -88,8 +90,8 @@ void CoreGame::SetupGameAfterHalf() {
 
 void CoreGame::gamefinished() {
   const Transaction result;
-  prefs::setInt("ScoreLocal", score_local);
-  prefs::setInt("ScoreVisit", score_visiting);
+  stored::kLastScoreOwn.set(score_local);
+  stored::kLastScoreOther.set(score_visiting);
   SoundEffectManager::instance().stopFinalTimeSound();
   startBreak("Time End");
   showKeepers(false);

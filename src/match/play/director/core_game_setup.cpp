@@ -11,6 +11,7 @@
 #include "state/game_constants.h"
 #include "state/game_mode_manager.h"
 #include "state/sound_effect_manager.h"
+#include "state/stored.h"
 #include "state/team_kits.h"
 
 namespace dunmarra {
@@ -53,7 +54,7 @@ void applyFormation(const CoreGame& game, Formation formation, Apply apply) {
 
 void CoreGame::onCreate() {
   SetGroundTexture();
-  if (!prefs::has("LevelOfDifficulty")) prefs::setString("LevelOfDifficulty", "Easy");
+  if (!prefs::has(stored::kDifficulty.key)) stored::kDifficulty.set("Easy");
   Director::onCreate();
   opponents = findSquad(tags::kOpponentPlayer);
   assignEnds();
@@ -71,7 +72,7 @@ void CoreGame::onStart() {
   sound.playMatchBackgroundSound();
   sound.playWhislteSound();
 
-  if (prefs::getString("KindCompetition") == "Friendly") prefs::setString("NeverPlayed", "Yes");
+  if (stored::kKindOfCompetition.get() == "Friendly") stored::kNeverPlayed.set("Yes");
   gameTime = 0;
   // In the other modes the versus screen has dressed the teams.
   if (onCareerMap() || GameConstants::mode == GameConstants::GameMode::MAP) SetTeamUniform();

@@ -2,6 +2,7 @@
 
 #include "art/stadium/pitch.h"
 #include "platform/scene/scene.h"
+#include "state/names.h"
 
 namespace dunmarra {
 namespace {
@@ -37,10 +38,10 @@ struct MarkerSet {
 };
 
 constexpr MarkerSet kMarkerSets[]{
-    {Formation::OpenPlay, Side::User, "InitialPlayersPositions", "GroundPositions/Set1PlayerTeamPositions"},
-    {Formation::OpenPlay, Side::Computer, "InitialOpponentsPositions", "GroundPositions/Set1OppnentTeamPositions"},
-    {Formation::KickOff, Side::User, "KickOffPlayersPositions", "GroundPositions/KickOffPlayerTeamPositions"},
-    {Formation::KickOff, Side::Computer, "KickOffOpponentsPositions", "GroundPositions/KickOffOppnentTeamPositions"},
+    {Formation::OpenPlay, Side::User, "InitialPlayersPositions", templates::kSet1PlayerTeamPositions},
+    {Formation::OpenPlay, Side::Computer, "InitialOpponentsPositions", templates::kSet1OppnentTeamPositions},
+    {Formation::KickOff, Side::User, "KickOffPlayersPositions", templates::kKickOffPlayerTeamPositions},
+    {Formation::KickOff, Side::Computer, "KickOffOpponentsPositions", templates::kKickOffOppnentTeamPositions},
 };
 
 const MarkerSet& markerSet(Formation formation, Side side) {

@@ -2,10 +2,11 @@
 
 #include "match/play/director/core_training.h"
 #include "match/play/training/player_training_manager.h"
+#include "state/names.h"
 
 namespace dunmarra {
 
-/// "Training_Match": five of the user's players, an empty goal and the tutorial.
+/// scenes::kTrainingMatch: five of the user's players, an empty goal and the tutorial.
 void buildTrainingScene();
 
 /// The same pitch with no HUD and no tutorial.

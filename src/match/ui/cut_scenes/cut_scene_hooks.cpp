@@ -5,13 +5,14 @@
 #include "platform/math/random.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/tween.h"
+#include "state/names.h"
 
 namespace dunmarra {
 
 void mycutscene::continuetogame() {
   if (scene::loading()) return;
-  scene::instantiate("SubMenus/LoadingMenu");
-  scene::loadAsync("Football_Match");
+  scene::instantiate(templates::kLoadingMenu);
+  scene::loadAsync(scenes::kFootballMatch);
 }
 
 void CutSceneButton::onStart() {

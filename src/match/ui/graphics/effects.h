@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/widget.h"
+#include "state/names.h"
 
 namespace dunmarra {
 
@@ -15,7 +16,7 @@ class DestroyEffects : public Component {
 
 /// Paper that keeps falling over the whole screen, in the middle of which `parent` must lie.
 ui::Widget& confetti(ui::Widget& parent);
-/// "Effects/Rain Effect": one shower of the same. It is shown by the widget that it becomes a child of.
+/// templates::kRainEffect: one shower of the same. It is shown by the widget that it becomes a child of.
 void buildRainEffect(Object& root);
 
 /// Makes the widget glide to its place from that far off (x right, y up), each time that it becomes active.

@@ -2,6 +2,7 @@
 
 #include "ads/ads.h"
 #include "platform/scene/scene.h"
+#include "state/names.h"
 
 namespace dunmarra {
 namespace {
@@ -29,7 +30,7 @@ void GoalHud::onDisable() {
 }
 
 void GoalHud::goalEffect() {
-  scene::instantiate("Effects/Rain Effect", &object());
+  scene::instantiate(templates::kRainEffect, &object());
 }
 
 }  // namespace dunmarra

@@ -10,6 +10,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/tween.h"
 #include "state/controller_script.h"
+#include "state/names.h"
 
 namespace dunmarra {
 namespace {
@@ -89,7 +90,7 @@ void HudButtonListener::pauseButtonClicked() {
   if (clock::timeScale() <= 0) return;
   if (!coreGame_) return MenuManager::loadMap();
   // After the final whistle the result is decided, and quitting would turn a win into a loss.
-  if (!coreGame_->isOver()) scene::instantiate("SubMenus/PauseMenu");
+  if (!coreGame_->isOver()) scene::instantiate(templates::kPauseMenu);
 }
 
 void HudButtonListener::skipCelebrationState() {

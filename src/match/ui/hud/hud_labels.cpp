@@ -4,6 +4,7 @@
 #include "platform/ui/label.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
+#include "state/names.h"
 
 namespace dunmarra {
 
@@ -29,7 +30,7 @@ void HudScript::onTap() {
   if (object().name() != "PauseButton" || clock::timeScale() <= 0) return;
   // As the HUD's own pause button: after the final whistle a quit would turn a decided win into a loss.
   if (const CoreGame* game = scene::find<CoreGame>(); game && game->isOver()) return;
-  scene::instantiate("SubMenus/PauseMenu");
+  scene::instantiate(templates::kPauseMenu);
 }
 
 }  // namespace dunmarra

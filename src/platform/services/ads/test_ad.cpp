@@ -26,8 +26,8 @@ BannerPlace placeOf(BannerPosition position) {
 }  // namespace
 
 std::string_view TestAd::templatePath(AdKind kind) {
-  constexpr auto kPaths =
-      std::to_array<std::string_view>({"Ads/Banner", "Ads/Interstitial", "Ads/Rewarded", "Ads/OfferWall"});
+  constexpr auto kPaths = std::to_array(
+      {templates::kBannerAd, templates::kInterstitialAd, templates::kRewardedAd, templates::kOfferWallAd});
   return kPaths.at(static_cast<size_t>(kind));
 }
 

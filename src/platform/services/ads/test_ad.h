@@ -6,6 +6,16 @@
 #include "platform/services/ads/ad_slot.h"
 #include "platform/ui/controls.h"
 
+namespace dunmarra::templates {
+
+// With the game's other paths in state/names.h, but the platform opens them.
+inline constexpr std::string_view kBannerAd = "Ads/Banner";
+inline constexpr std::string_view kInterstitialAd = "Ads/Interstitial";
+inline constexpr std::string_view kRewardedAd = "Ads/Rewarded";
+inline constexpr std::string_view kOfferWallAd = "Ads/OfferWall";
+
+}  // namespace dunmarra::templates
+
 namespace dunmarra {
 
 /// An ad of the local service while it is on the screen. The game gives it its look: for each kind it registers a

@@ -139,14 +139,14 @@ FrameFigures drawFrames(int count) {
 /// The main menu at rest, as a new user first sees it once the team is built.
 FrameFigures measureMenu() {
   scene::load("MainMenuScene");
-  if (!waitUntil([] { return scene::isOpen("Menus/BuildTeamMenu"); }, kLongestOpening)) fail("no team to build");
+  if (!waitUntil([] { return scene::isOpen(templates::kBuildTeamMenu); }, kLongestOpening)) fail("no team to build");
   tap("hidemanager");
   tap("hidemanager");
   tap("buildTeamButtonCLicked");
   if (!waitUntil([] { return showsText("Congratulations"); }, kLongestOpening)) fail("the team is not built");
   tap("hidemanager");
   tap("backButtonClicked");
-  if (!waitUntil([] { return scene::isOpen("Menus/MainMenu"); }, kLongestOpening)) fail("no main menu");
+  if (!waitUntil([] { return scene::isOpen(templates::kMainMenu); }, kLongestOpening)) fail("no main menu");
   // Until the tiles have settled.
   wait(2);
   return drawFrames(kMeasuredMenuFrames);

@@ -76,12 +76,20 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(game.wait(PATIENCE_SECONDS), 0, self.log.read_text())
         self.assertGreater(json.loads(prefs.read_text()).items(), returning_player.items())
 
-    def test_a_click_takes_the_keys_back_from_a_window_that_had_them(self):
+    def start_at_the_main_menu(self):
         self.start_display()
         (self.folder / "prefs.json").write_text(json.dumps({"FirstMatch": 1}))
         with self.log.open("w") as log:
             game = self.start(GAME, "--data-dir", self.folder, "--size", f"{WIDTH}x{HEIGHT}", "--verbose", stderr=log)
         self.wait_until(game, "the main menu", lambda: "opening Menus/MainMenu" in self.log.read_text())
+        return game
+
+    def enter_starts_a_match(self):
+        self.run_to_end("xdotool", "key", "Return")
+        return "opening SubMenus/VersusMenu3d" in self.log.read_text()
+
+    def test_a_click_takes_the_keys_back_from_a_window_that_had_them(self):
+        game = self.start_at_the_main_menu()
 
         # With no window manager, a window that opens takes the keys, and leaves them to nobody as it closes.
         elsewhere = self.enterContext(tempfile.TemporaryDirectory(prefix="dunmarra-window-"))
@@ -94,10 +102,16 @@ class WindowTest(unittest.TestCase):
         # The game hears of the lost keys a moment late, and a click before that asks for nothing.
         def click_and_enter_start_a_match():
             self.run_to_end("xdotool", "mousemove", *map(str, EMPTY_SPOT), "click", "1")
-            self.run_to_end("xdotool", "key", "Return")
-            return "opening SubMenus/VersusMenu3d" in self.log.read_text()
+            return self.enter_starts_a_match()
 
         self.wait_until(game, "the quick start that Enter stands for", click_and_enter_start_a_match)
+
+    def test_a_second_game_on_the_folder_says_so_and_leaves_the_keys_alone(self):
+        game = self.start_at_the_main_menu()
+        second = self.run_to_end(GAME, "--data-dir", self.folder, "--size", "320x240")
+        self.assertNotEqual(second.returncode, 0)
+        self.assertRegex(second.stderr, r"\A.*Another game is playing.*\n\Z")
+        self.wait_until(game, "the quick start that Enter stands for", self.enter_starts_a_match)
 
     def test_a_size_beyond_the_display_is_fitted_to_it(self):
         self.start_display()

@@ -17,8 +17,11 @@ namespace dunmarra {
 namespace {
 
 int play(const engine::Options& engineOptions, const Window::Options& windowOptions) {
+  // The folder first: a game that may not start must not open a window, which would take the keys from the one that
+  // is playing and, without a window manager, leave them to nobody as it closes.
+  if (!engine::start(engineOptions)) return EXIT_FAILURE;
   const auto window = Window::open(windowOptions);
-  if (!window || !engine::start(engineOptions)) return EXIT_FAILURE;
+  if (!window) return EXIT_FAILURE;
   log::debug("seed {}", engineOptions.seed);
 
   registerGame();

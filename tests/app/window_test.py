@@ -14,6 +14,8 @@ import unittest
 WIDTH, HEIGHT = 640, 360
 # On the header's coin counter, which leads to the store.
 COIN_COUNTER = (423, 24)
+# On the header, between the title and the video button, where a click does nothing.
+EMPTY_SPOT = (240, 22)
 # Only a failing run waits this long.
 PATIENCE_SECONDS = 120
 
@@ -73,6 +75,43 @@ class WindowTest(unittest.TestCase):
         game.terminate()
         self.assertEqual(game.wait(PATIENCE_SECONDS), 0, self.log.read_text())
         self.assertGreater(json.loads(prefs.read_text()).items(), returning_player.items())
+
+    def start_at_the_main_menu(self):
+        self.start_display()
+        (self.folder / "prefs.json").write_text(json.dumps({"FirstMatch": 1}))
+        with self.log.open("w") as log:
+            game = self.start(GAME, "--data-dir", self.folder, "--size", f"{WIDTH}x{HEIGHT}", "--verbose", stderr=log)
+        self.wait_until(game, "the main menu", lambda: "opening Menus/MainMenu" in self.log.read_text())
+        return game
+
+    def enter_starts_a_match(self):
+        self.run_to_end("xdotool", "key", "Return")
+        return "opening SubMenus/VersusMenu3d" in self.log.read_text()
+
+    def test_a_click_takes_the_keys_back_from_a_window_that_had_them(self):
+        game = self.start_at_the_main_menu()
+
+        # With no window manager, a window that opens takes the keys, and leaves them to nobody as it closes.
+        elsewhere = self.enterContext(tempfile.TemporaryDirectory(prefix="dunmarra-window-"))
+        other = self.start(GAME, "--data-dir", elsewhere, "--size", "320x240", stderr=subprocess.DEVNULL)
+        windows = lambda: self.run_to_end("xdotool", "search", "--onlyvisible", "--name", "Dunmarra").stdout.split()
+        self.wait_until(other, "the other window", lambda: len(windows()) == 2)
+        other.terminate()
+        other.wait(PATIENCE_SECONDS)
+
+        # The game hears of the lost keys a moment late, and a click before that asks for nothing.
+        def click_and_enter_start_a_match():
+            self.run_to_end("xdotool", "mousemove", *map(str, EMPTY_SPOT), "click", "1")
+            return self.enter_starts_a_match()
+
+        self.wait_until(game, "the quick start that Enter stands for", click_and_enter_start_a_match)
+
+    def test_a_second_game_on_the_folder_says_so_and_leaves_the_keys_alone(self):
+        game = self.start_at_the_main_menu()
+        second = self.run_to_end(GAME, "--data-dir", self.folder, "--size", "320x240")
+        self.assertNotEqual(second.returncode, 0)
+        self.assertRegex(second.stderr, r"\A.*Another game is playing.*\n\Z")
+        self.wait_until(game, "the quick start that Enter stands for", self.enter_starts_a_match)
 
     def test_a_size_beyond_the_display_is_fitted_to_it(self):
         self.start_display()

@@ -165,7 +165,8 @@ class MainLoop {
     }
   }
 
-  // A key or a click also ends a pause: without a window manager, nothing would ever hand the focus back.
+  // A key or a click also ends a pause: without a window manager, nothing would ever hand the focus back. For the
+  // same reason a click takes the keyboard back, or the keys shown on the buttons would go on reaching no one.
 
   void onKeyDown(const SDL_KeyboardEvent& event) {
     engine::resume();
@@ -181,6 +182,7 @@ class MainLoop {
     if (event.button != SDL_BUTTON_LEFT) return;
     if (event.state == SDL_RELEASED) return input::feed::fingerUp(kMouseFinger);
     engine::resume();
+    window_.takeKeyboard();
     input::feed::fingerDown(kMouseFinger, Vec2(event.x, event.y) * window_.density());
   }
 

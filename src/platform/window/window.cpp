@@ -116,6 +116,10 @@ void Window::toggleFullscreen() {
   SDL_SetWindowFullscreen(window_, isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+void Window::takeKeyboard() {
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) == 0) SDL_SetWindowInputFocus(window_);
+}
+
 Vec2 Window::density() const {
   glm::ivec2 units{0};
   SDL_GetWindowSize(window_, &units.x, &units.y);

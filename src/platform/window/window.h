@@ -31,6 +31,9 @@ class Window {
 
   void setIcon(std::string_view sprite);
   void toggleFullscreen();
+  /// Asks for the keyboard, if another window has it. A window manager would hand it over on a click; without one,
+  /// a window that opened takes the keys with it and leaves them to nobody as it closes.
+  void takeKeyboard();
   /// Pixels to one unit of the desktop.
   Vec2 density() const;
 

@@ -155,8 +155,10 @@ std::string GameConstants::getPlayerCountry() {
   return stored::kPlayerCountry.get();
 }
 
+// It names a crest, so it is not taken from the file on trust either.
 std::string GameConstants::getClubName() {
-  return stored::kClubName.get();
+  const std::string code = stored::kClubName.get();
+  return indexOfTeam(code) ? code : std::string(stored::kClubName.fallback);
 }
 
 void GameConstants::saveMySelectedTeam() {

@@ -66,6 +66,8 @@ TEST(StoredState, ValuesOutOfRangeReadAsTheDefault) {
   Game::loadMySelectedTeam();
   EXPECT_EQ(ControllerScript::team1, 1);
   EXPECT_EQ(ControllerScript::team1Name, "RMD");
+  prefs::setString("clubName", "../{}%s");
+  EXPECT_EQ(Game::getClubName(), "RMD");
   EXPECT_EQ(Game::loadMyLanguage(), 0);
   EXPECT_EQ(ControllerScript::getGamePlayTimeFactor(), 6);
   EXPECT_FALSE(ControllerScript::isSoundOn());

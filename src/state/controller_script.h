@@ -33,7 +33,9 @@ struct ControllerScript {
 
   static constexpr TeamCodes clubTeamName = kTeamCodes;
   static constexpr TeamCodes internationalTeams = kTeamCodes;
-  static constexpr TeamCodes getArrayOfTopInternationalTeams = kTeamCodes;
+  /// The opponent pool of the world cup and the four-round tournament, also what the customization screen's arrows
+  /// go round. It starts as the team table; the profile takes the user's team out of it for the rest of the run.
+  static inline TeamCodes getArrayOfTopInternationalTeams = kTeamCodes;
   static constexpr TeamCodes getArrayOfClubTeams() { return kTeamCodes; }
   static constexpr TeamCodes getArrayOfLeagueTeams() { return kTeamCodes; }
 

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "competitions/legacy/countries/level_selection_manager.h"
 #include "competitions/legacy/tournament/tournament_manager.h"
@@ -163,6 +163,15 @@ TEST(Tournament, OneManagerLastsThroughATournamentAndDrawsEachTeamOnce) {
   EXPECT_TRUE(std::ranges::is_permutation(manager.arrayOfTeams, std::span(kTeamCodes).first(9)));
   manager.selectRandomTeamsForTournament();
   EXPECT_EQ(manager.arrayOfTeams, std::vector{std::string(kTeamCodes[ControllerScript::team2])});
+
+  // With two clubs taken out by the profile, the first nine places hold eight teams.
+  test::setOpponentPool("RMD NPL BYN BAR MNO JVS ATL NPL ARS PRS MNC NPL");
+  manager.arrayOfTeams.clear();
+  for (int draw = 0; draw < 8; ++draw) manager.selectRandomTeamsForTournament();
+  EXPECT_THAT(manager.arrayOfTeams,
+              testing::UnorderedElementsAre("RMD", "NPL", "BYN", "BAR", "MNO", "JVS", "ATL", "ARS"));
+  manager.selectRandomTeamsForTournament();
+  EXPECT_EQ(manager.arrayOfTeams.size(), 1);
 }
 
 TEST(Countries, StarsOnlyRiseAndAResetLeavesNoKey) {

@@ -7,6 +7,7 @@
 #include "competitions/league/league_rules.h"
 #include "competitions/legacy/team_selection.h"
 #include "competitions/world_cup/cup_rules.h"
+#include "support/harness.h"
 
 namespace dunmarra {
 namespace {
@@ -35,6 +36,27 @@ TEST(CupRules, TheDrawIsFixedAndHasNoTeamTwice) {
   EXPECT_EQ(names(cup::tournamentRandomTeamSelection("BAR")), "BAR LCS ATL JVS MNO ARS BYN DTN");
   for (const std::string_view own : kTeamCodes) {
     EXPECT_TRUE(standings::isSound(cup::tournamentRandomTeamSelection(own)));
+  }
+}
+
+// Each club that the profile takes out leaves the pool's last team in its place.
+TEST(CupRules, ATeamThatThePoolHoldsTwiceIsInTheCupOnce) {
+  struct Case {
+    const char* pool;
+    const char* own;
+    const char* drawn;
+  };
+  for (const Case& c : {
+           Case{"RMD DTN BYN BAR MNO JVS ATL NPL ARS PRS MNC NPL", "LCS", "LCS NPL ATL JVS MNO BAR BYN DTN"},
+           Case{"RMD NPL NPL BAR MNO JVS ATL LCS ARS PRS MNC NPL", "BYN", "BYN LCS ATL JVS MNO BAR ARS NPL"},
+           // The customization screen offers the pool's places, so the own team may be the one that stands twice.
+           Case{"RMD DTN BYN BAR MNO JVS ATL NPL NPL PRS MNC NPL", "NPL", "NPL PRS ATL JVS MNO BAR BYN DTN"},
+           Case{"NPL NPL NPL NPL NPL NPL NPL NPL NPL NPL NPL NPL", "MNC", "MNC JVS MNO BAR BYN DTN RMD NPL"},
+       }) {
+    test::setOpponentPool(c.pool);
+    const cup::Table table = cup::tournamentRandomTeamSelection(c.own);
+    EXPECT_EQ(names(table), c.drawn) << c.pool;
+    EXPECT_TRUE(standings::isSound(table)) << c.pool;
   }
 }
 

@@ -1,5 +1,6 @@
 #include <map>
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "frontend/achievements/statistics_menu.h"
@@ -248,6 +249,37 @@ TEST(MainMenu, TheBackKeyQuitsFromTheGroupStageToo) {
   EXPECT_FALSE(engine::quitRequested());
   playtest::pressKey(input::Key::Escape);
   EXPECT_TRUE(engine::quitRequested());
+}
+
+std::string opponentPool() {
+  return fmt::format("{}", fmt::join(ControllerScript::getArrayOfTopInternationalTeams, " "));
+}
+
+/// OK takes the club that the profile opens with, the customization screen's.
+void okInTheProfileWith(std::string_view club) {
+  stored::kClubName.set(club);
+  tap("updateProfileButtonClicked");
+  tap("okBtnClicked");
+}
+
+TEST(Profile, OkTakesTheOwnTeamOutOfTheOpponentPoolOnce) {
+  openMainMenu();
+  okInTheProfileWith("LCS");
+  EXPECT_EQ(opponentPool(), "RMD DTN BYN BAR MNO JVS ATL NPL ARS PRS MNC NPL");
+  okInTheProfileWith("LCS");
+  EXPECT_EQ(opponentPool(), "RMD DTN BYN BAR MNO JVS ATL NPL ARS PRS MNC NPL");
+
+  // The world cup is drawn from the pool, so the user's group meets the pool's last team first.
+  GameConstants::wcUnlock(1);
+  MenuManager::state = MenuState::MAIN_MENU;
+  test::loadScene(scenes::kMainMenuScene);
+  tap("ChampionShipButtonClicked");
+  tap("nextButtonClicked");
+  EXPECT_EQ(GameConstants::tournamentOppenentTeam, "NPL");
+  EXPECT_EQ(ControllerScript::getTeamNameInt(ControllerScript::team2), "NPL");
+
+  okInTheProfileWith("DTN");
+  EXPECT_EQ(opponentPool(), "RMD NPL BYN BAR MNO JVS ATL NPL ARS PRS MNC NPL");
 }
 
 TEST(Store, AQuickBuyOffersTheSmallestPackThatCovers) {

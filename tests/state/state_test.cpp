@@ -105,17 +105,43 @@ TEST(Teams, ANumberIsNamedByTheModeAndLoadsItsOwnStrengths) {
   }
 }
 
-TEST(Teams, TheBracketHasFourDifferentOpponentsOfTheFirstNine) {
-  ControllerScript::team1Name = "BAR";
-  std::set<std::string> everDrawn;
-  for (int round = 0; round < 50; ++round) {
-    GameModeManager::tournamentQuitAndResetStaticVariables();
-    GameModeManager::tournamentRandomTeamSelection();
-    std::set drawn(GameModeManager::tornamentPlayingTeams.begin(), GameModeManager::tornamentPlayingTeams.end());
-    ASSERT_EQ(drawn.size(), 4);
-    everDrawn.merge(drawn);
+TEST(Teams, TheBracketHasFourDifferentOpponentsOfThePoolsFirstNine) {
+  struct Case {
+    const char* pool;
+    const char* own;
+    /// In every bracket.
+    std::set<std::string> always;
+    std::set<std::string> ever;
+  };
+  for (const Case& c : {
+           Case{"RMD DTN BYN BAR MNO JVS ATL LCS ARS PRS MNC NPL",
+                "BAR",
+                {},
+                {"ARS", "ATL", "BYN", "DTN", "JVS", "LCS", "MNO", "RMD"}},
+           Case{"RMD DTN BYN BAR MNO JVS ATL NPL ARS PRS MNC NPL",
+                "LCS",
+                {},
+                {"ARS", "ATL", "BAR", "BYN", "DTN", "JVS", "MNO", "NPL", "RMD"}},
+           // Seven clubs taken out leave three teams for four rounds: the team table's first nine give the fourth.
+           Case{"NPL NPL NPL NPL NPL NPL NPL LCS ARS PRS MNC NPL",
+                "ATL",
+                {"ARS", "LCS", "NPL"},
+                {"ARS", "BAR", "BYN", "DTN", "JVS", "LCS", "MNO", "NPL", "RMD"}},
+       }) {
+    SCOPED_TRACE(c.pool);
+    test::setOpponentPool(c.pool);
+    ControllerScript::team1Name = c.own;
+    std::set<std::string> everDrawn;
+    for (int round = 0; round < 50; ++round) {
+      GameModeManager::tournamentQuitAndResetStaticVariables();
+      GameModeManager::tournamentRandomTeamSelection();
+      std::set drawn(GameModeManager::tornamentPlayingTeams.begin(), GameModeManager::tornamentPlayingTeams.end());
+      ASSERT_EQ(drawn.size(), 4);
+      EXPECT_TRUE(std::ranges::includes(drawn, c.always));
+      everDrawn.merge(drawn);
+    }
+    EXPECT_EQ(everDrawn, c.ever);
   }
-  EXPECT_THAT(everDrawn, ElementsAre("ARS", "ATL", "BYN", "DTN", "JVS", "LCS", "MNO", "RMD"));
 }
 
 TEST(MatchHandOff, ALoaderEndsThePauseAndShowsTheLoadingScreenFirst) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <ranges>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "platform/base/paths.h"
 #include "platform/engine.h"
 #include "platform/scene/scene.h"
+#include "state/controller_script.h"
 
 namespace dunmarra::test {
 namespace {
@@ -58,6 +60,17 @@ std::string fixture(std::string_view name) {
 
 void expectMissingAssets(int count) {
   expectedMissingAssets = count;
+}
+
+void setOpponentPool(std::string_view codes) {
+  TeamCodes& pool = ControllerScript::getArrayOfTopInternationalTeams;
+  auto place = pool.begin();
+  for (const auto code : std::views::split(codes, ' ')) {
+    const std::optional<int> team = indexOfTeam(std::string_view(code.begin(), code.end()));
+    ASSERT_TRUE(team && place != pool.end()) << codes;
+    *place++ = kTeamCodes[*team];
+  }
+  ASSERT_EQ(place, pool.end()) << codes;
 }
 
 LogCapture::LogCapture(log::Level lowest) {

@@ -21,6 +21,9 @@ std::string fixture(std::string_view name);
 /// For a test that asks for unknown assets on purpose.
 void expectMissingAssets(int count);
 
+/// The opponent pool as the profile leaves it once it has taken clubs out: twelve team codes, apart by blanks.
+void setOpponentPool(std::string_view codes);
+
 /// Collects the lines that are logged while it lives.
 class LogCapture {
  public:

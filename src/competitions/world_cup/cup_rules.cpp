@@ -25,10 +25,25 @@ auto rowsOf(auto& table, Group group) {
 }
 
 /// The user's team takes the first place. Where it had another, the first team outside the cup steps in there.
+///
+/// The profile puts the pool's last team in the place of each club that the user takes on, so after a second club the
+/// pool can hold one team twice among the cup's places. A team in two rows would take the points of both and its
+/// table could not be stored, so the pool's next team that is not yet in the cup steps in, and where the pool has
+/// none left, the team table's.
 std::array<std::string_view, kTeams> teamLineUp(std::string_view own) {
-  const TeamCodes& codes = ControllerScript::getArrayOfTopInternationalTeams;
+  const TeamCodes& pool = ControllerScript::getArrayOfTopInternationalTeams;
   std::array<std::string_view, kTeams> lineUp{own};
-  for (int place = 1; place < kTeams; ++place) lineUp[place] = codes[place] == own ? codes[kTeams] : codes[place];
+  const auto isIn = [&lineUp](std::string_view code) { return std::ranges::find(lineUp, code) != lineUp.end(); };
+  // The team table has twelve different teams for the seven places, so it always has one left.
+  const auto standIn = [&] {
+    const auto outsideTheCup = std::span(pool).subspan(kTeams);
+    const auto fromPool = std::ranges::find_if_not(outsideTheCup, isIn);
+    return fromPool != outsideTheCup.end() ? *fromPool : *std::ranges::find_if_not(kTeamCodes, isIn);
+  };
+  for (int place = 1; place < kTeams; ++place) {
+    const std::string_view code = pool[place] == own ? pool[kTeams] : pool[place];
+    lineUp[place] = isIn(code) ? standIn() : code;
+  }
   return lineUp;
 }
 

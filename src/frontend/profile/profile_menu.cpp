@@ -1,5 +1,7 @@
 #include "frontend/profile/profile_menu.h"
 
+#include <algorithm>
+
 #include "frontend/header/header_menu.h"
 #include "frontend/menu_manager.h"
 #include "platform/base/log.h"
@@ -17,6 +19,13 @@ namespace {
 constexpr float kLeaveSeconds = 2;
 /// The own team's code where none has been chosen yet.
 constexpr std::string_view kFirstCode = "USA";
+
+/// The user's team plays no competition against itself: its place in the pool goes to the pool's last team, which
+/// then stands twice. Only this run's pool changes; the next run starts from the team table again.
+void takeOutOfOpponentPool(std::string_view own) {
+  TeamCodes& pool = ControllerScript::getArrayOfTopInternationalTeams;
+  if (const auto found = std::ranges::find(pool, own); found != pool.end()) *found = pool.back();
+}
 
 }  // namespace
 
@@ -94,6 +103,7 @@ void UserProfileData::storeProfile() {
   stored::kPlayerCountry.set(country_);
   ControllerScript::team1 = indexOfTeam1_;
   ControllerScript::team1Name = team1Logo->spriteName();
+  takeOutOfOpponentPool(ControllerScript::team1Name);
   GameConstants::saveMySelectedTeam();
 }
 

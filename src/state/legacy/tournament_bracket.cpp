@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 
 #include "platform/base/log.h"
 #include "platform/math/random.h"
@@ -18,6 +19,18 @@ constexpr std::array<Round, GameModeManager::tournamentTotalMatches> kRounds{
 constexpr int kSkillSpreadPercent = 9;
 constexpr int kTeamsInTheDraw = 9;
 
+bool canPlay(std::string_view code) {
+  return code != ControllerScript::team1Name && std::ranges::count(GameModeManager::tornamentPlayingTeams, code) == 0;
+}
+
+/// Whose first nine places the bracket is drawn from: the pool's. The profile puts the pool's last team in the place
+/// of each club that the user takes on, so after several clubs those nine may hold too few teams for a bracket: the
+/// team table's first nine then fill it, rather than the draw never ending.
+const TeamCodes& drawnFrom() {
+  const TeamCodes& pool = ControllerScript::getArrayOfTopInternationalTeams;
+  return std::ranges::any_of(std::span(pool).first(kTeamsInTheDraw), canPlay) ? pool : kTeamCodes;
+}
+
 const Round& roundOf(int matchNumber) {
   return kRounds[std::clamp(matchNumber, 0, GameModeManager::tournamentTotalMatches - 1)];
 }
@@ -34,8 +47,8 @@ std::string GameModeManager::tournamentTeamsSkillLevelPercentage(int matchNumber
 
 void GameModeManager::tournamentRandomTeamSelection() {
   while (tornamentPlayingTeams.size() < tournamentTotalMatches) {
-    const std::string_view code = kTeamCodes[rng::rules().range(0, kTeamsInTheDraw)];
-    if (code == ControllerScript::team1Name || std::ranges::count(tornamentPlayingTeams, code) > 0) continue;
+    const std::string_view code = drawnFrom()[rng::rules().range(0, kTeamsInTheDraw)];
+    if (!canPlay(code)) continue;
     tornamentPlayingTeams.emplace_back(code);
     log::debug("{} VS {}", ControllerScript::team1, code);
   }

@@ -1,5 +1,8 @@
 #include "competitions/legacy/tournament/tournament_manager.h"
 
+#include <algorithm>
+#include <span>
+
 #include "platform/math/random.h"
 #include "state/controller_script.h"
 
@@ -23,12 +26,14 @@ void TorunametManagerScript::onCreate() {
 void TorunametManagerScript::selectRandomTeamsForTournament() {
   constexpr int kTeamsInTheDraw = 9;
   const TeamCodes& codes = ControllerScript::getArrayOfTopInternationalTeams;
-  if (arrayOfTeams.size() >= kTeamsInTheDraw) arrayOfTeams.clear();
+  const auto met = [this](std::string_view code) { return std::ranges::count(arrayOfTeams, code) > 0; };
+  // Counted by teams, not places: once the profile has taken clubs out of the pool, one team can stand in two places.
+  if (std::ranges::all_of(std::span(codes).first(kTeamsInTheDraw), met)) arrayOfTeams.clear();
 
   int place = 0;
   do {
     place = rng::rules().range(0, kTeamsInTheDraw);
-  } while (std::ranges::count(arrayOfTeams, codes[place]) > 0);
+  } while (met(codes[place]));
   arrayOfTeams.emplace_back(codes[place]);
   ControllerScript::team2 = place;
   log::debug("{} VS {}", ControllerScript::team1, place);

@@ -33,8 +33,7 @@ constexpr int kMeasuredFrames = 600;
 constexpr int kMeasuredMenuFrames = 300;
 
 CoreGame& startMatch(const MatchOptions& options) {
-  GameConstants::mode = GameConstants::GameMode::QUICK_MATCH;
-  GameModeManager::mode = GameModeManager::GameMode::QUICK_MATCH;
+  GameModeManager::setModes(GameConstants::GameMode::QUICK_MATCH, GameModeManager::GameMode::QUICK_MATCH);
   GameConstants::loadAllPlayerGymValues();
   ControllerScript::team2 = options.opponent;
   ControllerScript::setGamePlayTimeFactor(options.length);

@@ -19,7 +19,7 @@ class MatchDirector : public MatchFixture {
   void startSecondHalf() {
     setClock(45);
     playtest::tap("continueButtonClicked");
-    ASSERT_EQ(game->state, GameState::PREPARE_TO_KICK_OFF);
+    ASSERT_EQ(game->GetState(), GameState::PREPARE_TO_KICK_OFF);
   }
 };
 
@@ -51,7 +51,7 @@ TEST_F(MatchDirector, AGoalCountsOnceStaysInTheNetAndGivesTheOtherSideTheKickOff
   test::tick();
   score(-1);
   test::wait(5.4F);
-  EXPECT_EQ(game->state, GameState::GOAL);
+  EXPECT_EQ(game->GetState(), GameState::GOAL);
   ASSERT_TRUE(reaches(GameState::PREPARE_TO_KICK_OFF, 0.4F));
   test::wait(2.8F);
   EXPECT_EQ(game->score_local, 1);
@@ -74,7 +74,7 @@ TEST_F(MatchDirector, ASkippedCelebrationShortensTheNext) {
   score(1);
   ASSERT_TRUE(reaches(GameState::GOAL));
   test::wait(4.5F);
-  EXPECT_EQ(game->state, GameState::GOAL);
+  EXPECT_EQ(game->GetState(), GameState::GOAL);
   EXPECT_TRUE(reaches(GameState::PREPARE_TO_KICK_OFF, 0.3F));
   EXPECT_EQ(game->score_visiting, 2);
 }
@@ -157,10 +157,10 @@ TEST_F(MatchDirector, AGoalInTheLastMomentCountsButIsNotCelebrated) {
   setClock(44.8F);
   score(-1);
   test::wait(1.5F);
-  EXPECT_EQ(game->state, GameState::BREAK_TIME);
+  EXPECT_EQ(game->GetState(), GameState::BREAK_TIME);
   EXPECT_FALSE(game->goalHud->activeSelf());
   test::wait(10);
-  EXPECT_EQ(game->state, GameState::BREAK_TIME);
+  EXPECT_EQ(game->GetState(), GameState::BREAK_TIME);
   EXPECT_EQ(GameStatsScript::ownTeamGoals, 1);
 }
 
@@ -312,11 +312,11 @@ TEST_F(MatchDirector, TheLastTouchDecidesWhoRestartsAndHow) {
     EXPECT_EQ(game->passButtonHUDSprite->spriteName(), "Slide");
     if (byUser) {
       test::wait(5);
-      ASSERT_EQ(game->state, each.restart);
+      ASSERT_EQ(game->GetState(), each.restart);
       EXPECT_EQ(game->passButtonHUDLabel->key(), caption);
       playtest::pressKey(Key::Z);
       test::tick();
-      EXPECT_NE(game->state, GameState::PLAYING);
+      EXPECT_NE(game->GetState(), GameState::PLAYING);
     }
     ASSERT_TRUE(reaches(GameState::PLAYING, 4));
     test::wait(0.2F);
@@ -369,7 +369,7 @@ TEST_F(MatchDirector, APauseFreezesARestartWhateverIsPressedAndItGoesOnAfterward
     const Vec3 spot = ball->position();
     playtest::pressKey(Key::Z);
     test::wait(5);
-    EXPECT_EQ(game->state, moment);
+    EXPECT_EQ(game->GetState(), moment);
     EXPECT_EQ(ball->position(), spot);
 
     playtest::tap("ResumeButtonClicked");
@@ -419,7 +419,7 @@ TEST_F(MatchDirector, ABallThatWentOutWhilePlayWasStoppedIsOutWhenItResumes) {
   ASSERT_TRUE(within(2, [&] { return !game->ballTransformToHand; }));
   ball->placeAt({kHalfWidth + 4, kBallRadius, 20});
   test::tick();
-  ASSERT_EQ(game->state, GameState::THROW_IN_DOING);
+  ASSERT_EQ(game->GetState(), GameState::THROW_IN_DOING);
   ASSERT_TRUE(reaches(GameState::THROW_IN, 3));
   ASSERT_TRUE(reaches(GameState::THROW_IN_CHASING));
   EXPECT_TRUE(game->candidateToThrowIn->isUser());

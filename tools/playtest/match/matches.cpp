@@ -44,7 +44,7 @@ CoreGame& startMatch(const MatchOptions& options) {
 }
 
 bool inBreak(const CoreGame& game) {
-  return game.state == Director::InGameState::BREAK_TIME;
+  return game.GetState() == Director::InGameState::BREAK_TIME;
 }
 
 /// False if the whistle never comes.

@@ -9,6 +9,9 @@ namespace dunmarra {
 namespace ui {
 class Sprite;
 }
+namespace test {
+struct Staging;
+}
 
 /// What the directors of the match and of the training share. A director sits on the main camera.
 class Director : public Component {
@@ -41,6 +44,8 @@ class Director : public Component {
     GAME_OVER,
   };
 
+  /// Only the director changes it: the others tell it what has happened, and it moves on.
+  InGameState GetState() const { return state; }
   bool isPlaying() const { return state == InGameState::PLAYING; }
   /// Where the stick points in the world, as the camera sees it. Zero while the stick is let go.
   Vec3 stickDirection() const;
@@ -50,7 +55,6 @@ class Director : public Component {
   /// Shows on the pass button whether it passes or slides.
   void onFrame() override;
 
-  InGameState state = InGameState::PLAYING;
   /// The user's.
   Squad players;
 
@@ -62,6 +66,12 @@ class Director : public Component {
 
  protected:
   static Squad findSquad(std::string_view tag);
+
+  InGameState state = InGameState::PLAYING;
+
+ private:
+  /// Tests start play from a moment of their choosing.
+  friend struct test::Staging;
 };
 
 }  // namespace dunmarra

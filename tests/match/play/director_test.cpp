@@ -1,5 +1,7 @@
 #include "art/footballer/kits.h"
+#include "match/play/director/core_training.h"
 #include "match/play/match_fixture.h"
+#include "match/play/pitch/cast.h"
 #include "match/play/tags.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/label.h"
@@ -424,6 +426,31 @@ TEST_F(MatchDirector, ABallThatWentOutWhilePlayWasStoppedIsOutWhenItResumes) {
   ASSERT_TRUE(reaches(GameState::THROW_IN_CHASING));
   EXPECT_TRUE(game->candidateToThrowIn->isUser());
   EXPECT_LT(game->candidateToThrowIn->distanceTo({kHalfWidth + 4, 0, 20}), 1);
+}
+
+TEST(DirectorWiring, NamesInTheLogWhatItsSceneLacks) {
+  struct Case {
+    std::string_view scene;
+    std::vector<std::string> warnings;
+  };
+  for (const auto& [name, warnings] : {
+           Case{scenes::kFootballMatch, {}},
+           Case{scenes::kTrainingMatch, {}},
+           Case{scenes::kSmoothFollow, {"no cutScene"}},
+           Case{scenes::kShootTest, {"no players tagged PlayerTeam1", "no passButtonHUDSprite"}},
+       }) {
+    SCOPED_TRACE(name);
+    const test::LogCapture log;
+    test::loadScene(name);
+    std::vector<testing::Matcher<std::string>> named;
+    for (const std::string& warning : warnings) named.push_back(testing::HasSubstr(warning));
+    EXPECT_THAT(log.lines, testing::ElementsAreArray(named));
+  }
+
+  scene::registerScene("Bare director", [] { buildMainCamera().add<CoreTraining>(); });
+  const test::LogCapture errors(log::Level::Error);
+  test::loadScene("Bare director");
+  EXPECT_THAT(errors.lines, testing::ElementsAre(testing::HasSubstr("no ball"), testing::HasSubstr("no center")));
 }
 
 }  // namespace

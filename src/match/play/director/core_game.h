@@ -136,6 +136,7 @@ class CoreGame : public Director {
   void setKeepers(GoalKeeper::GoalKeeper_State keeperState);
 
   // core_game_setup.cpp
+  void wireScene() override;
   void SetGroundTexture();
   void SetTeamUniform();
   void SetInitialPositions();

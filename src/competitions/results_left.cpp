@@ -29,8 +29,7 @@ void bookResultLeftAtWhistle() {
     default: bookLadderMatch(ladder::load()); break;
   }
   // The run starts in no mode, as any other.
-  GameConstants::mode = GameConstants::GameMode::QUICK_MATCH;
-  GameModeManager::mode = GameModeManager::GameMode::NONE;
+  GameModeManager::setModes(GameConstants::GameMode::QUICK_MATCH, GameModeManager::GameMode::NONE);
 }
 
 }  // namespace dunmarra

@@ -125,7 +125,7 @@ void ControllerScript::LoadVictoryMenuScene() {
 
 void ControllerScript::displayTutorial() {
   team2 = 1;
-  GameConstants::mode = GameConstants::GameMode::TUTORIAL;
+  GameModeManager::setCoarseModeOnly(GameConstants::GameMode::TUTORIAL);
   team_kits::dressBothTeams(team2);
   LoadGamePlayScene();
 }

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "state/game_constants.h"
+
 namespace dunmarra {
 
 /// The finer mode that is kept beside `GameConstants::mode`, and the bracket of the four-round tournament.
@@ -24,6 +26,18 @@ struct GameModeManager {
   };
 
   static inline GameMode mode = GameMode::NONE;
+
+  // The menus choose the two modes together, so a match never starts with the pair of another road. The few roads
+  // that change one alone say so by the name of what they call.
+
+  static void setModes(GameConstants::GameMode coarse, GameMode fine) {
+    GameConstants::mode = coarse;
+    mode = fine;
+  }
+  /// Leaves `GameConstants::mode` as the road here left it.
+  static void setFineModeOnly(GameMode fine) { mode = fine; }
+  /// Leaves the finer mode as the road here left it.
+  static void setCoarseModeOnly(GameConstants::GameMode coarse) { GameConstants::mode = coarse; }
 
   // No road of the game leads to the bracket at present. See `legacy/`.
 

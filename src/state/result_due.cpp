@@ -63,8 +63,7 @@ bool restore() {
     clear();
     return false;
   }
-  GameConstants::mode = mode;
-  GameModeManager::mode = static_cast<Fine>(fineMode);
+  GameModeManager::setModes(mode, static_cast<Fine>(fineMode));
   GameConstants::winner = static_cast<Winner>(winner);
   GameConstants::message =
       GameConstants::winner == Winner::DRAW ? GameConstants::msg::draw : GameConstants::msg::notdraw;

@@ -225,8 +225,7 @@ TEST(SkillsPanel, ALockedSubstituteHasHisPrice) {
 }
 
 SelectEnemyPlayerScript& openVersus(Mode mode, FineMode fineMode) {
-  GameConstants::mode = mode;
-  GameModeManager::mode = fineMode;
+  GameModeManager::setModes(mode, fineMode);
   return open<SelectEnemyPlayerScript>(templates::kVersusMenu3d);
 }
 

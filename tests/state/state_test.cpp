@@ -98,8 +98,7 @@ TEST(Teams, ANumberIsNamedByTheModeAndLoadsItsOwnStrengths) {
                                                    {Coarse::SUDDEN_DEATH, Fine::TOURNAMENT, 9, "PRS", 90},
                                                    {Coarse::LEAGUE, Fine::LEAGUE, 12, "RMD", 70},
                                                    {Coarse::WORLDCUP, Fine::QUARTERFINAL, -1, "NPL", 70}}) {
-    Game::mode = c.coarse;
-    GameModeManager::mode = c.fine;
+    GameModeManager::setModes(c.coarse, c.fine);
     EXPECT_EQ(ControllerScript::getTeamNameInt(c.number), c.code) << c.number;
     EXPECT_EQ(Game::ENEMY_KICK_VALUE, c.kick) << c.number;
   }

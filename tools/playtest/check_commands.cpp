@@ -42,7 +42,7 @@ bool buttonIsWithinReach(const std::string& name) {
 /// The match director's state, as `dump` names it.
 bool matchIs(const std::string& state) {
   const CoreGame* game = findMatch();
-  return game && nameOf(game->state) == state;
+  return game && nameOf(game->GetState()) == state;
 }
 
 /// Either keeper's state.

@@ -54,7 +54,7 @@ bool answersToTaps(const ui::Widget& widget) {
 nlohmann::ordered_json describeMatch(const CoreGame& game) {
   const Vec3 ball = game.ball->position();
   const auto rounded = [](float value) { return std::round(value * 100.0) / 100; };
-  return {{"state", nameOf(game.state)},
+  return {{"state", nameOf(game.GetState())},
           {"minute", CoreGame::gameTime},
           {"score", {game.score_local, game.score_visiting}},
           {"ball", {rounded(ball.x), rounded(ball.y), rounded(ball.z)}}};

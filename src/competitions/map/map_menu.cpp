@@ -48,15 +48,14 @@ void BridgeMapListener::onStart() {
 }
 
 void BridgeMapListener::OnLevelReached(int level) {
-  GameConstants::mode = GameConstants::GameMode::MAP;
-  GameModeManager::mode = GameModeManager::GameMode::MAP;
+  GameModeManager::setModes(GameConstants::GameMode::MAP, GameModeManager::GameMode::MAP);
   GameConstants::MapLevelNo = level;
   ControllerScript::team2 = level;
   log::debug("{:/<40}{}", "", level);
   reportStart(level);
 
   if (level == kTrainingLevel) {
-    GameModeManager::mode = GameModeManager::GameMode::TRAINING;
+    GameModeManager::setFineModeOnly(GameModeManager::GameMode::TRAINING);
     ControllerScript::LoadTrainingScene();
   } else {
     MenuManager::loadOn(MenuState::VERSUS_MENU);
@@ -68,8 +67,7 @@ void BridgeMapListener::worldCupButtonClicked() {
   log::debug("current Level is:{}", level);
   if (level < kWorldCupLevel) return dialogs::alertKeepingCoinWidget(kWorldCupLocked);
 
-  GameConstants::mode = GameConstants::GameMode::WORLDCUP;
-  GameModeManager::mode = GameModeManager::GameMode::WORLDCUP;
+  GameModeManager::setModes(GameConstants::GameMode::WORLDCUP, GameModeManager::GameMode::WORLDCUP);
   MenuManager::loadOn(MenuState::WORLDCUP_MENU);
 }
 

@@ -86,7 +86,7 @@ void wcKnockOutStage::nextButtonClicked() {
     scene::instantiate(templates::kWcLossMenu);
     return;
   }
-  GameModeManager::mode = GameModeManager::GameMode::QUARTERFINAL;
+  GameModeManager::setFineModeOnly(GameModeManager::GameMode::QUARTERFINAL);
   if (cup::finalPlayed()) {
     MenuManager::loadOn(MenuState::MAIN_MENU);
     return Game::wcQuitAndResetStaticVariables();

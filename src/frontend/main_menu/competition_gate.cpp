@@ -35,23 +35,20 @@ void CompetitionGate::ChampionShipButtonClicked() {
 
 void CompetitionGate::KOUnlockMethodCalled() {
   GameConstants::koUnlock(1);
-  GameConstants::mode = GameConstants::GameMode::SUDDEN_DEATH;
-  GameModeManager::mode = GameModeManager::GameMode::SUDDEN_DEATH;
+  GameModeManager::setModes(GameConstants::GameMode::SUDDEN_DEATH, GameModeManager::GameMode::SUDDEN_DEATH);
   replaceWith(templates::kSuddenDeathTournament);
 }
 
 void CompetitionGate::wcUnlockMethodCalled() {
   GameConstants::wcUnlock(1);
-  GameConstants::mode = GameConstants::GameMode::WORLDCUP;
-  GameModeManager::mode = GameModeManager::GameMode::WORLDCUP;
+  GameModeManager::setModes(GameConstants::GameMode::WORLDCUP, GameModeManager::GameMode::WORLDCUP);
   MenuManager::state = MenuState::WORLDCUP_MENU;
   replaceWith(templates::kWcGroupStage);
 }
 
 void CompetitionGate::enterLeague() {
   GameConstants::leaguaeUnlock(1);
-  GameConstants::mode = GameConstants::GameMode::LEAGUE;
-  GameModeManager::mode = GameModeManager::GameMode::LEAGUE;
+  GameModeManager::setModes(GameConstants::GameMode::LEAGUE, GameModeManager::GameMode::LEAGUE);
   replaceWith(templates::kLeaguaeLevelsMenu);
 }
 

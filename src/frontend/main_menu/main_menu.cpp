@@ -23,8 +23,7 @@ using Mode = GameConstants::GameMode;
 using FineMode = GameModeManager::GameMode;
 
 void chooseSingleMatch(Mode mode, FineMode fineMode) {
-  GameConstants::mode = mode;
-  GameModeManager::mode = fineMode;
+  GameModeManager::setModes(mode, fineMode);
   ControllerScript::isTorunament = false;
 }
 
@@ -41,7 +40,7 @@ std::string videoChannelLink() {
 void MainMenuListener::onCreate() {
   MenuManager::state = MenuState::MAIN_MENU;
   MenuManager::subState = SubMenuState::MAIN_MENU;
-  GameModeManager::mode = FineMode::NONE;
+  GameModeManager::setFineModeOnly(FineMode::NONE);
   ControllerScript::playedFirstTime();
   GameConstants::loadMySelectedTeam();
 
@@ -93,8 +92,7 @@ void MainMenuListener::openVersus() {
 }
 
 void MainMenuListener::careerButtonClicked() {
-  GameConstants::mode = Mode::SUDDEN_DEATH;
-  GameModeManager::mode = FineMode::TOURNAMENT;
+  GameModeManager::setModes(Mode::SUDDEN_DEATH, FineMode::TOURNAMENT);
   replaceWith(templates::kCareerMenu);
 }
 
@@ -105,7 +103,7 @@ void MainMenuListener::mapButtonClicked() {
 }
 
 void MainMenuListener::tutorialButtonClicked() {
-  GameModeManager::mode = FineMode::TRAINING;
+  GameModeManager::setFineModeOnly(FineMode::TRAINING);
   if (ControllerScript::team1Name.empty()) return replaceWith(templates::kPlayerCustomizationMenu);
   ControllerScript::LoadTrainingScene();
 }

@@ -54,7 +54,7 @@ void MyCamera::onStart() {
 
 void MyCamera::onLateFrame() {
   using enum Director::InGameState;
-  const Director::InGameState state = coreGame_->state;
+  const Director::InGameState state = coreGame_->GetState();
   if (state != PLAYING && state != PREPARE_TO_KICK_OFF && state != KICK_OFF) return;
 
   const Ball& ball = *coreGame_->ball;

@@ -39,7 +39,7 @@ void PlayerTools::CheckRayCollision(float length) {
 }
 
 void PlayerTools::resetPlayerPos() {
-  scene::find<CoreGame>()->state = Director::InGameState::KICK_OFF;
+  scene::find<CoreGame>()->kickOffTaken();
 }
 
 void PlayerTools::speedvarybuttons() {

@@ -81,7 +81,7 @@ void Camera_Script::onLateFrame() {
   if (coregame_) {
     using enum Director::InGameState;
     frameMatch(*coregame_);
-    const Director::InGameState now = coregame_->state;
+    const Director::InGameState now = coregame_->GetState();
     const bool goalKick = now == GOAL_KICK || now == GOAL_KICK_RUNNING || now == GOAL_KICK_KICKING;
     if (ball.owner && (goalKick || !ball.carrier())) standBehind(*ball.owner, kKeeperView, kAfterKeeper);
   } else {
@@ -93,7 +93,7 @@ void Camera_Script::onLateFrame() {
 
 void Camera_Script::frameMatch(const CoreGame& game) {
   using enum Director::InGameState;
-  switch (game.state) {
+  switch (game.GetState()) {
     case PLAYING:
     case PREPARE_TO_KICK_OFF:
     case KICK_OFF:

@@ -1,5 +1,7 @@
 #include "art/footballer/kits.h"
+#include "match/play/director/core_training.h"
 #include "match/play/match_fixture.h"
+#include "match/play/pitch/cast.h"
 #include "match/play/tags.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/label.h"
@@ -19,7 +21,7 @@ class MatchDirector : public MatchFixture {
   void startSecondHalf() {
     setClock(45);
     playtest::tap("continueButtonClicked");
-    ASSERT_EQ(game->state, GameState::PREPARE_TO_KICK_OFF);
+    ASSERT_EQ(game->GetState(), GameState::PREPARE_TO_KICK_OFF);
   }
 };
 
@@ -51,7 +53,7 @@ TEST_F(MatchDirector, AGoalCountsOnceStaysInTheNetAndGivesTheOtherSideTheKickOff
   test::tick();
   score(-1);
   test::wait(5.4F);
-  EXPECT_EQ(game->state, GameState::GOAL);
+  EXPECT_EQ(game->GetState(), GameState::GOAL);
   ASSERT_TRUE(reaches(GameState::PREPARE_TO_KICK_OFF, 0.4F));
   test::wait(2.8F);
   EXPECT_EQ(game->score_local, 1);
@@ -74,7 +76,7 @@ TEST_F(MatchDirector, ASkippedCelebrationShortensTheNext) {
   score(1);
   ASSERT_TRUE(reaches(GameState::GOAL));
   test::wait(4.5F);
-  EXPECT_EQ(game->state, GameState::GOAL);
+  EXPECT_EQ(game->GetState(), GameState::GOAL);
   EXPECT_TRUE(reaches(GameState::PREPARE_TO_KICK_OFF, 0.3F));
   EXPECT_EQ(game->score_visiting, 2);
 }
@@ -157,10 +159,10 @@ TEST_F(MatchDirector, AGoalInTheLastMomentCountsButIsNotCelebrated) {
   setClock(44.8F);
   score(-1);
   test::wait(1.5F);
-  EXPECT_EQ(game->state, GameState::BREAK_TIME);
+  EXPECT_EQ(game->GetState(), GameState::BREAK_TIME);
   EXPECT_FALSE(game->goalHud->activeSelf());
   test::wait(10);
-  EXPECT_EQ(game->state, GameState::BREAK_TIME);
+  EXPECT_EQ(game->GetState(), GameState::BREAK_TIME);
   EXPECT_EQ(GameStatsScript::ownTeamGoals, 1);
 }
 
@@ -312,11 +314,11 @@ TEST_F(MatchDirector, TheLastTouchDecidesWhoRestartsAndHow) {
     EXPECT_EQ(game->passButtonHUDSprite->spriteName(), "Slide");
     if (byUser) {
       test::wait(5);
-      ASSERT_EQ(game->state, each.restart);
+      ASSERT_EQ(game->GetState(), each.restart);
       EXPECT_EQ(game->passButtonHUDLabel->key(), caption);
       playtest::pressKey(Key::Z);
       test::tick();
-      EXPECT_NE(game->state, GameState::PLAYING);
+      EXPECT_NE(game->GetState(), GameState::PLAYING);
     }
     ASSERT_TRUE(reaches(GameState::PLAYING, 4));
     test::wait(0.2F);
@@ -369,7 +371,7 @@ TEST_F(MatchDirector, APauseFreezesARestartWhateverIsPressedAndItGoesOnAfterward
     const Vec3 spot = ball->position();
     playtest::pressKey(Key::Z);
     test::wait(5);
-    EXPECT_EQ(game->state, moment);
+    EXPECT_EQ(game->GetState(), moment);
     EXPECT_EQ(ball->position(), spot);
 
     playtest::tap("ResumeButtonClicked");
@@ -419,11 +421,36 @@ TEST_F(MatchDirector, ABallThatWentOutWhilePlayWasStoppedIsOutWhenItResumes) {
   ASSERT_TRUE(within(2, [&] { return !game->ballTransformToHand; }));
   ball->placeAt({kHalfWidth + 4, kBallRadius, 20});
   test::tick();
-  ASSERT_EQ(game->state, GameState::THROW_IN_DOING);
+  ASSERT_EQ(game->GetState(), GameState::THROW_IN_DOING);
   ASSERT_TRUE(reaches(GameState::THROW_IN, 3));
   ASSERT_TRUE(reaches(GameState::THROW_IN_CHASING));
   EXPECT_TRUE(game->candidateToThrowIn->isUser());
   EXPECT_LT(game->candidateToThrowIn->distanceTo({kHalfWidth + 4, 0, 20}), 1);
+}
+
+TEST(DirectorWiring, NamesInTheLogWhatItsSceneLacks) {
+  struct Case {
+    std::string_view scene;
+    std::vector<std::string> warnings;
+  };
+  for (const auto& [name, warnings] : {
+           Case{scenes::kFootballMatch, {}},
+           Case{scenes::kTrainingMatch, {}},
+           Case{scenes::kSmoothFollow, {"no cutScene"}},
+           Case{scenes::kShootTest, {"no players tagged PlayerTeam1", "no passButtonHUDSprite"}},
+       }) {
+    SCOPED_TRACE(name);
+    const test::LogCapture log;
+    test::loadScene(name);
+    std::vector<testing::Matcher<std::string>> named;
+    for (const std::string& warning : warnings) named.push_back(testing::HasSubstr(warning));
+    EXPECT_THAT(log.lines, testing::ElementsAreArray(named));
+  }
+
+  scene::registerScene("Bare director", [] { buildMainCamera().add<CoreTraining>(); });
+  const test::LogCapture errors(log::Level::Error);
+  test::loadScene("Bare director");
+  EXPECT_THAT(errors.lines, testing::ElementsAre(testing::HasSubstr("no ball"), testing::HasSubstr("no center")));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "match/play/director/core_game.h"
 #include "match/play/director/game_stats_script.h"
 #include "match/play/director/scorer_time_hud.h"
+#include "match/play/staging.h"
 #include "platform/input/feed.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/label.h"
@@ -39,17 +40,17 @@ class MatchFixture : public testing::Test {
 
   static testing::AssertionResult within(float seconds, const std::function<bool()>& condition) {
     if (playtest::waitUntil(condition, seconds)) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "not so, in " << playtest::nameOf(playtest::findMatch()->state);
+    return testing::AssertionFailure() << "not so, in " << playtest::nameOf(playtest::findMatch()->GetState());
   }
 
   testing::AssertionResult reaches(GameState state, float seconds = 10) {
-    return within(seconds, [&] { return game->state == state; });
+    return within(seconds, [&] { return game->GetState() == state; });
   }
 
   /// Starts play with the ball on the centre spot, and everybody lined up out of the way. Nobody moves or is chosen
   /// until `bringOn` lets him, but anybody may be given a set piece.
   void clearPitch() {
-    game->state = GameState::PLAYING;
+    test::Staging::setState(*game, GameState::PLAYING);
     game->passButtonHUDLabel->object().setActive(false);
     ball->owner = ball->inputPlayer = nullptr;
     ball->placeAt(game->center->position());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "match/play/actors/ball.h"
+#include "match/play/staging.h"
 #include "match/play/tags.h"
 #include "match/ui/camera_script.h"
 #include "match/ui/hud/hud_button_listener.h"
@@ -134,7 +135,7 @@ TEST_F(MatchHud, APauseOrALossOfFocusLetsGoOfHeldButtons) {
 
 TEST_F(MatchHud, AGoalShowsTheScorersBannerAndCelebrationUntilItIsSkipped) {
   for (const auto& [scorer, name, score] : {std::tuple{Side::User, "RMD", "1 - 0"}, {Side::Computer, "NPL", "1 - 1"}}) {
-    game->state = PLAYING;
+    test::Staging::setState(*game, PLAYING);
     game->awardGoal(scorer);
     test::wait(0.5F);
     const Vec3 place = game->object().position();
@@ -147,7 +148,7 @@ TEST_F(MatchHud, AGoalShowsTheScorersBannerAndCelebrationUntilItIsSkipped) {
 
     playtest::pressKey(Key::Space);
     test::tick(2);
-    EXPECT_EQ(game->state, PREPARE_TO_KICK_OFF);
+    EXPECT_EQ(game->GetState(), PREPARE_TO_KICK_OFF);
     EXPECT_FALSE(showsText("Goal!"));
     EXPECT_EQ(&Camera::main()->object(), &game->object());
   }
@@ -167,7 +168,7 @@ TEST(CutScenes, EndByThemselvesOrAtAKeyAndHandOverAWholeMatch) {
     EXPECT_FALSE(showsText("00:00"));
     sitThrough(5.5F);
 
-    EXPECT_EQ(scene::find<CoreGame>()->state, PREPARE_TO_KICK_OFF) << "no kick-off is taken behind the cut-scene";
+    EXPECT_EQ(scene::find<CoreGame>()->GetState(), PREPARE_TO_KICK_OFF) << "no kick-off is taken behind the cut-scene";
     EXPECT_EQ(scene::findAllWithTag(tags::kOwnPlayer).size(), 10);
     EXPECT_TRUE(showsText("00:00") && showsText("0 - 0") && showsText("Shoot"));
     EXPECT_FALSE(scene::isOpen(templates::kPauseMenu));

@@ -108,7 +108,7 @@ TEST(Pause, OpensAtHalfTimeButNotOnceTheResultIsDecided) {
     game.half = fullTime ? CoreGame::Half::Second : CoreGame::Half::First;
     game.scorerTime->timeMatch = (fullTime ? 90 : 45) * ScorerTimeHUD::kUnitsPerMinute;
     playtest::tap("pass");
-    ASSERT_TRUE(playtest::waitUntil([&] { return game.state == Director::InGameState::BREAK_TIME; }, 1));
+    ASSERT_TRUE(playtest::waitUntil([&] { return game.GetState() == Director::InGameState::BREAK_TIME; }, 1));
     playtest::tap("pauseButtonClicked");
     EXPECT_EQ(scene::isOpen(templates::kPauseMenu), !fullTime) << (fullTime ? "full time" : "half time");
     clock::setTimeScale(1);

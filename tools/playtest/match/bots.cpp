@@ -94,7 +94,7 @@ class IdleBot {
   /// Closes the half-time screen or the rating prompt, but only after a script has had time to do so itself.
   void endInterruption() {
     const bool halfTime =
-        match_->state == Director::InGameState::BREAK_TIME && CoreGame::gameTime < CoreGame::kFullTime;
+        match_->GetState() == Director::InGameState::BREAK_TIME && CoreGame::gameTime < CoreGame::kFullTime;
     interruptedTicks_ = halfTime || clock::frameTime() == 0 ? interruptedTicks_ + 1 : 0;
     if (interruptedTicks_ < kPatienceTicks) return;
     interruptedTicks_ = 0;

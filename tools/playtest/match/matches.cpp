@@ -33,8 +33,7 @@ constexpr int kMeasuredFrames = 600;
 constexpr int kMeasuredMenuFrames = 300;
 
 CoreGame& startMatch(const MatchOptions& options) {
-  GameConstants::mode = GameConstants::GameMode::QUICK_MATCH;
-  GameModeManager::mode = GameModeManager::GameMode::QUICK_MATCH;
+  GameModeManager::setModes(GameConstants::GameMode::QUICK_MATCH, GameModeManager::GameMode::QUICK_MATCH);
   GameConstants::loadAllPlayerGymValues();
   ControllerScript::team2 = options.opponent;
   ControllerScript::setGamePlayTimeFactor(options.length);
@@ -45,7 +44,7 @@ CoreGame& startMatch(const MatchOptions& options) {
 }
 
 bool inBreak(const CoreGame& game) {
-  return game.state == Director::InGameState::BREAK_TIME;
+  return game.GetState() == Director::InGameState::BREAK_TIME;
 }
 
 /// False if the whistle never comes.

@@ -39,7 +39,7 @@ void Observer::look() {
 }
 
 void Observer::countRestarts() {
-  if (std::exchange(state_, game_->state) == state_) return;
+  if (std::exchange(state_, game_->GetState()) == state_) return;
   if (state_ == GOAL_KICK_RUNNING) ++goalKicks;
   if (state_ == THROW_IN_CHASING) ++throwIns;
 }
@@ -87,7 +87,7 @@ void Observer::limit(Streak& streak, bool holds, int seconds, std::string_view w
 }
 
 void Observer::report(std::string_view what) {
-  stalls.push_back(fmt::format("minute {}, {}: {}", CoreGame::gameTime, nameOf(game_->state), what));
+  stalls.push_back(fmt::format("minute {}, {}: {}", CoreGame::gameTime, nameOf(game_->GetState()), what));
 }
 
 std::string_view nameOf(Director::InGameState state) {

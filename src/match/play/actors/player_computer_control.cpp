@@ -192,7 +192,7 @@ void Player::waitToKickOff() {
   // The user's buttons also hurry the computer's taker, who waits only for his first kick-off.
   if (ball_->bPassButton || ball_->bShootButton || isWaitFor3SecondsComplete_) {
     startPass(kUnselectableAfterPassSeconds);
-    coreGame_->state = CoreGame::InGameState::KICK_OFF;
+    coreGame_->kickOffTaken();
   } else if (!isUser() && !std::exchange(kickOffWaitStarted_, true)) {
     startRoutine(WaitAndPrint(kKickOffWaitSeconds));
   }

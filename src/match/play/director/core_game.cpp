@@ -148,6 +148,10 @@ void CoreGame::placeKickOffPair(const Squad& squad) {
   ball->owner = passer;
 }
 
+void CoreGame::kickOffTaken() {
+  state = KICK_OFF;
+}
+
 void CoreGame::kickOff() {
   for (const Squad* squad : {&players, &opponents}) {
     for (const Handle<Player>& player : *squad) {

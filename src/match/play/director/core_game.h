@@ -55,6 +55,10 @@ class CoreGame : public Director {
   void ballOverGoalLine(Corner_Script& line, Vec3 nearerCorner);
   void ballOverTouchLine();
 
+  // What the players report
+  /// The taker has played the ball: everybody is released on the state machine's next run.
+  void kickOffTaken();
+
   // What the HUD and the screens ask for
   /// The next celebration lasts only for what was left of this one.
   void skipCelebration();
@@ -132,6 +136,7 @@ class CoreGame : public Director {
   void setKeepers(GoalKeeper::GoalKeeper_State keeperState);
 
   // core_game_setup.cpp
+  void wireScene() override;
   void SetGroundTexture();
   void SetTeamUniform();
   void SetInitialPositions();

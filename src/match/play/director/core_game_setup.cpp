@@ -53,11 +53,34 @@ void applyFormation(const CoreGame& game, Formation formation, Apply apply) {
 }  // namespace
 
 void CoreGame::onCreate() {
+  Director::onCreate();
   SetGroundTexture();
   if (!prefs::has(stored::kDifficulty.key)) stored::kDifficulty.set("Easy");
-  Director::onCreate();
-  opponents = findSquad(tags::kOpponentPlayer);
   assignEnds();
+}
+
+void CoreGame::wireScene() {
+  wireShared(Need::Always);
+  opponents = findSquad(tags::kOpponentPlayer, Need::Always);
+  expectSet(goalKeeperOwn, "goalKeeperOwn");
+  expectSet(goalKeeperOpponent, "goalKeeperOpponent");
+  for (const auto& [end, name] : {std::pair{&ownEnd, "ownEnd"}, {&opponentEnd, "opponentEnd"}}) {
+    expectSet(end->goalTrigger, fmt::format("{}.goalTrigger", name));
+    expectSet(end->cornerTrigger, fmt::format("{}.cornerTrigger", name));
+    expectSet(end->areaTrigger, fmt::format("{}.areaTrigger", name));
+    expectSet(end->goalPosition, fmt::format("{}.goalPosition", name));
+    expectSet(end->otherGoalPosition, fmt::format("{}.otherGoalPosition", name));
+    expectSet(end->saquePorteria, fmt::format("{}.saquePorteria", name));
+  }
+  expectSet(groundTexture, "groundTexture");
+  // The legacy camera benches play a match without its opening.
+  expectSet(cutScene, "cutScene", Need::Optional);
+  expectSet(cameraScript, "cameraScript");
+  expectSet(scorerTime, "scorerTime", Need::Optional);
+  expectSet(gameplayHud, "gameplayHud");
+  expectSet(goalHud, "goalHud");
+  expectSet(actionButtons, "actionButtons");
+  expectSet(passButtonHUDLabel, "passButtonHUDLabel");
 }
 
 void CoreGame::onStart() {

@@ -11,7 +11,7 @@ namespace dunmarra {
 class CoreTraining : public Director {
  public:
   void onCreate() override {
-    GameModeManager::mode = GameModeManager::GameMode::TRAINING;
+    GameModeManager::setFineModeOnly(GameModeManager::GameMode::TRAINING);
     Director::onCreate();
   }
 

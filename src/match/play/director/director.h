@@ -9,6 +9,9 @@ namespace dunmarra {
 namespace ui {
 class Sprite;
 }
+namespace test {
+struct Staging;
+}
 
 /// What the directors of the match and of the training share. A director sits on the main camera.
 class Director : public Component {
@@ -41,16 +44,17 @@ class Director : public Component {
     GAME_OVER,
   };
 
+  /// Only the director changes it: the others tell it what has happened, and it moves on.
+  InGameState GetState() const { return state; }
   bool isPlaying() const { return state == InGameState::PLAYING; }
   /// Where the stick points in the world, as the camera sees it. Zero while the stick is let go.
   Vec3 stickDirection() const;
 
-  /// Finds the user's players, and clears the statistics.
+  /// Takes what it needs from the scene, and clears the statistics.
   void onCreate() override;
   /// Shows on the pass button whether it passes or slides.
   void onFrame() override;
 
-  InGameState state = InGameState::PLAYING;
   /// The user's.
   Squad players;
 
@@ -61,7 +65,26 @@ class Director : public Component {
   Handle<ui::Sprite> passButtonHUDSprite;
 
  protected:
-  static Squad findSquad(std::string_view tag);
+  /// Whether the director can run at all without a handle, or only does without what it would show.
+  enum class Need { Always, Optional };
+
+  /// Finds the squads by tag and checks the handles that the scene sets, before the director does anything else.
+  /// Whatever is missing is named in the log. A bench of the training may have nobody to play, and no HUD.
+  virtual void wireScene() { wireShared(Need::Optional); }
+  /// What both directors take from the scene.
+  void wireShared(Need squad);
+  Squad findSquad(std::string_view tag, Need need) const;
+  template <class Reference>
+  void expectSet(const Reference& reference, std::string_view name, Need need = Need::Always) const {
+    if (!reference) reportMissing(name, need);
+  }
+  void reportMissing(std::string_view what, Need need) const;
+
+  InGameState state = InGameState::PLAYING;
+
+ private:
+  /// Tests start play from a moment of their choosing.
+  friend struct test::Staging;
 };
 
 }  // namespace dunmarra

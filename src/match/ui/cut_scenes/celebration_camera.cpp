@@ -28,7 +28,7 @@ void CelebrationCamera::onCreate() {
 }
 
 void CelebrationCamera::onLateFrame() {
-  celebratedSeconds_ = game_->state == Director::InGameState::GOAL ? celebratedSeconds_ + clock::frameTime() : 0;
+  celebratedSeconds_ = game_->GetState() == Director::InGameState::GOAL ? celebratedSeconds_ + clock::frameTime() : 0;
   const bool wasOnAir = camera_->enabled();
   camera_->setEnabled(celebratedSeconds_ > kCutSeconds);
   if (!camera_->enabled()) return;

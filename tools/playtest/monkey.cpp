@@ -56,6 +56,15 @@ ui::Widget* mainButton(const std::vector<ui::Widget*>& controls) {
   return found == controls.rend() ? nullptr : *found;
 }
 
+/// The button that Escape presses, on the topmost screen: its way back.
+ui::Widget* backButton(const std::vector<ui::Widget*>& controls) {
+  const auto found = std::find_if(controls.rbegin(), controls.rend(), [](const ui::Widget* control) {
+    const auto* button = control->object().get<ui::Button>();
+    return button && button->key() == Key::Escape;
+  });
+  return found == controls.rend() ? nullptr : *found;
+}
+
 /// The scene and its lowest page. To open the store or a dialog over that is no way on.
 std::string whereabouts() {
   const std::vector<const Object*> pages = screensAt(ui::Depth::Page);
@@ -103,6 +112,11 @@ class Monkey {
     if (matchIsRunning() && oneIn(mood_.actionsInAMatch)) return endMatch();
     const std::vector<ui::Widget*> controls = controlsWithinReach();
     if (ui::Widget* main = mainButton(controls); main && onPurpose()) return press(main);
+    // Like a person who has long been on one screen, it makes for the way back, which may take several presses in a
+    // row, as from the skills of a squad player to the line-up and on.
+    if (ui::Widget* back = backButton(controls); back && actionsHere_ > kMostActionsOnOneScreen / 2 && oneIn(2)) {
+      return press(back);
+    }
 
     const Handle<ui::Widget> control = seldomTried(controls);
     const Vec2 middle = control->screenRect().center();

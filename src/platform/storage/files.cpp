@@ -159,11 +159,12 @@ std::error_code writeCompleteGroup() {
   return error;
 }
 
-/// Through a temporary file, outside any group.
-std::error_code writeOutsideGroup(const std::string& path, std::string_view bytes) {
+/// Through a temporary file, outside any group. `clearWay` first sets aside whatever stands in the file's place, with a
+/// log line; without it a link in the way is replaced by the file, as renaming over a link replaces the link.
+std::error_code writeThroughTemporary(const std::string& path, std::string_view bytes, bool clearWay) {
   const std::string temporary = path + ".tmp";
   std::error_code error = writeAndSync(temporary, bytes);
-  if (!error) error = install(temporary, path);
+  if (!error) error = clearWay ? install(temporary, path) : renameOver(temporary, path);
   if (error) {
     ::unlink(temporary.c_str());
     return error;
@@ -280,7 +281,7 @@ bool writeSafely(const std::string& path, std::string_view bytes) {
     held[path] = bytes;
     return openGroups > 0 || writeHeld();
   }
-  if (const std::error_code error = writeOutsideGroup(path, bytes)) {
+  if (const std::error_code error = writeThroughTemporary(path, bytes, true)) {
     reportFailure(folder, error);
     if (folder == dataFolder()) held[path] = bytes;
     return false;
@@ -289,17 +290,8 @@ bool writeSafely(const std::string& path, std::string_view bytes) {
   return true;
 }
 
-// Renaming over a link replaces the link, so nothing needs setting aside, and nothing is logged.
 std::error_code writeAlone(const std::string& path, std::string_view bytes) {
-  const std::string temporary = path + ".tmp";
-  std::error_code error = writeAndSync(temporary, bytes);
-  if (!error) error = renameOver(temporary, path);
-  if (error) {
-    ::unlink(temporary.c_str());
-  } else {
-    syncFolder(folderOf(path));
-  }
-  return error;
+  return writeThroughTemporary(path, bytes, false);
 }
 
 void append(const std::string& path, std::string_view bytes) {

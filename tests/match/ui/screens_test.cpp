@@ -101,7 +101,7 @@ TEST(Pause, QuittingTheTutorialMatchGoesToTheMainMenu) {
   EXPECT_EQ(GameConstants::getCoins(), 200);
 }
 
-TEST(Pause, OpensAtHalfTimeButNotOnceTheResultIsDecided) {
+TEST(Pause, StaysClosedInTheBreaks) {
   for (const bool fullTime : {false, true}) {
     CoreGame& game = pauseMatch(Mode::QUICK_MATCH);
     playtest::tap("ResumeButtonClicked");
@@ -110,7 +110,7 @@ TEST(Pause, OpensAtHalfTimeButNotOnceTheResultIsDecided) {
     playtest::tap("pass");
     ASSERT_TRUE(playtest::waitUntil([&] { return game.GetState() == Director::InGameState::BREAK_TIME; }, 1));
     playtest::tap("pauseButtonClicked");
-    EXPECT_EQ(scene::isOpen(templates::kPauseMenu), !fullTime) << (fullTime ? "full time" : "half time");
+    EXPECT_FALSE(scene::isOpen(templates::kPauseMenu)) << (fullTime ? "full time" : "half time");
     clock::setTimeScale(1);
   }
 }

@@ -44,8 +44,9 @@ class CoreGame : public Director {
   bool isBallDead() const;
   /// While the game waits for the user to take a kick-off, a corner or a throw-in.
   bool awaitsUser() const;
-  /// From the final whistle on, when the result is decided.
-  bool isOver() const { return half == Half::Second && gameTime >= kFullTime && state == InGameState::BREAK_TIME; }
+  /// A break: the round-up is on its way and would open over a pause screen, letting the match run on under it; after
+  /// the final whistle the result is decided too, and quitting would turn a win into a loss.
+  bool isBreak() const { return state == InGameState::BREAK_TIME; }
   /// Of both sides.
   void setAllPlayers(Player::Player_State playerState);
   void showKeepers(bool shown);

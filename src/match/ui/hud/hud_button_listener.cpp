@@ -89,8 +89,7 @@ void HudButtonListener::showViewNumber() {
 void HudButtonListener::pauseButtonClicked() {
   if (clock::timeScale() <= 0) return;
   if (!coreGame_) return MenuManager::loadMap();
-  // After the final whistle the result is decided, and quitting would turn a win into a loss.
-  if (!coreGame_->isOver()) scene::instantiate(templates::kPauseMenu);
+  if (!coreGame_->isBreak()) scene::instantiate(templates::kPauseMenu);
 }
 
 void HudButtonListener::skipCelebrationState() {

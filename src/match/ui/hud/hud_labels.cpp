@@ -28,8 +28,8 @@ void HudScript::onStart() {
 
 void HudScript::onTap() {
   if (object().name() != "PauseButton" || clock::timeScale() <= 0) return;
-  // As the HUD's own pause button: after the final whistle a quit would turn a decided win into a loss.
-  if (const CoreGame* game = scene::find<CoreGame>(); game && game->isOver()) return;
+  // As the HUD's own pause button: not in a break.
+  if (const CoreGame* game = scene::find<CoreGame>(); game && game->isBreak()) return;
   scene::instantiate(templates::kPauseMenu);
 }
 

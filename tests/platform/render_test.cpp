@@ -1,5 +1,8 @@
+#include <chrono>
 #include <fstream>
+#include <future>
 #include <iterator>
+#include <thread>
 
 #include <GLES3/gl3.h>
 #include <gmock/gmock.h>
@@ -11,6 +14,7 @@
 #include "platform/render/display.h"
 #include "platform/render/effects.h"
 #include "platform/render/flat/canvas.h"
+#include "platform/render/flat/font.h"
 #include "platform/render/flat/sprites.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/clock.h"
@@ -564,6 +568,47 @@ TEST(Fonts, KernFallBackAndSurviveBadBytes) {
   EXPECT_TRUE(fonts::hasGlyphs("Größe Йога 足球 サッカー", Font::Body));
   for (const char* lacking : {"\U0001F3C6", "\xFF", "cut \xE8\xB6"})
     EXPECT_FALSE(fonts::hasGlyphs(lacking, Font::Body));
+}
+
+// Kits are painted on other threads while the game lays out its text.
+TEST(Fonts, PaintTheSameFromSeveralThreadsAtOnce) {
+  const auto paintAll = [](float pixels) {
+    std::vector<Image> painted;
+    for (int i = 0; i < 40; ++i) painted.push_back(fonts::paint(std::to_string(i), Font::Title, pixels, kWhite));
+    return painted;
+  };
+  const std::vector<Image> small = paintAll(20);
+  const std::vector<Image> large = paintAll(90);
+  auto paintingLarge = std::async(std::launch::async, paintAll, 90.0F);
+  auto paintingSmall = std::async(std::launch::async, paintAll, 20.0F);
+  for (int i = 0; i < 200; ++i) fonts::textWidth("Match day", Font::Body, 30);
+  const auto same = [](const std::vector<Image>& one, const std::vector<Image>& other) {
+    return std::ranges::equal(one, other, [](const Image& a, const Image& b) {
+      return a.width == b.width && a.height == b.height && a.rgba == b.rgba;
+    });
+  };
+  EXPECT_TRUE(same(paintingLarge.get(), large));
+  EXPECT_TRUE(same(paintingSmall.get(), small));
+}
+
+TEST(Textures, APicturePaintedAheadIsTheSameAndGivesWayToAReplacement) {
+  const auto slowRed = [] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return Image(2, 2, kRed);
+  };
+  // With no renderer nothing is ever shown, so nothing is painted ahead.
+  Texture unseen(slowRed);
+  unseen.paintAhead();
+  textures::startPaintingAhead();
+  Texture ahead(slowRed);
+  ahead.paintAhead();
+  EXPECT_EQ(ahead.image().pixel(1, 1), kRed);
+  EXPECT_EQ(unseen.image().pixel(1, 1), kRed);
+
+  Texture replaced(slowRed);
+  replaced.paintAhead();
+  replaced.replace(Image(2, 2, kBlue));
+  EXPECT_EQ(replaced.image().pixel(1, 1), kBlue);
 }
 
 TEST(Images, DecodeOnlyWholePicturesOfAnAllowedSize) {

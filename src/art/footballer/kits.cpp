@@ -1,7 +1,6 @@
 #include "art/footballer/kits.h"
 
 #include <algorithm>
-#include <ranges>
 #include <vector>
 
 #include <fmt/core.h>
@@ -50,14 +49,20 @@ std::vector<Color> outfieldColours() {
 
 /// The first that is clear of all those colours, or else the one that comes nearest to it.
 int keeperShirtBeside(const std::vector<Color>& worn) {
-  return std::ranges::max(std::views::iota(1, kKeeperShirtCount + 1), {}, [&worn](int number) {
+  int best = 1;
+  float bestDistance = -1;
+  for (int number = 1; number <= kKeeperShirtCount; ++number) {
     const Color own = keeperShirtColour(number);
     float distance = kClearDistance;
     for (const Color other : worn) {
       distance = std::min(distance, std::hypot(own.r - other.r, own.g - other.g, own.b - other.b));
     }
-    return distance;
-  });
+    if (distance > bestDistance) {
+      best = number;
+      bestDistance = distance;
+    }
+  }
+  return best;
 }
 
 }  // namespace
@@ -133,6 +138,12 @@ void dressKeepers() {
     const int number = keeperShirtBeside(worn);
     keeperKit(keeper).shirt->texture = kKeeperShirts.get(number);
     worn.push_back(keeperShirtColour(number));
+  }
+}
+
+void paintAhead(const Kit& kit) {
+  for (const MaterialRef& material : {kit.shirt, kit.skin, kit.shoes}) {
+    if (material->texture) material->texture->paintAhead();
   }
 }
 

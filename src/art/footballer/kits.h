@@ -45,5 +45,7 @@ enum class KeeperColours { Own, Opponent };
 const Kit& keeperKit(KeeperColours colours);
 /// Gives each keeper a shirt that stands out from both teams' and from the other keeper's.
 void dressKeepers();
+/// Starts painting the textures of a kit that has just been dressed, for the picture that is about to show it.
+void paintAhead(const Kit& kit);
 
 }  // namespace dunmarra::art

@@ -114,6 +114,7 @@ void SelectEnemyPlayerScript::SetTeamUniform() {
   kit.skin->texture = art::skinTexture(skin);
   kit.shoes->texture = art::shoeTexture(shoes);
   art::dressKeepers();
+  art::paintAhead(kit);
 }
 
 // The opponent

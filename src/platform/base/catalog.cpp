@@ -1,11 +1,14 @@
 #include "platform/base/catalog.h"
 
+#include <atomic>
+
 #include "platform/base/log.h"
 
 namespace dunmarra {
 namespace {
 
-int missingAssets = 0;
+// Textures may be painted on other threads.
+std::atomic<int> missingAssets = 0;
 
 }  // namespace
 

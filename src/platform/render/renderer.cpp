@@ -8,6 +8,7 @@
 #include "platform/render/display.h"
 #include "platform/render/flat/canvas.h"
 #include "platform/render/gl/device.h"
+#include "platform/render/texture.h"
 #include "platform/scene/clock.h"
 
 namespace dunmarra {
@@ -27,8 +28,9 @@ void clearScreen(gl::Device& device, std::optional<Rect> area) {
   device.screen->bindResolved();
   if (area) {
     const glm::ivec2 size = device.screen->size();
+    const glm::ivec4 box(area->x, static_cast<float>(size.y) - area->bottom(), area->width, area->height);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(area->x, size.y - area->bottom(), area->width, area->height);
+    glScissor(box.x, box.y, box.z, box.w);
   }
   glClearColor(kDefaultBackground.r, kDefaultBackground.g, kDefaultBackground.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -39,6 +41,7 @@ void clearScreen(gl::Device& device, std::optional<Rect> area) {
 
 Renderer::Renderer() : device_(std::make_unique<gl::Device>()) {
   keepDriverLoaded();
+  textures::startPaintingAhead();
 }
 
 Renderer::~Renderer() {

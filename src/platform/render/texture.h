@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ class Texture {
   const std::string& path() const { return path_; }
   const TextureOptions& options() const { return options_; }
   const Image& image();
+  /// Starts painting it on a thread of its own, for a picture that will soon need it, once a renderer is there;
+  /// `image` then waits for that. Only for a texture whose painter shares nothing with the game but the fonts.
+  void paintAhead();
   /// For a picture that changes, such as a video.
   void replace(Image image);
 
@@ -34,6 +38,7 @@ class Texture {
 
  private:
   std::function<Image()> paint_;
+  std::future<Image> painting_;
   TextureOptions options_;
   std::string path_;
   Image image_;
@@ -46,6 +51,8 @@ namespace textures {
 void define(std::string path, std::function<Image()> paint, TextureOptions options = {});
 /// An unknown path is reported and gives null.
 TextureRef get(std::string_view path);
+/// From now on `paintAhead` paints: with no window, no texture is ever needed.
+void startPaintingAhead();
 
 }  // namespace textures
 }  // namespace dunmarra

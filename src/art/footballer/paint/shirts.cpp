@@ -1,3 +1,8 @@
+#include <array>
+#include <future>
+#include <utility>
+#include <vector>
+
 #include "art/footballer/figure/atlas.h"
 #include "art/footballer/kits.h"
 #include "art/footballer/paint/drawing.h"
@@ -77,26 +82,55 @@ Palette paletteOf(const Design& design) {
   return palette;
 }
 
-void paintDigits(Image& image, Color colour) {
-  constexpr float kFontPixels = 104;
-  for (int digit = 0; digit <= 9; ++digit) {
-    const Image ink = fonts::paint(std::to_string(digit), Font::Title, kFontPixels, colour);
-    const Vec2 middle = atlas::digitCell(digit).center();
-    image.draw(ink, static_cast<int>(middle.x) - ink.width / 2, static_cast<int>(middle.y) - ink.height / 2);
-  }
+/// The shirt numbers' digits, in white, painted once for all the kits.
+const std::array<Image, 10>& digitShapes() {
+  static const std::array<Image, 10> shapes = [] {
+    constexpr float kFontPixels = 104;
+    std::array<Image, 10> painted;
+    for (size_t digit = 0; digit < painted.size(); ++digit) {
+      painted[digit] = fonts::paint(std::to_string(digit), Font::Title, kFontPixels, kWhite);
+    }
+    return painted;
+  }();
+  return shapes;
 }
 
+constexpr std::array<std::pair<const char*, Rect>, 7> kPanels{{{"shirt_front", atlas::kShirtFront},
+                                                               {"shirt_back", atlas::kShirtBack},
+                                                               {"sleeve", atlas::kSleeve},
+                                                               {"collar", atlas::kCollar},
+                                                               {"shorts", atlas::kShorts},
+                                                               {"sock", atlas::kSock},
+                                                               {"glove", atlas::kGlove}}};
+
 Image paintDesign(const Design& design) {
-  Image image(atlas::kSize, atlas::kSize, rgb(design.main));
+  // A new kit holds up the first picture that shows it, so its panels are painted side by side, and its numbers are
+  // coloured meanwhile.
   const Palette palette = paletteOf(design);
-  palette.paintInto(image, "shirt_front", atlas::kShirtFront);
-  palette.paintInto(image, "shirt_back", atlas::kShirtBack);
-  palette.paintInto(image, "sleeve", atlas::kSleeve);
-  palette.paintInto(image, "collar", atlas::kCollar);
-  palette.paintInto(image, "shorts", atlas::kShorts);
-  palette.paintInto(image, "sock", atlas::kSock);
-  palette.paintInto(image, "glove", atlas::kGlove);
-  paintDigits(image, rgb(design.number));
+  std::vector<std::future<Image>> panels;
+  for (const auto& panel : kPanels) {
+    panels.push_back(std::async(std::launch::async, [&palette, &panel] {
+      return palette.paint(panel.first, static_cast<int>(panel.second.width), static_cast<int>(panel.second.height));
+    }));
+  }
+  std::array<Image, 10> digits = digitShapes();
+  const Color colour = rgb(design.number);
+  for (Image& ink : digits) {
+    for (int y = 0; y < ink.height; ++y) {
+      for (int x = 0; x < ink.width; ++x) ink.setPixel(x, y, colour.withAlpha(ink.pixel(x, y).a));
+    }
+  }
+
+  Image image(atlas::kSize, atlas::kSize, rgb(design.main));
+  for (size_t i = 0; i < kPanels.size(); ++i) {
+    const Rect& panel = kPanels[i].second;
+    image.draw(panels[i].get(), static_cast<int>(panel.x), static_cast<int>(panel.y));
+  }
+  for (size_t digit = 0; digit < digits.size(); ++digit) {
+    const Image& ink = digits[digit];
+    const Vec2 middle = atlas::digitCell(static_cast<int>(digit)).center();
+    image.draw(ink, static_cast<int>(middle.x) - ink.width / 2, static_cast<int>(middle.y) - ink.height / 2);
+  }
   return image;
 }
 

@@ -134,6 +134,7 @@ void CoreGame::SetTeamUniform() {
   theirs.shirt->texture = art::shirtTexture(shirt);
   theirs.skin->texture = art::skinTexture(skin);
   theirs.shoes->texture = art::shoeTexture(shoes);
+  art::paintAhead(theirs);
 }
 
 void CoreGame::SetInitialPositions() {

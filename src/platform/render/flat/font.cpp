@@ -3,6 +3,7 @@
 #include <array>
 #include <climits>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <utility>
 
@@ -19,6 +20,13 @@ constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kFirstAfterAscii = 0x80;
 
 bool japaneseFormsChosen = true;
+
+// The faces keep caches, and SDL's fonts are not to be used from two threads at once: a kit's numbers are painted on
+// another thread while the game lays out its text.
+std::recursive_mutex& facesInUse() {
+  static std::recursive_mutex faces;
+  return faces;
+}
 
 /// One font of a file.
 class Face {
@@ -190,14 +198,17 @@ Glyph croppedToInk(const Glyph& glyph) {
 }  // namespace
 
 void setJapaneseForms(bool japanese) {
+  const std::scoped_lock lock(facesInUse());
   japaneseFormsChosen = japanese;
 }
 
 bool japaneseForms() {
+  const std::scoped_lock lock(facesInUse());
   return japaneseFormsChosen;
 }
 
 bool Pen::next() {
+  const std::scoped_lock lock(facesInUse());
   const char32_t previous = std::exchange(character_, 0);
   if (previous != 0) x_ += faceWith(previous, font_).advance(previous);
   if (rest_.empty()) return false;
@@ -213,14 +224,17 @@ float textWidth(std::string_view text, Font font, float size) {
 }
 
 float lineHeight(Font font, float size) {
+  const std::scoped_lock lock(facesInUse());
   return face(font).height() * size;
 }
 
 float ascent(Font font, float size) {
+  const std::scoped_lock lock(facesInUse());
   return face(font).ascent() * size;
 }
 
 bool hasGlyphs(std::string_view text, Font font) {
+  const std::scoped_lock lock(facesInUse());
   for (Pen pen(text, font); pen.next();) {
     if (pen.character() == kReplacement || !faceWith(pen.character(), font).has(pen.character())) return false;
   }
@@ -228,9 +242,12 @@ bool hasGlyphs(std::string_view text, Font font) {
 }
 
 Glyph paintGlyph(char32_t character, Font font, float pixelSize, int phase) {
-  Face& source = faceWith(character, font);
-  if (phase == 0) return croppedToInk(source.paint(character, pixelSize, 1));
-  return croppedToInk(narrowed(source.paint(character, pixelSize, kGlyphPhases), phase));
+  Glyph painted;
+  {
+    const std::scoped_lock lock(facesInUse());
+    painted = faceWith(character, font).paint(character, pixelSize, phase == 0 ? 1 : kGlyphPhases);
+  }
+  return croppedToInk(phase == 0 ? painted : narrowed(painted, phase));
 }
 
 Image paint(std::string_view text, Font font, float pixelSize, Color color) {

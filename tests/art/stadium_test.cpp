@@ -9,6 +9,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/scene.h"
 #include "support/harness.h"
 #include "support/pictures.h"
@@ -110,6 +111,31 @@ TEST(Stadium, DrawsEveryPropWithinAFramesBudget) {
     EXPECT_LE(stats.triangles, 50000) << view;
     EXPECT_LE(stats.drawCalls, 100) << view;
   }
+}
+
+// A kept picture of the menus' backdrop lags the swaying view by no more than three ticks of its fastest sway.
+TEST(Stadium, TheBackdropIsDrawnAgainOftenerTheFasterItSways) {
+  art::buildStadiumBackdrop();
+  std::vector<Vec3> forwards;
+  std::vector<float> redrawTicks;
+  // Half a sway, from one turn to the other.
+  for (int tick = 0; tick < 55 * clock::kTicksPerSecond; ++tick) {
+    test::tick();
+    forwards.push_back(Camera::main()->object().forward());
+    redrawTicks.push_back(Camera::main()->redrawSeconds * clock::kTicksPerSecond);
+  }
+  const auto turn = [&forwards](size_t from, size_t ticks) {
+    // The sine, which small angles do not lose in rounding as their cosine does.
+    return glm::length(glm::cross(forwards[from], forwards[std::min(from + ticks, forwards.size() - 1)]));
+  };
+  float fastest = 0;
+  for (size_t tick = 0; tick < forwards.size(); ++tick) fastest = std::max(fastest, turn(tick, 3));
+  for (size_t tick = 0; tick < forwards.size(); ++tick) {
+    const auto ticks = static_cast<size_t>(std::lround(redrawTicks[tick]));
+    EXPECT_LE(turn(tick, ticks), fastest * 1.01F) << tick;
+  }
+  EXPECT_FLOAT_EQ(*std::ranges::min_element(redrawTicks), 3);
+  EXPECT_FLOAT_EQ(*std::ranges::max_element(redrawTicks), 6);
 }
 
 TEST(Stadium, HasFourDifferentMowingPatterns) {

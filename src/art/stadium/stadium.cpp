@@ -133,11 +133,20 @@ class Drift : public Component {
 
   void onFrame() override {
     constexpr double kSwaySeconds = 110;
+    // At its fastest the view moves by under a pixel a tick, so that three ticks can share a picture and the menus
+    // over it answer sooner. Slower, as it turns back, more ticks can with no more lag, up to where the flags in
+    // the crowd would be seen to wave in steps.
+    constexpr double kFastestRedrawTicks = 3;
+    constexpr double kLongestRedrawTicks = 6;
     // By the run's own clock, so that the view carries on from one menu scene to the next.
-    const auto sway = static_cast<float>(std::sin(clock::realSeconds() / kSwaySeconds * 2 * kPi));
-    const Vec3 heading = shapes::compass(-58 - 34 * sway);
+    const double phase = clock::realSeconds() / kSwaySeconds * 2 * kPi;
+    const Vec3 heading = shapes::compass(-58 - 34 * static_cast<float>(std::sin(phase)));
     object().setPosition(withY(heading * -pitch::kHalfWidth, 5));
     object().setRotation(lookRotation(withY(heading, 0.085F)));
+    const double speed = std::abs(std::cos(phase));
+    // In whole ticks, since a picture stands for whole ticks.
+    const double redrawTicks = std::floor(std::min(kFastestRedrawTicks / std::max(speed, 1e-3), kLongestRedrawTicks));
+    object().get<Camera>()->redrawSeconds = static_cast<float>(redrawTicks) * clock::kTickSeconds;
   }
 };
 
@@ -184,9 +193,6 @@ void buildStadiumBackdrop() {
   camera.setTag("MainCamera");
   auto& view = camera.add<Camera>();
   view.fieldOfView = 48;
-  // The camera sways by under a pixel a tick and the crowd is small in the distance, so that three ticks can share a
-  // picture, and the menus over it answer sooner.
-  view.redrawSeconds = 3 * clock::kTickSeconds;
   camera.add<Drift>();
 }
 

@@ -22,9 +22,10 @@ constexpr char32_t kFirstAfterAscii = 0x80;
 bool japaneseFormsChosen = true;
 
 // The faces keep caches, and SDL's fonts are not to be used from two threads at once: a kit's numbers are painted on
-// another thread while the game lays out its text.
+// another thread while the game lays out its text. The lock and the faces outlive the program's end, which a
+// painting may still be at.
 std::recursive_mutex& facesInUse() {
-  static std::recursive_mutex faces;
+  static auto& faces = *new std::recursive_mutex;
   return faces;
 }
 
@@ -119,7 +120,7 @@ Face& face(Font font) {
   static constexpr std::array kFiles{"truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf",
                                      "truetype/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf",
                                      "truetype/roboto/unhinted/RobotoCondensed-Bold.ttf"};
-  static std::array<std::optional<Face>, kFiles.size()> faces;
+  static auto& faces = *new std::array<std::optional<Face>, kFiles.size()>;
   const auto index = static_cast<size_t>(font);
   if (!faces[index]) faces[index].emplace(kFiles[index]);
   return *faces[index];
@@ -129,7 +130,7 @@ Face& fallbackFace(Font font) {
   // Each file holds the letter forms of several countries.
   constexpr int kJapaneseIndex = 0;
   constexpr int kChineseIndex = 2;
-  static std::array<std::array<std::optional<Face>, 2>, 2> faces;
+  static auto& faces = *new std::array<std::array<std::optional<Face>, 2>, 2>;
   const bool bold = font != Font::Body;
   std::optional<Face>& chosen = faces[bold][japaneseFormsChosen];
   if (!chosen) {

@@ -284,7 +284,7 @@ TEST_F(Drawing, WhileTimeStandsStillOnlyAPictureThatChangesIsDrawn) {
   EXPECT_FALSE(takePicture(boxAt(60)).stats.repeated);
 }
 
-TEST_F(Drawing, AStageOverAStillSceneIsDrawnAgainInEachPicture) {
+TEST_F(Drawing, AStageOverAStillSceneIsDrawnAgainWhenItWouldLookOtherwise) {
   Object& stage = scene::createObject("stage");
   stage.add<Stage>();
   Camera& stageCamera = stage.addChild().add<Camera>();
@@ -304,6 +304,39 @@ TEST_F(Drawing, AStageOverAStillSceneIsDrawnAgainInEachPicture) {
   EXPECT_THAT(picture.image.pixel(50, 50), testing::Not(LooksLike(kBlue)));
   EXPECT_THAT(picture.image.pixel(75, 50), LooksLike(kBlue));
   EXPECT_THAT(picture.image.pixel(10, 10), LooksLike(kGreen));
+
+  const test::Picture again = takePicture(paint);
+  EXPECT_TRUE(again.stats.repeated);
+  EXPECT_THAT(again.image.pixel(75, 50), LooksLike(kBlue));
+}
+
+// A figure that idles on a stage moves by a fraction of a pixel in a tick, which does not show until it adds up.
+TEST_F(Drawing, AFigureOnAStageIsDrawnAgainOnceItHasMovedByHalfAPixel) {
+  Object& stage = scene::createObject("stage");
+  stage.add<Stage>();
+  Camera& stageCamera = stage.addChild().add<Camera>();
+  stageCamera.object().setPosition({0, 0, -5});
+  stageCamera.fieldOfView = 90;
+  Object& figure = stage.addChild("figure");
+  Rig& rig = figure.add<Rig>(std::make_shared<Skeleton>(Skeleton{{{"root"}, {"arm", 0, {0, 0, 0}}}}));
+  figure.add<SkinnedMeshRenderer>(rig, makeMesh([] { return card({0, 0, 0}, 0, 1); }), std::vector{flat(kBlue)});
+  const auto paint = [&](Canvas& canvas) { canvas.view({0, 0, 200, 200}, stageCamera); };
+  clock::setTimeScale(0);
+  // The first pictures make the targets that they need, and a new texture may change what a stage shows.
+  takePicture(paint);
+  takePicture(paint);
+
+  // At 20 pixels a unit, a turn of the card about its middle moves its corners by 0.25 px a degree.
+  struct Step {
+    float degrees;
+    bool drawn;
+  };
+  float turned = 0;
+  for (const auto& [degrees, drawn] : {Step{0.8F, false}, Step{0.8F, false}, Step{0.8F, true}, Step{0.5F, false}}) {
+    turned += degrees;
+    rig.bone("arm").setRotation(angleAxis(turned, kForward));
+    EXPECT_EQ(takePicture(paint).stats.repeated, !drawn) << turned;
+  }
 }
 
 TEST_F(Drawing, ASlowViewKeepsItsPictureForAWhileAndTheWidgetsOverItStillChange) {

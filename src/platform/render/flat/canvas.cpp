@@ -233,10 +233,10 @@ void Canvas::text(Vec2 topLeft, std::string_view text, Font font, float size, Co
 
 void Canvas::view(const Rect& rect, const Camera& camera) {
   if (rect.empty() || tint_.a <= 0) return;
-  const gl::Target& target = device_.stageTarget(rasterSize(rect.size()));
-  device_.scene.draw(camera, target, kClear);
+  gl::StagePicture& picture = device_.stagePicture(camera, rasterSize(rect.size()));
+  const bool drawn = device_.scene.drawStage(camera, picture, kClear);
   // A target's rows run from the bottom.
-  texturedQuad(snappedPicture(rect), target.texture(), {0, 1, 1, -1}, kWhite, true);
+  texturedQuad(snappedPicture(rect), picture.target.texture(), {0, 1, 1, -1}, kWhite, drawn);
 }
 
 }  // namespace dunmarra

@@ -2,17 +2,16 @@
 
 namespace dunmarra::gl {
 
-const Target& Device::stageTarget(glm::ivec2 size) {
-  const auto spare = std::find_if(spareTargets_.begin(), spareTargets_.end(),
-                                  [size](const Target& target) { return target.size() == size; });
-  if (spare == spareTargets_.end()) return usedTargets_.emplace_back(size);
-  usedTargets_.splice(usedTargets_.end(), spareTargets_, spare);
-  return usedTargets_.back();
+StagePicture& Device::stagePicture(const Camera& camera, glm::ivec2 size) {
+  StagePicture& picture = stages_.try_emplace({&camera, size.x, size.y}, size).first->second;
+  picture.used = true;
+  return picture;
 }
 
 void Device::endFrame() {
-  spareTargets_.clear();
-  spareTargets_.swap(usedTargets_);
+  for (auto stage = stages_.begin(); stage != stages_.end();) {
+    stage = std::exchange(stage->second.used, false) ? std::next(stage) : stages_.erase(stage);
+  }
 }
 
 }  // namespace dunmarra::gl

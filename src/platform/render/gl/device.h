@@ -1,7 +1,8 @@
 #pragma once
 
-#include <list>
+#include <map>
 #include <optional>
+#include <tuple>
 
 #include "platform/render/gl/atlas.h"
 #include "platform/render/gl/flat_pass.h"
@@ -11,9 +12,9 @@ namespace dunmarra::gl {
 
 /// All that the renderer keeps in its context.
 struct Device {
-  /// A target for one stage's picture in this frame.
-  const Target& stageTarget(glm::ivec2 size);
-  /// Frees the stage targets that this frame did not use.
+  /// The picture that a stage's camera keeps from frame to frame at that size.
+  StagePicture& stagePicture(const Camera& camera, glm::ivec2 size);
+  /// Frees the stage pictures that this frame did not use.
   void endFrame();
 
   FrameStats stats;
@@ -23,8 +24,7 @@ struct Device {
   std::optional<Target> screen;
 
  private:
-  std::list<Target> usedTargets_;
-  std::list<Target> spareTargets_;
+  std::map<std::tuple<const Camera*, int, int>, StagePicture> stages_;
 };
 
 }  // namespace dunmarra::gl

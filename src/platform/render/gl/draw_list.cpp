@@ -28,7 +28,7 @@ const Material* leadingMaterial(const SkinnedMeshRenderer& figure) {
 
 }  // namespace
 
-uint64_t DrawList::fingerprint() const {
+uint64_t DrawList::fingerprint(bool withPoses) const {
   Fingerprint print;
   for (const Draw& draw : draws_) {
     print.add(draw.geometry);
@@ -40,7 +40,7 @@ uint64_t DrawList::fingerprint() const {
     for (const MaterialRef& material : draw.figure->materials) {
       if (material) print.add(*material);
     }
-    print.add(std::span<const Mat4>(draw.figure->rig->skinMatrices()));
+    if (withPoses) print.add(std::span<const Mat4>(draw.figure->rig->skinMatrices()));
   }
   for (const Vertex& vertex : effectMesh_.vertices) {
     print.add(vertex.position);

@@ -40,7 +40,8 @@ class DrawList {
   /// Holds until the next call.
   std::span<const Draw> gather(const Camera& camera, const Mat4& viewProjection);
   /// Of all that the gathered draws would put on the screen: two lists with the same one make the same picture.
-  uint64_t fingerprint() const;
+  /// Without the poses, the figures may stand otherwise.
+  uint64_t fingerprint(bool withPoses = true) const;
 
  private:
   struct Figure {

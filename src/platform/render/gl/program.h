@@ -49,6 +49,8 @@ struct SurfaceProgram {
   GLint colors = program.uniform("uColors");
   GLint finishes = program.uniform("uFinishes");
   GLint parameters = program.uniform("uParameters");
+  /// Its surfaces move with the time alone, as a flag waves.
+  bool timed = program.uniform("uTime") >= 0;
   /// The view whose camera and light it has been given.
   uint64_t view = 0;
 };

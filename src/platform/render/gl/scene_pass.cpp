@@ -77,6 +77,41 @@ const Light* lightFor(const Camera& camera) {
   return found == Light::all().rend() ? nullptr : *found;
 }
 
+/// The mesh that a figure's draw shows: its close-up, or its own.
+Mesh& drawnMesh(const Draw& draw) {
+  const SkinnedMeshRenderer& figure = *draw.figure;
+  const auto* closeUp =
+      figure.closeUpMesh ? static_cast<const DeviceMesh*>(figure.closeUpMesh->deviceCopy.get()) : nullptr;
+  return closeUp && &closeUp->geometry == draw.geometry ? *figure.closeUpMesh : *figure.mesh;
+}
+
+/// Every vertex of a figure follows one or two bones, so it moves no further than the corners of the boxes round
+/// what each of its bones carries.
+void addCornersOfParts(const Draw& draw, const Mat4& viewProjection, Vec2 pictureSize, std::vector<Vec2>& corners) {
+  const MeshData& data = drawnMesh(draw).data();
+  const std::vector<Mat4>& pose = draw.figure->rig->skinMatrices();
+  std::vector<std::pair<Vec3, Vec3>> boxes(pose.size(), {Vec3(INFINITY), Vec3(-INFINITY)});
+  for (const Vertex& vertex : data.vertices) {
+    for (size_t i = 0; i < vertex.bones.size(); ++i) {
+      const size_t bone = vertex.bones[i];
+      if (bone >= boxes.size() || (i > 0 && vertex.secondBoneWeight <= 0)) continue;
+      boxes[bone] = {glm::min(boxes[bone].first, vertex.position), glm::max(boxes[bone].second, vertex.position)};
+    }
+  }
+  for (size_t bone = 0; bone < boxes.size(); ++bone) {
+    const auto [low, high] = boxes[bone];
+    if (low.x > high.x) continue;
+    const Mat4 toClip = viewProjection * draw.place * pose[bone];
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 point((corner & 1) != 0 ? high.x : low.x, (corner & 2) != 0 ? high.y : low.y,
+                       (corner & 4) != 0 ? high.z : low.z);
+      const Vec4 clip = toClip * Vec4(point, 1);
+      // Behind the eye a corner has no place in the picture, and any move there counts.
+      corners.push_back(clip.w > 0 ? (Vec2(clip) / clip.w * 0.5F + 0.5F) * pictureSize : Vec2(INFINITY));
+    }
+  }
+}
+
 }  // namespace
 
 void ScenePass::draw(const Camera& camera, const Target& target, Color background) {
@@ -98,6 +133,37 @@ bool ScenePass::repeatsStill(const Camera& camera, const Target& target, Color b
   const bool young = clock::realSeconds() - stillSeconds_ < youngerThan - clock::kTickSeconds / 2;
   stillFits_ = still_ && still_->size() == target.size() && (gatheredFingerprint_ == stillFingerprint_ || young);
   return stillFits_;
+}
+
+bool ScenePass::drawStage(const Camera& camera, StagePicture& picture, Color background) {
+  // A move of under half a pixel does not show.
+  constexpr float kUnseenPixels = 0.5F;
+  beginView(camera, picture.target);
+  const std::span<const Draw> draws = list_.gather(camera, view_.viewProjection);
+  Fingerprint print;
+  print.add(list_.fingerprint(false));
+  print.add(view_.viewProjection);
+  print.add(view_.toLight);
+  print.add(view_.colors);
+  print.add(background);
+  // A texture that is painted anew, as a video is, keeps its place in the materials.
+  print.add(DeviceTexture::madeCount());
+  std::vector<Vec2> corners;
+  bool timed = false;
+  for (const Draw& draw : draws) {
+    if (draw.isCopy) continue;
+    timed = timed || programFor(draw).timed;
+    if (draw.figure) addCornersOfParts(draw, view_.viewProjection, picture.target.size(), corners);
+  }
+  const bool same = picture.drawn && !timed && print.value() == picture.fingerprint &&
+                    std::ranges::equal(corners, picture.corners,
+                                       [](Vec2 one, Vec2 other) { return glm::distance(one, other) < kUnseenPixels; });
+  if (same) return false;
+  drawGathered(draws, picture.target, background);
+  picture.drawn = true;
+  picture.fingerprint = print.value();
+  picture.corners = std::move(corners);
+  return true;
 }
 
 void ScenePass::drawStill(const Target& target, Color background, std::optional<Rect> area) {
@@ -164,11 +230,15 @@ void ScenePass::shareView(SurfaceProgram& surface) const {
   glUniform3fv(program.uniform("uGround"), 1, &view_.colors.ground.r);
 }
 
+SurfaceProgram& ScenePass::programFor(const Draw& draw) {
+  return programs_.get(draw.material->shader, {.skinned = draw.figure != nullptr,
+                                               .solid = draw.material->blend == Blend::Opaque,
+                                               .textures = paletteOf(draw).textureCount});
+}
+
 const SurfaceProgram* ScenePass::useMaterials(const Draw& draw) {
   const Palette palette = paletteOf(draw);
-  SurfaceProgram& surface = programs_.get(draw.material->shader, {.skinned = draw.figure != nullptr,
-                                                                  .solid = draw.material->blend == Blend::Opaque,
-                                                                  .textures = palette.textureCount});
+  SurfaceProgram& surface = programFor(draw);
   if (!surface.program.use()) return nullptr;
   if (surface.view != view_.number) shareView(surface);
 

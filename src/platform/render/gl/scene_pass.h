@@ -8,6 +8,18 @@
 
 namespace dunmarra::gl {
 
+/// A stage's picture, kept from one frame to the next, and what it showed.
+struct StagePicture {
+  explicit StagePicture(glm::ivec2 size) : target(size) {}
+
+  Target target;
+  bool drawn = false;
+  uint64_t fingerprint = 0;
+  /// Where the box round each bone's share of each figure had its corners, in the picture's pixels.
+  std::vector<Vec2> corners;
+  bool used = false;
+};
+
 /// Draws what a camera sees.
 class ScenePass {
  public:
@@ -23,6 +35,10 @@ class ScenePass {
   void drawStill(const Target& target, Color background, std::optional<Rect> area = std::nullopt);
   /// The scene has started to move again.
   void forgetStill() { still_.reset(); }
+  /// A stage's view into its picture, unless the last one would come out the same to the eye: while nothing has
+  /// changed but the figures' poses, and those by under half a pixel, and nothing moves with the time alone. True
+  /// if it was drawn; it is left resolved either way.
+  bool drawStage(const Camera& camera, StagePicture& picture, Color background);
 
  private:
   /// What all the draw calls of one camera's picture share.
@@ -37,6 +53,7 @@ class ScenePass {
   void beginView(const Camera& camera, const Target& target);
   void drawGathered(std::span<const Draw> draws, const Target& target, Color background);
   void shareView(SurfaceProgram& surface) const;
+  SurfaceProgram& programFor(const Draw& draw);
   const SurfaceProgram* useMaterials(const Draw& draw);
   void drawCopies(const Draw& first, const SurfaceProgram& surface);
   void drawFigure(const Draw& draw, const SurfaceProgram& surface);

@@ -63,9 +63,7 @@ void addBody(Object& object, const Figure& figure, bool keeper) {
       std::vector{kit.shirt, kit.skin, kit.shoes, kit.shirt, hair, kit.skin, keeper ? kit.shirt : kit.skin});
   // Side by side, and beside the rest of the work on the screen or the match that shows the figure, rather than
   // one after the other at its first picture.
-  for (const MaterialRef& material : renderer.materials) {
-    if (material && material->texture) material->texture->paintAhead();
-  }
+  paintTexturesAhead(renderer.materials);
   if (figure.detail == Detail::Pitch) renderer.closeUpMesh = meshOf({cut, figure.shirtNumber, keeper, Detail::CloseUp});
   addBlobShadow(object.addChild("Shadow"), kShadowRadius);
 }

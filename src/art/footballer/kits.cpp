@@ -1,6 +1,7 @@
 #include "art/footballer/kits.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include <fmt/core.h>
@@ -142,9 +143,7 @@ void dressKeepers() {
 }
 
 void paintAhead(const Kit& kit) {
-  for (const MaterialRef& material : {kit.shirt, kit.skin, kit.shoes}) {
-    if (material->texture) material->texture->paintAhead();
-  }
+  paintTexturesAhead(std::array{kit.shirt, kit.skin, kit.shoes});
 }
 
 }  // namespace dunmarra::art

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,13 @@ using MaterialRef = std::shared_ptr<Material>;
 
 inline MaterialRef makeMaterial(Material material) {
   return std::make_shared<Material>(std::move(material));
+}
+
+/// Starts painting the materials' textures that are yet to be painted, each on a thread of its own.
+inline void paintTexturesAhead(std::span<const MaterialRef> materials) {
+  for (const MaterialRef& material : materials) {
+    if (material && material->texture) material->texture->paintAhead();
+  }
 }
 
 }  // namespace dunmarra

@@ -181,10 +181,7 @@ void ScenePass::drawStill(const Target& target, Color background, std::optional<
 void ScenePass::drawGathered(std::span<const Draw> draws, const Target& target, Color background) {
   // A figure's kit, painted from drawings alone, is painted side by side with the others that it is first seen in.
   for (const Draw& draw : draws) {
-    if (!draw.figure) continue;
-    for (const MaterialRef& material : draw.figure->materials) {
-      if (material && material->texture) material->texture->paintAhead();
-    }
+    if (draw.figure) paintTexturesAhead(draw.figure->materials);
   }
   // Uploading a texture in the middle of a pass would make the device finish what it has and start again.
   for (const Draw& draw : draws) paletteOf(draw);

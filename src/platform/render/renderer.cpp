@@ -45,6 +45,7 @@ Renderer::Renderer() : device_(std::make_unique<gl::Device>()) {
 }
 
 Renderer::~Renderer() {
+  textures::stopPaintingAhead();
   device_.reset();
   gl::Name::abandonAll();
 }

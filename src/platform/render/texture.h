@@ -38,7 +38,8 @@ class Texture {
 
  private:
   std::function<Image()> paint_;
-  std::future<Image> painting_;
+  std::shared_future<void> painting_;
+  std::shared_ptr<Image> paintedAhead_;
   TextureOptions options_;
   std::string path_;
   Image image_;
@@ -53,6 +54,8 @@ void define(std::string path, std::function<Image()> paint, TextureOptions optio
 TextureRef get(std::string_view path);
 /// From now on `paintAhead` paints: with no window, no texture is ever needed.
 void startPaintingAhead();
+/// Waits for every painting still running, and paints no more ahead: for the renderer's end.
+void stopPaintingAhead();
 
 }  // namespace textures
 }  // namespace dunmarra

@@ -4,12 +4,14 @@
 #include "competitions/league/league_endings.h"
 #include "competitions/league/league_menu.h"
 #include "competitions/world_cup/cup_endings.h"
+#include "match/ui/screens/match_end_menu.h"
 #include "platform/base/log.h"
 #include "platform/storage/transaction.h"
 #include "state/controller_script.h"
 #include "state/game_constants.h"
 #include "state/game_mode_manager.h"
 #include "state/result_due.h"
+#include "state/stored.h"
 
 namespace dunmarra {
 
@@ -26,7 +28,8 @@ void bookResultLeftAtWhistle() {
       LeaguaeLevelsMenuManager::loadleaguaeTeams();
       bookLeagueMatch();
       break;
-    default: bookLadderMatch(ladder::load()); break;
+    case GameConstants::GameMode::SUDDEN_DEATH: bookLadderMatch(ladder::load()); break;
+    default: bookSingleMatch(stored::kLastScoreOwn.get() - stored::kLastScoreOther.get()); break;
   }
   // The run starts in no mode, as any other.
   GameModeManager::setModes(GameConstants::GameMode::QUICK_MATCH, GameModeManager::GameMode::NONE);

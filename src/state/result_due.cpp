@@ -19,6 +19,7 @@ constexpr stored::Int kFineMode{"resultDueFineMode"};
 constexpr stored::Int kWinner{"resultDueWinner"};
 constexpr stored::Int kOpponentNumber{"resultDueTeam2"};
 constexpr stored::Text kOpponent{"resultDueOpponent"};
+constexpr stored::Int kMapLevel{"resultDueMapLevel"};
 
 bool isCompetition(Coarse mode) {
   return mode == Coarse::SUDDEN_DEATH || mode == Coarse::WORLDCUP || mode == Coarse::LEAGUE;
@@ -33,16 +34,17 @@ std::string& opponentOf(Coarse mode) {
 
 void keep() {
   const Coarse mode = GameConstants::mode;
-  if (!isCompetition(mode)) return;
+  if (mode == Coarse::TUTORIAL) return;
   kMode.set(static_cast<int>(mode) + 1);
   kFineMode.set(static_cast<int>(GameModeManager::mode));
   kWinner.set(static_cast<int>(GameConstants::winner));
   kOpponentNumber.set(ControllerScript::team2);
-  kOpponent.set(opponentOf(mode));
+  if (isCompetition(mode)) kOpponent.set(opponentOf(mode));
+  if (mode == Coarse::MAP) kMapLevel.set(GameConstants::MapLevelNo);
 }
 
 void clear() {
-  for (const stored::Int& key : {kMode, kFineMode, kWinner, kOpponentNumber}) prefs::remove(key.key);
+  for (const stored::Int& key : {kMode, kFineMode, kWinner, kOpponentNumber, kMapLevel}) prefs::remove(key.key);
   prefs::remove(kOpponent.key);
 }
 
@@ -54,10 +56,12 @@ bool restore() {
   const int winner = kWinner.get();
   const std::string opponent = kOpponent.get();
   const int team2 = kOpponentNumber.get();
-  const bool sound = modeNumber <= static_cast<int>(Coarse::MAP) && isCompetition(mode) && fineMode >= 0 &&
+  const int mapLevel = kMapLevel.get();
+  const bool sound = modeNumber <= static_cast<int>(Coarse::MAP) && mode != Coarse::TUTORIAL && fineMode >= 0 &&
                      fineMode <= static_cast<int>(Fine::MAP) && winner >= 0 &&
                      winner <= static_cast<int>(Winner::DRAW) && team2 >= 0 && team2 <= std::ssize(kTeamCodes) &&
-                     (mode == Coarse::SUDDEN_DEATH || indexOfTeam(opponent));
+                     (!isCompetition(mode) || mode == Coarse::SUDDEN_DEATH || indexOfTeam(opponent)) &&
+                     (mode != Coarse::MAP || mapLevel >= 1);
   if (!sound) {
     log::warning("The result of the last match cannot be booked: what was kept of it is damaged");
     clear();
@@ -68,7 +72,8 @@ bool restore() {
   GameConstants::message =
       GameConstants::winner == Winner::DRAW ? GameConstants::msg::draw : GameConstants::msg::notdraw;
   ControllerScript::team2 = team2;
-  opponentOf(mode) = opponent;
+  if (isCompetition(mode)) opponentOf(mode) = opponent;
+  if (mode == Coarse::MAP) GameConstants::MapLevelNo = mapLevel;
   return true;
 }
 

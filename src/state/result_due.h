@@ -1,16 +1,16 @@
 #pragma once
 
-/// A competition's match from its final whistle until its end screen has booked it. The game may end on the summary or
-/// the line-up screen in between, and the next start then books it just as the end screen would have.
+/// A match from its final whistle until its end screen has booked it. The game may end on the summary or the line-up
+/// screen in between, and the next start then books it just as the end screen would have.
 namespace dunmarra::result_due {
 
-/// At the final whistle, with the result in `GameConstants`. Only the world cup, the league and the ladder keep one.
-/// Stored with what the whistle saves, without a save of its own.
+/// At the final whistle, with the result in `GameConstants`. Every mode but the tutorial, whose end pays nothing,
+/// keeps one. Stored with what the whistle saves, without a save of its own.
 void keep();
 /// By whatever books the match, in the same transaction.
 void clear();
-/// Puts back the modes, the result and the opponent of a match that the last run left at its whistle. False, and
-/// nothing changed, when there is none or what is stored cannot be such a match.
+/// Puts back the modes, the result, the opponent and the map's level of a match that the last run left at its
+/// whistle. False, and nothing changed, when there is none or what is stored cannot be such a match.
 bool restore();
 
 }  // namespace dunmarra::result_due

@@ -9,6 +9,7 @@
 #include "state/game_constants.h"
 #include "state/game_mode_manager.h"
 #include "state/map_progress.h"
+#include "state/result_due.h"
 
 namespace dunmarra {
 namespace {
@@ -28,31 +29,43 @@ void countChallenge(bool won) {
   GameConstants::setTotalPlayedChallenges(GameConstants::getTotalPlayedChallenges() + 1);
 }
 
+int coinsFor(Winner winner) {
+  switch (winner) {
+    case Winner::PLAYER: return GameConstants::CoinsEarnQuickMatchWin;
+    case Winner::DRAW: return GameConstants::coinsDrawMatch;
+    case Winner::AI: break;
+  }
+  return 0;
+}
+
 }  // namespace
+
+int bookSingleMatch(int lead) {
+  int stars = 0;
+  // A draw counts among the matches won, too.
+  if (GameConstants::winner != Winner::AI) {
+    GameConstants::recordAMatchWon();
+    GameConstants::addCoins(coinsFor(GameConstants::winner));
+    if (GameConstants::mode == Mode::MAP) {
+      stars = starsFor(lead);
+      map_progress::completeLevel(GameConstants::MapLevelNo, stars);
+    }
+  }
+  if (GameConstants::mode == Mode::DAILY_CHALLENGE) countChallenge(GameConstants::winner == Winner::PLAYER);
+  result_due::clear();
+  return stars;
+}
 
 void MatchEndMenuScript::onStart() {
   const Transaction transaction;
   stars->object().setActive(GameConstants::mode == Mode::MAP);
-  switch (GameConstants::winner) {
-    case Winner::PLAYER: reward("reward", GameConstants::CoinsEarnQuickMatchWin); break;
-    case Winner::DRAW: reward("draw ", GameConstants::coinsDrawMatch); break;
-    case Winner::AI: result->showReward("match loss", 0); break;
-  }
-  if (GameConstants::mode == Mode::DAILY_CHALLENGE) countChallenge(GameConstants::winner == Winner::PLAYER);
-}
+  const int earned = bookSingleMatch(GameStatsScript::ownTeamGoals - GameStatsScript::otherTeamGoals);
+  if (GameConstants::winner == Winner::AI) return result->showReward("match loss", 0);
 
-/// A draw counts among the matches won, too.
-void MatchEndMenuScript::reward(std::string_view verdict, int coins) {
-  result->showReward(verdict, coins);
+  result->showReward(GameConstants::winner == Winner::PLAYER ? "reward" : "draw ", coinsFor(GameConstants::winner));
   result->effects->setActive(true);
-  GameConstants::recordAMatchWon();
-  GameConstants::addCoins(coins);
   HeaderMenuListener::refresh();
-
-  if (GameConstants::mode != Mode::MAP) return;
-  const int earned = starsFor(GameStatsScript::ownTeamGoals - GameStatsScript::otherTeamGoals);
-  stars->setEarned(earned);
-  map_progress::completeLevel(GameConstants::MapLevelNo, earned);
+  if (GameConstants::mode == Mode::MAP) stars->setEarned(earned);
 }
 
 void MatchEndMenuScript::ResumeButtonClicked() {

@@ -27,8 +27,11 @@ class MatchEndMenuScript : public Component {
  private:
   /// To the main menu.
   void QuitMatch();
-  void reward(std::string_view verdict, int coins);
 };
+
+/// Pays and counts the quick match, daily challenge or map level that has just ended, once. `lead` is the own team's
+/// goals less the other's. Gives the stars that a map level earned, or 0.
+int bookSingleMatch(int lead);
 
 void buildMatchEndMenu(Object& root);
 

@@ -49,16 +49,18 @@ void clear() {
 }
 
 bool restore() {
-  const int modeNumber = kMode.get() - 1;
-  if (modeNumber < 0) return false;
+  const int kept = kMode.get();
+  if (kept == 0) return false;
+  // Any number may be kept there; one below 1 is as damaged as one beyond the modes.
+  const int modeNumber = kept > 0 ? kept - 1 : -1;
   const auto mode = static_cast<Coarse>(modeNumber);
   const int fineMode = kFineMode.get();
   const int winner = kWinner.get();
   const std::string opponent = kOpponent.get();
   const int team2 = kOpponentNumber.get();
   const int mapLevel = kMapLevel.get();
-  const bool sound = modeNumber <= static_cast<int>(Coarse::MAP) && mode != Coarse::TUTORIAL && fineMode >= 0 &&
-                     fineMode <= static_cast<int>(Fine::MAP) && winner >= 0 &&
+  const bool sound = modeNumber >= 0 && modeNumber <= static_cast<int>(Coarse::MAP) && mode != Coarse::TUTORIAL &&
+                     fineMode >= 0 && fineMode <= static_cast<int>(Fine::MAP) && winner >= 0 &&
                      winner <= static_cast<int>(Winner::DRAW) && team2 >= 0 && team2 <= std::ssize(kTeamCodes) &&
                      (!isCompetition(mode) || mode == Coarse::SUDDEN_DEATH || indexOfTeam(opponent)) &&
                      (mode != Coarse::MAP || mapLevel >= 1);

@@ -11,6 +11,7 @@
 #include "state/legacy/singleton.h"
 #include "state/map_progress.h"
 #include "state/names.h"
+#include "state/result_due.h"
 #include "state/sound_effect_manager.h"
 #include "support/harness.h"
 
@@ -179,6 +180,42 @@ TEST(MapProgress, EachCompletedLevelOpensTheNextAndKeepsItsBestStars) {
   map_progress::completeLevel(1, 2);
   EXPECT_EQ(map_progress::highestOpenLevel(), 2);
   EXPECT_EQ(map_progress::stars(1), 3);
+}
+
+// What the whistle kept is read back whole, or let go with one warning when no match could have left it.
+TEST(ResultDue, WhatNoMatchCouldHaveLeftIsLetGoAndChangesNothing) {
+  const std::vector<std::pair<std::string, int>> damages{
+      {"resultDueMode", INT_MIN}, {"resultDueMode", -1},
+      {"resultDueMode", 99},      {"resultDueMode", static_cast<int>(Coarse::TUTORIAL) + 1},
+      {"resultDueMapLevel", 0},   {"resultDueWinner", 3},
+      {"resultDueFineMode", -2},  {"resultDueTeam2", INT_MAX}};
+  for (const auto& [key, value] : damages) {
+    GameModeManager::setModes(Coarse::MAP, Fine::MAP);
+    Game::winner = Game::Winner::DRAW;
+    Game::MapLevelNo = 4;
+    result_due::keep();
+    prefs::setInt(key, value);
+    GameModeManager::setModes(Coarse::QUICK_MATCH, Fine::NONE);
+    Game::MapLevelNo = 0;
+
+    const test::LogCapture log(log::Level::Warning);
+    EXPECT_FALSE(result_due::restore()) << key << " " << value;
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("damaged"))) << key << " " << value;
+    EXPECT_FALSE(prefs::has("resultDueMode")) << key << " " << value;
+    EXPECT_EQ(Game::mode, Coarse::QUICK_MATCH);
+    EXPECT_EQ(Game::MapLevelNo, 0);
+  }
+
+  GameModeManager::setModes(Coarse::MAP, Fine::MAP);
+  Game::MapLevelNo = 4;
+  result_due::keep();
+  GameModeManager::setModes(Coarse::QUICK_MATCH, Fine::NONE);
+  Game::MapLevelNo = 0;
+  ASSERT_TRUE(result_due::restore());
+  EXPECT_EQ(Game::mode, Coarse::MAP);
+  EXPECT_EQ(GameModeManager::mode, Fine::MAP);
+  EXPECT_EQ(Game::winner, Game::Winner::DRAW);
+  EXPECT_EQ(Game::MapLevelNo, 4);
 }
 
 std::vector<std::string> sounding() {

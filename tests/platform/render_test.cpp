@@ -1,3 +1,4 @@
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <future>
@@ -642,6 +643,30 @@ TEST(Textures, APicturePaintedAheadIsTheSameAndGivesWayToAReplacement) {
   replaced.paintAhead();
   replaced.replace(Image(2, 2, kBlue));
   EXPECT_EQ(replaced.image().pixel(1, 1), kBlue);
+}
+
+// A painting may use what the program's end takes away, so the renderer's end waits for every one still running.
+TEST(Textures, TheRenderersEndWaitsForEveryPaintingAndThenNoneIsPaintedAhead) {
+  std::atomic<bool> finished = false;
+  std::thread::id painter;
+  const auto slowRed = [&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    painter = std::this_thread::get_id();
+    finished = true;
+    return Image(2, 2, kRed);
+  };
+  textures::startPaintingAhead();
+  Texture running(slowRed);
+  running.paintAhead();
+  textures::stopPaintingAhead();
+  EXPECT_TRUE(finished);
+  EXPECT_NE(painter, std::this_thread::get_id());
+  EXPECT_EQ(running.image().pixel(1, 1), kRed);
+
+  Texture later(slowRed);
+  later.paintAhead();
+  EXPECT_EQ(later.image().pixel(1, 1), kRed);
+  EXPECT_EQ(painter, std::this_thread::get_id());
 }
 
 TEST(Images, DecodeOnlyWholePicturesOfAnAllowedSize) {

@@ -39,6 +39,7 @@ class Texture {
  private:
   std::function<Image()> paint_;
   std::shared_future<void> painting_;
+  /// Where a painting ahead leaves its picture, until `image` takes it.
   std::shared_ptr<Image> paintedAhead_;
   TextureOptions options_;
   std::string path_;

@@ -31,8 +31,8 @@ Texture::Texture(std::function<Image()> paint, TextureOptions options, std::stri
 
 const Image& Texture::image() {
   if (painting_.valid()) {
-    painting_.wait();
-    painting_ = {};
+    // As a painting here would, one ahead passes on what it threw.
+    std::exchange(painting_, {}).get();
     image_ = std::move(*std::exchange(paintedAhead_, nullptr));
   }
   if (paint_) image_ = std::exchange(paint_, nullptr)();

@@ -77,6 +77,14 @@ const Light* lightFor(const Camera& camera) {
   return found == Light::all().rend() ? nullptr : *found;
 }
 
+/// A figure's kit, painted from drawings alone, is painted side by side with the others that it is first seen in,
+/// before the first of them is uploaded.
+void paintFiguresAhead(std::span<const Draw> draws) {
+  for (const Draw& draw : draws) {
+    if (draw.figure) paintTexturesAhead(draw.figure->materials);
+  }
+}
+
 /// The mesh that a figure's draw shows: its close-up, or its own.
 Mesh& drawnMesh(const Draw& draw) {
   const SkinnedMeshRenderer& figure = *draw.figure;
@@ -148,11 +156,13 @@ bool ScenePass::drawStage(const Camera& camera, StagePicture& picture, Color bac
   print.add(background);
   // A texture that is painted anew, as a video is, keeps its place in the materials.
   print.add(DeviceTexture::madeCount());
+  // Which programs the draws take depends on their textures, which are uploaded on the way.
+  paintFiguresAhead(draws);
   std::vector<Vec2> corners;
   bool timed = false;
   for (const Draw& draw : draws) {
     if (draw.isCopy) continue;
-    timed = timed || programFor(draw).timed;
+    timed = timed || programFor(draw, paletteOf(draw).textureCount).timed;
     if (draw.figure) addCornersOfParts(draw, view_.viewProjection, picture.target.size(), corners);
   }
   const bool same = picture.drawn && !timed && print.value() == picture.fingerprint &&
@@ -179,10 +189,7 @@ void ScenePass::drawStill(const Target& target, Color background, std::optional<
 }
 
 void ScenePass::drawGathered(std::span<const Draw> draws, const Target& target, Color background) {
-  // A figure's kit, painted from drawings alone, is painted side by side with the others that it is first seen in.
-  for (const Draw& draw : draws) {
-    if (draw.figure) paintTexturesAhead(draw.figure->materials);
-  }
+  paintFiguresAhead(draws);
   // Uploading a texture in the middle of a pass would make the device finish what it has and start again.
   for (const Draw& draw : draws) paletteOf(draw);
 
@@ -227,15 +234,15 @@ void ScenePass::shareView(SurfaceProgram& surface) const {
   glUniform3fv(program.uniform("uGround"), 1, &view_.colors.ground.r);
 }
 
-SurfaceProgram& ScenePass::programFor(const Draw& draw) {
-  return programs_.get(draw.material->shader, {.skinned = draw.figure != nullptr,
-                                               .solid = draw.material->blend == Blend::Opaque,
-                                               .textures = paletteOf(draw).textureCount});
+SurfaceProgram& ScenePass::programFor(const Draw& draw, size_t textureCount) {
+  return programs_.get(
+      draw.material->shader,
+      {.skinned = draw.figure != nullptr, .solid = draw.material->blend == Blend::Opaque, .textures = textureCount});
 }
 
 const SurfaceProgram* ScenePass::useMaterials(const Draw& draw) {
   const Palette palette = paletteOf(draw);
-  SurfaceProgram& surface = programFor(draw);
+  SurfaceProgram& surface = programFor(draw, palette.textureCount);
   if (!surface.program.use()) return nullptr;
   if (surface.view != view_.number) shareView(surface);
 

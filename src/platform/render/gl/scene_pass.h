@@ -53,7 +53,7 @@ class ScenePass {
   void beginView(const Camera& camera, const Target& target);
   void drawGathered(std::span<const Draw> draws, const Target& target, Color background);
   void shareView(SurfaceProgram& surface) const;
-  SurfaceProgram& programFor(const Draw& draw);
+  SurfaceProgram& programFor(const Draw& draw, size_t textureCount);
   const SurfaceProgram* useMaterials(const Draw& draw);
   void drawCopies(const Draw& first, const SurfaceProgram& surface);
   void drawFigure(const Draw& draw, const SurfaceProgram& surface);

@@ -83,6 +83,18 @@ std::vector<Record> decode(std::string_view bytes) {
   return list;
 }
 
+/// Within the limits that a load sets, so that nothing which is written is set aside as damaged at the next start.
+/// Only a list that came from a file out of all proportion can be beyond them.
+bool readsBack(std::string_view bytes, const nrbf::RowClass& rowClass) {
+  if (bytes.size() > kMaxFileBytes) return false;
+  try {
+    nrbf::readList(bytes, rowClass);
+    return true;
+  } catch (const nrbf::BadStream&) {
+    return false;
+  }
+}
+
 std::string pathOf(std::string_view fileName) {
   return paths::dataFolder() + std::string(fileName);
 }
@@ -99,6 +111,10 @@ void saveList(std::string_view fileName, const std::vector<Record>& list) {
 
   const std::string path = pathOf(fileName);
   const std::string bytes = nrbf::writeList(rows, describe<Record>());
+  if (!readsBack(bytes, describe<Record>())) {
+    log::warning("{} is left as it was: the list would be too large to be read back", path);
+    return;
+  }
   if (files::read(path, kMaxFileBytes) != bytes) files::writeSafely(path, bytes);
 }
 

@@ -147,6 +147,16 @@ TEST(SaveFiles, WriteNothingThatTheNextLoadWouldSetAside) {
   const std::vector<TeamManagement> largest(4, {"9", std::string(60000, 'n'), 1, 2, 3, 4});
   PlayerData::savePlayerData(largest);
   EXPECT_EQ(PlayerData::loadPlayerData<TeamManagement>(), largest);
+
+  // A stored table at the edge of what a load takes in, which one more match takes beyond it.
+  Game::leaguaePlayingTeams = fullLeague();
+  Game::SaveleaguaeStaticVariablesValue();
+  Game::leaguaePlayingTeams[0].pointss = 100;
+  const test::LogCapture log;
+  Game::SaveleaguaeStaticVariablesValue();
+  EXPECT_THAT(log.lines, ElementsAre(HasSubstr("saveleaguage.dat is left as it was")));
+  Game::LoadleaguaeStaticVariablesValue();
+  EXPECT_EQ(Game::leaguaePlayingTeams, fullLeague());
 }
 
 TEST(SaveFiles, RefuseEveryTruncationAndHostileStreams) {
@@ -238,10 +248,12 @@ TEST(SavedCompetitions, ATableThatCannotBeIsSetAsideWithALogLine) {
   tooMany[0].pointss = 100;
   auto short_ = fullLeague();
   short_.pop_back();
+  // The game writes no such table itself, so each one is put in the place of a sound one, as from elsewhere.
   for (const auto& table : {repeated, unknown, negative, tooMany, short_}) {
-    Game::leaguaePlayingTeams = table;
+    Game::leaguaePlayingTeams = fullLeague();
     Game::leaguaeMatchNumber = 3;
     Game::SaveleaguaeStaticVariablesValue();
+    saveList("/saveleaguage.dat", table);
     const test::LogCapture log;
     Game::LoadleaguaeStaticVariablesValue();
     EXPECT_THAT(log.lines, ElementsAre(HasSubstr("saveleaguage.dat is damaged")));
@@ -250,8 +262,9 @@ TEST(SavedCompetitions, ATableThatCannotBeIsSetAsideWithALogLine) {
   }
 
   Game::wcPlayingTeams = cupGroups();
-  Game::wcPlayingTeams.pop_back();
   Game::wcSavetournamentStaticVariablesValue();
+  Game::wcPlayingTeams.pop_back();
+  saveList("/wcTeamInfo.dat", Game::wcPlayingTeams);
   const test::LogCapture log;
   Game::wcLoadtournamentStaticVariablesValue();
   EXPECT_THAT(log.lines, ElementsAre(HasSubstr("wcTeamInfo.dat is damaged")));

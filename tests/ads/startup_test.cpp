@@ -11,6 +11,7 @@
 #include "ads/ads.h"
 #include "ads/promotion/promo_image.h"
 #include "ads/promotion/promo_video.h"
+#include "ads/startup/plugin_call_back_manager.h"
 #include "platform/net/http.h"
 #include "platform/services/ads/test_ad.h"
 #include "platform/services/links.h"
@@ -216,6 +217,18 @@ const ServerCase kServerCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(StartUp, ConfigurationServer, testing::ValuesIn(kServerCases),
                          [](const auto& info) { return info.param.path; });
+
+// The store's own save at the end of the scene's load writes it, with whatever else the start has changed.
+TEST(StartUp, TheLaunchIsCountedWithoutASaveOfItsOwn) {
+  prefs::setInt("UserCount", 3);
+  prefs::save();
+  const std::string before = files::read(dataFile("prefs.json")).value();
+  scene::registerTemplate(
+      "StartUp", [](Object& root) { root.add<PluginCallBackManager>().loadingMenu = root.addChild("Loading"); });
+  scene::instantiate("StartUp");
+  EXPECT_EQ(ads::launchCount(), 4);
+  EXPECT_EQ(files::read(dataFile("prefs.json")), before);
+}
 
 TEST(StartUp, AnAnswerAfterTheTimeOutChangesNothing) {
   Server server;

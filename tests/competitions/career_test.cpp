@@ -1,5 +1,7 @@
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include "competitions/legacy/countries/country_menus.h"
 #include "competitions/legacy/countries/level_selection_manager.h"
 #include "competitions/legacy/tournament/tournament_manager.h"
 #include "competitions/legacy/tournament/tournament_menus.h"
@@ -191,6 +193,21 @@ TEST(Countries, StarsOnlyRiseAndAResetLeavesNoKey) {
       EXPECT_FALSE(prefs::has(fmt::format("STARS_{}", country)));
       EXPECT_TRUE(sprites::exists(country)) << country;
     }
+  }
+}
+
+TEST(Countries, TheScreenKeepsAButtonForEachCodeOfTheContinentBlankOnesToo) {
+  for (const auto& [map, shown] : {std::pair{3, "AUS"}, {0, "USA MEX"}, {6, " "}}) {
+    LevelSelectionManager::instance().selectedMapNumber = map;
+    Object& screen = scene::instantiate(templates::kCountrySelectionMenu);
+    test::tick(2);
+    std::vector<std::string> names;
+    for (const auto& button : screen.get<CountrySelectionMenuListener>()->countryButtons) {
+      if (button.object) names.push_back(button.object->name());
+    }
+    EXPECT_EQ(fmt::format("{}", fmt::join(names, " ")), shown) << map;
+    screen.destroy();
+    test::tick();
   }
 }
 

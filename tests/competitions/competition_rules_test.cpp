@@ -1,5 +1,6 @@
 #include <map>
 #include <set>
+#include <span>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -82,6 +83,19 @@ TEST(CupRules, ARoundBooksTheMatchAndOneOfTheSimulatedOutcomes) {
     EXPECT_EQ(seen.groupA, expected.groupA);
     EXPECT_EQ(seen.groupB, expected.groupB);
   }
+}
+
+// A saved cup is read as it stands, and the club may change during it: group B may then hold a row of the user's name.
+TEST(CupRules, GroupBTakesItsValuesByPlaceWhoeverStandsThere) {
+  Random random;
+  std::set<std::string> seen;
+  for (int trial = 0; trial < 40; ++trial) {
+    cup::Table table = cup::tournamentRandomTeamSelection("RMD");
+    ASSERT_EQ(table[5].name, "BAR");
+    cup::assigntournamentPoints(table, {"BAR", "ATL"}, Winner::PLAYER, 1, random);
+    seen.insert(results(std::span(table).subspan(4)));
+  }
+  EXPECT_EQ(seen, (std::set<std::string>{"LWLW", "DLWD"}));
 }
 
 TEST(CupRules, PointsAndThenTheDrawDecideOpponentsAndPairings) {

@@ -175,13 +175,17 @@ TEST(Header, EveryShortcutWorksFromEveryScreen) {
   }
 }
 
-TEST(Header, TheProfileOpensOverAnyScreenOnceAndEarnCoinsInPlaceOfEveryOne) {
+TEST(Header, TheProfileOpensOverAnyScreenAtEveryTapAndEarnCoinsInPlaceOfEveryOne) {
   openMainMenu();
   tap("EditPlayerButtonClicked");
   tap("updateProfileButtonClicked");
   tap("updateProfileButtonClicked");
-  EXPECT_THAT(scene::openTemplates(),
-              ElementsAre(templates::kHeader, templates::kPlayerCustomizationMenu, templates::kPlayerProfileMenu));
+  EXPECT_THAT(scene::openTemplates(), ElementsAre(templates::kHeader, templates::kPlayerCustomizationMenu,
+                                                  templates::kPlayerProfileMenu, templates::kPlayerProfileMenu));
+  // The upper copy's way on takes the one under it along.
+  tap("backButtonClicked");
+  EXPECT_THAT(scene::openTemplates(), ElementsAre(templates::kHeader, templates::kPlayerCustomizationMenu));
+  tap("updateProfileButtonClicked");
   tap("EarnCoinsMenu");
   EXPECT_THAT(scene::openTemplates(), ElementsAre(templates::kHeader, templates::kEarnCoinsMenu));
   EXPECT_EQ(MenuManager::state, MenuState::EARN_COINS_MENU);

@@ -332,6 +332,33 @@ TEST(Customization, NineStepsReachTheTopFor930Coins) {
   EXPECT_FALSE(menu.performance.price->object().active());
 }
 
+// Seven significant digits at most, as a single-precision value is written in general: what was stored and bought,
+// not the nearest float's tail.
+TEST(Customization, TheScreenAndTheGymShowPointsWithSevenDigitsAtMost) {
+  struct Case {
+    float stored;
+    int steps;
+    const char* shown;
+  };
+  for (const Case& c : {Case{0.53F, 2, "20.53"}, Case{0.5325F, 0, "0.5325"}, Case{0.5575F, 1, "10.5575"},
+                        Case{12.345678F, 0, "12.34568"}, Case{0.5F, 9, "90.5"}}) {
+    SCOPED_TRACE(c.shown);
+    GameConstants::updateCoins(2000);
+    stored::kPerformance.set(c.stored);
+    auto& menu = open<playerCustomizationSelectionmenu>(templates::kPlayerCustomizationMenu);
+    for (int step = 0; step < c.steps; ++step) menu.increasePerformanceButton();
+    EXPECT_EQ(menu.performance.value->text(), std::string(c.shown) + "%");
+    menu.closeScreen();
+
+    stored::kPerformance.set(c.stored);
+    prefs::remove(stored::kAttack.key);
+    auto& gym = open<PlayerGymMenuScript>(templates::kPlayerGymMenu);
+    for (int step = 0; step < c.steps; ++step) gym.increaseStrengthButton();
+    EXPECT_EQ(gym.strength.value->text(), c.shown);
+    gym.closeScreen();
+  }
+}
+
 TEST(Customization, TheTeamArrowsStepByOneRoundElevenClubsAndEachPressEndsTheCompetitions) {
   struct Case {
     int stored;

@@ -118,16 +118,45 @@ TEST(SaveFiles, ReadRunsOfNullsSharedStringsAndLongNames) {
     PlayerData::savePlayerData(list);
     EXPECT_EQ(PlayerData::loadPlayerData<TeamManagement>(), list) << length;
   }
-  {
-    const test::LogCapture log;
-    PlayerData::savePlayerData(std::vector<TeamManagement>{{"9", std::string(65537, 'n'), 1, 2, 3, 4}});
-    EXPECT_TRUE(PlayerData::loadPlayerData<TeamManagement>().empty());
-    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("a text that is too long")));
-  }
   EXPECT_TRUE(Game::wcPlayingTeams.empty());
 
   ASSERT_FALSE(refused(replaced(sample("league-of-three.dat"), "\6\10\0\0\0\3LCS"s, "\11\7\0\0\0"s)));
   EXPECT_EQ(Game::leaguaePlayingTeams.at(1).name, "RMD");
+}
+
+// Such lists can only come from a file out of all proportion, which a load accepted: a squad that refers to one long
+// name from many rows is written with a copy in each.
+TEST(SaveFiles, WriteNothingThatTheNextLoadWouldSetAside) {
+  const std::vector<TeamManagement> kept{{"9", "Kept", 1, 2, 3, 4}};
+  const std::vector<std::vector<TeamManagement>> tooLarge{
+      {{"9", std::string(65537, 'n'), 1, 2, 3, 4}},
+      std::vector<TeamManagement>(5, {"9", std::string(60000, 'n'), 1, 2, 3, 4}),
+      std::vector<TeamManagement>(4097, {"9", "Dara", 1, 2, 3, 4}),
+  };
+  for (const auto& list : tooLarge) {
+    PlayerData::savePlayerData(kept);
+    const std::string before = files::read(inDataFolder("/playerData.dat")).value();
+    const test::LogCapture log;
+    PlayerData::savePlayerData(list);
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("playerData.dat is left as it was"))) << list.size();
+    EXPECT_EQ(files::read(inDataFolder("/playerData.dat")), before);
+    EXPECT_EQ(PlayerData::loadPlayerData<TeamManagement>(), kept);
+    EXPECT_FALSE(files::exists(inDataFolder("/playerData.dat.damaged")));
+  }
+  // The largest that is read back is written.
+  const std::vector<TeamManagement> largest(4, {"9", std::string(60000, 'n'), 1, 2, 3, 4});
+  PlayerData::savePlayerData(largest);
+  EXPECT_EQ(PlayerData::loadPlayerData<TeamManagement>(), largest);
+
+  // A stored table at the edge of what a load takes in, which one more match takes beyond it.
+  Game::leaguaePlayingTeams = fullLeague();
+  Game::SaveleaguaeStaticVariablesValue();
+  Game::leaguaePlayingTeams[0].pointss = 100;
+  const test::LogCapture log;
+  Game::SaveleaguaeStaticVariablesValue();
+  EXPECT_THAT(log.lines, ElementsAre(HasSubstr("saveleaguage.dat is left as it was")));
+  Game::LoadleaguaeStaticVariablesValue();
+  EXPECT_EQ(Game::leaguaePlayingTeams, fullLeague());
 }
 
 TEST(SaveFiles, RefuseEveryTruncationAndHostileStreams) {
@@ -219,10 +248,12 @@ TEST(SavedCompetitions, ATableThatCannotBeIsSetAsideWithALogLine) {
   tooMany[0].pointss = 100;
   auto short_ = fullLeague();
   short_.pop_back();
+  // The game writes no such table itself, so each one is put in the place of a sound one, as from elsewhere.
   for (const auto& table : {repeated, unknown, negative, tooMany, short_}) {
-    Game::leaguaePlayingTeams = table;
+    Game::leaguaePlayingTeams = fullLeague();
     Game::leaguaeMatchNumber = 3;
     Game::SaveleaguaeStaticVariablesValue();
+    saveList("/saveleaguage.dat", table);
     const test::LogCapture log;
     Game::LoadleaguaeStaticVariablesValue();
     EXPECT_THAT(log.lines, ElementsAre(HasSubstr("saveleaguage.dat is damaged")));
@@ -231,8 +262,9 @@ TEST(SavedCompetitions, ATableThatCannotBeIsSetAsideWithALogLine) {
   }
 
   Game::wcPlayingTeams = cupGroups();
-  Game::wcPlayingTeams.pop_back();
   Game::wcSavetournamentStaticVariablesValue();
+  Game::wcPlayingTeams.pop_back();
+  saveList("/wcTeamInfo.dat", Game::wcPlayingTeams);
   const test::LogCapture log;
   Game::wcLoadtournamentStaticVariablesValue();
   EXPECT_THAT(log.lines, ElementsAre(HasSubstr("wcTeamInfo.dat is damaged")));

@@ -31,8 +31,9 @@ int PluginCallBackManager::getRateDialogMethodology() {
   return kLaunches.get();
 }
 
+// Left to the store's next save, which comes as the first scene's load ends.
 void PluginCallBackManager::setRateDialogMethodology() {
-  kLaunches.add(1);
+  kLaunches.set(kLaunches.get() + 1);
 }
 
 void PluginCallBackManager::GaveReward() {

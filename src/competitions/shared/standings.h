@@ -55,13 +55,21 @@ void creditMatch(auto&& table, const Fixture& fixture, Winner result, const PerR
   }
 }
 
+/// Books a simulated match on a row, as the points that it took from it.
+void creditSimulated(auto& row, int points) {
+  credit(row,
+         points == kSimulated.win    ? Winner::PLAYER
+         : points == kSimulated.draw ? Winner::DRAW
+                                     : Winner::AI,
+         points);
+}
+
 /// Hands the simulated points, in order, to the rows that took no part in the user's match.
 void creditOthers(auto&& table, const Fixture& fixture, std::span<const int> points) {
   auto next = points.begin();
   for (auto& row : table) {
     if (row.name == fixture.own || row.name == fixture.opponent || next == points.end()) continue;
-    credit(row, *next == kSimulated.win ? Winner::PLAYER : *next == kSimulated.draw ? Winner::DRAW : Winner::AI, *next);
-    ++next;
+    creditSimulated(row, *next++);
   }
 }
 

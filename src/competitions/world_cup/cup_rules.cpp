@@ -51,8 +51,11 @@ const auto& oneOf(const auto& choices, Random& random) {
   return choices[random.range(0, static_cast<int>(choices.size()))];
 }
 
-void assigntournamentPointsToOtherTeams(Table& table, const Fixture& fixture, int round, Random& random) {
-  standings::creditOthers(rowsOf(table, Group::B), fixture, oneOf(kGroupBRounds.at(round - 1), random));
+/// By place, whoever stands there: the user's match is played in group A, even when a saved cup that the club has
+/// changed during has a row of the same name in group B.
+void assigntournamentPointsToOtherTeams(Table& table, int round, Random& random) {
+  const GroupPoints& points = oneOf(kGroupBRounds.at(round - 1), random);
+  for (int place = 0; auto& row : rowsOf(table, Group::B)) standings::creditSimulated(row, points.at(place++));
 }
 
 void assigntournamentPointsToMyGroupTeams(Table& table, const Fixture& fixture, Random& random) {
@@ -80,7 +83,7 @@ Table ranked(const Table& table, Group group) {
 
 void assigntournamentPoints(Table& table, const Fixture& fixture, Winner result, int round, Random& random) {
   standings::creditMatch(rowsOf(table, Group::A), fixture, result, kPoints);
-  assigntournamentPointsToOtherTeams(table, fixture, round, random);
+  assigntournamentPointsToOtherTeams(table, round, random);
   assigntournamentPointsToMyGroupTeams(table, fixture, random);
 }
 

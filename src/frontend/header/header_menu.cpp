@@ -76,9 +76,9 @@ void HeaderMenuListener::addCoinsButtonClicked() {
   StoreEntry::open();
 }
 
-// A second tap would stack a second copy of the same screen.
+// At every tap, also over a profile that is open: the copy underneath is out of reach, and the next scene removes it.
 void HeaderMenuListener::updateProfileButtonClicked() {
-  MenuManager::openOver(templates::kPlayerProfileMenu);
+  scene::instantiate(templates::kPlayerProfileMenu);
 }
 
 void HeaderMenuListener::freeCoinsButtonClicked() {

@@ -20,7 +20,7 @@ int stepPrice(float points) {
 
 void StepGauge::show(float points) {
   // As stored: after a line-up visit that is the squad's average as a fraction, such as 0.55.
-  value->setText(fmt::format("{}{}", points, unit));
+  value->setText(generalNumber(points) + std::string(unit));
   current->setValue(points / kFullPoints);
 
   const bool forSale = points < kNoStepFrom;

@@ -29,7 +29,6 @@ constexpr std::array<Sign, GameConstants::lang.size()> kSigns{{
 void select(int index) {
   if (index < 0 || index >= std::ssize(GameConstants::lang)) return;
   localisation::selectLanguage(GameConstants::lang.at(index));
-  GameConstants::saveMyLanguage(index);
 }
 
 int selected() {

@@ -5,7 +5,8 @@
 /// The display languages, by their index in `GameConstants::lang`.
 namespace dunmarra::languages {
 
-/// Shows it at once and makes it the settings picker's place. An index out of range changes nothing.
+/// Shows it at once, and the localisation keeps it. The settings picker's place is stored only as the settings dialog
+/// closes. An index out of range changes nothing.
 void select(int index);
 /// The one that is showing.
 int selected();

@@ -11,6 +11,10 @@ std::string_view ownCrest() {
   return ControllerScript::team1Name;
 }
 
+std::string generalNumber(float value) {
+  return fmt::format("{:.7G}", value);
+}
+
 void showPercentage(ui::Slider& bar, ui::Label& label, float fraction) {
   // Lifts an exact half, which a float may hold as a hair less, to the side that it rounds to.
   constexpr float kHair = 0.001F;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/ui/controls.h"
@@ -9,6 +10,10 @@ namespace dunmarra {
 
 /// The sprite of the own team. While none is chosen it is the first team's, like the club's name.
 std::string_view ownCrest();
+
+/// A single-precision value in the general number format: at most seven significant digits, so that 0.53 with two
+/// steps of ten reads 20.53 and not the 20.529999 that the float holds.
+std::string generalNumber(float value);
 
 /// Sets the bar, which holds 0 to 1, and writes what it then holds as a whole percentage.
 void showPercentage(ui::Slider& bar, ui::Label& label, float fraction);

@@ -25,7 +25,7 @@ bool isSoundLeague(const std::vector<leaguaeTeam>& table) {
 }  // namespace
 
 void GameStorage::wcSave(const std::vector<tournamentTeam>& list) {
-  saveList(kGroupsFile, list);
+  saveList(kGroupsFile, list, isSoundCup);
 }
 
 Loaded GameStorage::wcLoad() {
@@ -57,7 +57,7 @@ Loaded GameStorage::wcFinalLoad() {
 }
 
 void GameStorage::SaveLeaguae(const std::vector<leaguaeTeam>& list) {
-  saveList(kLeagueFile, list);
+  saveList(kLeagueFile, list, isSoundLeague);
 }
 
 Loaded GameStorage::LoadLeaguae() {

@@ -83,6 +83,18 @@ std::vector<Record> decode(std::string_view bytes) {
   return list;
 }
 
+/// Within the limits that a load sets, so that nothing which is written is set aside as damaged at the next start.
+/// Only a list that came from a file out of all proportion can be beyond them, or fail a table's check.
+bool readsBack(std::string_view bytes, const nrbf::RowClass& rowClass) {
+  if (bytes.size() > kMaxFileBytes) return false;
+  try {
+    nrbf::readList(bytes, rowClass);
+    return true;
+  } catch (const nrbf::BadStream&) {
+    return false;
+  }
+}
+
 std::string pathOf(std::string_view fileName) {
   return paths::dataFolder() + std::string(fileName);
 }
@@ -90,7 +102,7 @@ std::string pathOf(std::string_view fileName) {
 }  // namespace
 
 template <class Record>
-void saveList(std::string_view fileName, const std::vector<Record>& list) {
+void saveList(std::string_view fileName, const std::vector<Record>& list, bool (*isSound)(const std::vector<Record>&)) {
   std::vector<nrbf::Row> rows;
   for (const Record& record : list) {
     nrbf::Row& row = rows.emplace_back();
@@ -99,6 +111,10 @@ void saveList(std::string_view fileName, const std::vector<Record>& list) {
 
   const std::string path = pathOf(fileName);
   const std::string bytes = nrbf::writeList(rows, describe<Record>());
+  if (!readsBack(bytes, describe<Record>()) || (isSound && !isSound(list))) {
+    log::warning("{} is left as it was: the list could not be read back", path);
+    return;
+  }
   if (files::read(path, kMaxFileBytes) != bytes) files::writeSafely(path, bytes);
 }
 
@@ -129,9 +145,11 @@ Loaded loadList(std::string_view fileName, std::vector<Record>& list, bool (*isS
   }
 }
 
-template void saveList(std::string_view, const std::vector<leaguaeTeam>&);
-template void saveList(std::string_view, const std::vector<tournamentTeam>&);
-template void saveList(std::string_view, const std::vector<TeamManagement>&);
+template void saveList(std::string_view, const std::vector<leaguaeTeam>&, bool (*)(const std::vector<leaguaeTeam>&));
+template void saveList(std::string_view, const std::vector<tournamentTeam>&,
+                       bool (*)(const std::vector<tournamentTeam>&));
+template void saveList(std::string_view, const std::vector<TeamManagement>&,
+                       bool (*)(const std::vector<TeamManagement>&));
 template Loaded loadList(std::string_view, std::vector<leaguaeTeam>&, bool (*)(const std::vector<leaguaeTeam>&));
 template Loaded loadList(std::string_view, std::vector<tournamentTeam>&, bool (*)(const std::vector<tournamentTeam>&));
 template Loaded loadList(std::string_view, std::vector<TeamManagement>&, bool (*)(const std::vector<TeamManagement>&));

@@ -11,9 +11,11 @@ namespace dunmarra {
 /// What a load found.
 enum class Loaded { List, Missing, Damaged, Unreadable };
 
-/// A list that cannot be written is kept in memory, so that a competition still goes on until the game ends.
+/// A list that cannot be written is kept in memory, so that a competition still goes on until the game ends. Nor is
+/// one written that its load would set aside: beyond the load's limits, or failing `isSound`, where that is given.
 template <class Record>
-void saveList(std::string_view fileName, const std::vector<Record>& list);
+void saveList(std::string_view fileName, const std::vector<Record>& list,
+              bool (*isSound)(const std::vector<Record>&) = nullptr);
 
 /// Replaces `list` with the file's, and leaves it as it is when there is none that can be used. A damaged file is set
 /// aside, and so is one whose list fails `isSound`, where that is given. One that the system cannot read says nothing

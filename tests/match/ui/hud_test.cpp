@@ -154,6 +154,40 @@ TEST_F(MatchHud, AGoalShowsTheScorersBannerAndCelebrationUntilItIsSkipped) {
   }
 }
 
+// The pause button is in the gameplay HUD, which a goal hides until the kick-off is set up.
+TEST_F(MatchHud, EscapePausesThroughEveryGoalsCelebrationAndKeepsTheGameplayHudHidden) {
+  const auto pauseAndResume = [this](bool celebrating) {
+    playtest::pressKey(Key::Escape);
+    test::tick(2);
+    ASSERT_TRUE(scene::isOpen(templates::kPauseMenu));
+    EXPECT_EQ(game->gameplayHud->activeSelf(), !celebrating);
+    test::wait(0.5F);
+    playtest::pressKey(Key::Escape);
+    test::tick(2);
+    ASSERT_FALSE(scene::isOpen(templates::kPauseMenu));
+    EXPECT_EQ(game->goalHud->activeSelf(), celebrating);
+    EXPECT_EQ(game->gameplayHud->activeSelf(), !celebrating);
+  };
+  for (const Side scorer : {Side::User, Side::Computer}) {
+    SCOPED_TRACE(scorer == Side::User ? "own goal" : "the opponent's goal");
+    // Past the moment after a screen has closed, in which keys are ignored.
+    test::wait(0.5F);
+    test::Staging::setState(*game, PLAYING);
+    game->awardGoal(scorer);
+    test::tick();
+    float celebrated = 0;
+    for (const float moment : {0.2F, 1.5F, 4.0F, 6.8F}) {
+      test::wait(moment - celebrated);
+      celebrated = moment;
+      SCOPED_TRACE(moment);
+      pauseAndResume(true);
+    }
+    test::wait(1);
+    ASSERT_NE(game->GetState(), GOAL);
+    pauseAndResume(false);
+  }
+}
+
 TEST(CutScenes, EndByThemselvesOrAtAKeyAndHandOverAWholeMatch) {
   for (const Key skip : {Key::None, Key::Space, Key::Enter, Key::Escape}) {
     SCOPED_TRACE(input::keyLabel(skip));

@@ -22,12 +22,13 @@ void MapSelectionMenuListener::backButtonClicked() {
 
 void CountrySelectionMenuListener::onStart() {
   const auto codes = LevelSelectionManager::teamsForContinent(LevelSelectionManager::instance().selectedMapNumber);
+  // A continent that has no codes of its own has two blank ones, and keeps two blank buttons for them.
   for (size_t i = 0; const CountryButton& button : countryButtons) {
-    const std::string_view code = i < codes.size() ? codes[i++] : "";
-    if (code.empty()) {
+    if (i >= codes.size()) {
       button.object->destroy();
       continue;
     }
+    const std::string_view code = codes[i++];
     log::debug("{}", code);
     button.object->setName(std::string(code));
     button.flag->setSpriteName(code);

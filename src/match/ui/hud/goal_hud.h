@@ -29,7 +29,7 @@ class GoalHud : public Component {
   Handle<ui::Sprite> ball;
 };
 
-/// Covers `parent`, and is hidden at first.
-ui::Widget& addGoalBanner(ui::Widget& parent, ui::Handler skip);
+/// Covers `parent`, and is hidden at first. Its button skips the celebration, and Escape pauses, as over open play.
+ui::Widget& addGoalBanner(ui::Widget& parent, ui::Handler skip, ui::Handler pause);
 
 }  // namespace dunmarra

@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "art/theme/theme.h"
 #include "match/ui/graphics/effects.h"
 #include "match/ui/hud/goal_hud.h"
+#include "platform/ui/screen.h"
 
 namespace dunmarra {
 namespace {
@@ -8,6 +11,24 @@ namespace {
 using namespace theme;
 
 constexpr float kSlabHeight = 108;
+
+/// A goal hides the gameplay HUD, and with it the pause button that has the key. The key pauses all the same, on the
+/// terms of a button's key: while the banner is within reach, so that a dialog or an ad over it keeps the keys, and not
+/// in the moment after a tap has opened or closed a screen.
+class PauseKey : public Component {
+ public:
+  explicit PauseKey(ui::Handler pause) : pause_(std::move(pause)) {}
+
+  void onFrame() override {
+    if (!input::keyPressed(input::Key::Escape) || !ui::acceptsTaps()) return;
+    ui::layOut();
+    const auto reach = ui::widgetsWithinReach();
+    if (std::ranges::find(reach, object().get<ui::Widget>()) != reach.end()) pause_.call(object());
+  }
+
+ private:
+  ui::Handler pause_;
+};
 
 void addSlab(ui::Widget& parent) {
   BoxStyle lime = rounded(kPanelBox, kSmallRadius);
@@ -40,10 +61,11 @@ void addScorers(ui::Widget& parent, GoalHud& goal) {
 
 }  // namespace
 
-ui::Widget& addGoalBanner(ui::Widget& parent, ui::Handler skip) {
+ui::Widget& addGoalBanner(ui::Widget& parent, ui::Handler skip, ui::Handler pause) {
   auto& screen = ui::group(parent, {.width = kFill, .height = kFill});
   screen.object().setActive(false);
   auto& goal = screen.object().add<GoalHud>();
+  screen.object().add<PauseKey>(std::move(pause));
   box(screen, {.fill = kNight.withAlpha(0), .fillEnd = kNight.withAlpha(0.7F)},
       {.width = kFill, .height = 300, .anchor = Anchor::Bottom});
 

@@ -192,7 +192,8 @@ Controls buildMatchHud(CoreGame& game) {
   hudButton(controls.corner, {.icon = "pause", .size = kSmallHudButton},
             {.tap = HANDLER(hud, pauseButtonClicked), .key = Key::Escape});
   addPowerGauge(controls.actions, hud);
-  game.goalHud = addGoalBanner(controls.layer, HANDLER(hud, skipCelebrationState)).object();
+  game.goalHud =
+      addGoalBanner(controls.layer, HANDLER(hud, skipCelebrationState), HANDLER(hud, pauseButtonClicked)).object();
   // Outside the gameplay's part, so that it is seen through a celebration.
   addScoreBar(controls.layer, hud, game);
   addNotices(controls, game);

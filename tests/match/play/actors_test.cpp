@@ -124,6 +124,26 @@ TEST_F(OnThePitch, ASlidePokesTheBallAway) {
   EXPECT_GT(ball->body().velocity().y, 4);
 }
 
+TEST_F(OnThePitch, KeyQPassesOrSlidesAsItComesUp) {
+  Player& player = giveUserBall({0, 0, 10});
+  input::feed::keyDown(Key::Q);
+  test::wait(0.3F);
+  EXPECT_TRUE(player.ownsBall());
+  EXPECT_FALSE(ball->bPassButton);
+  input::feed::keyUp(Key::Q);
+  test::tick();
+  EXPECT_TRUE(ball->bPassButton);
+  EXPECT_EQ(player.state, PlayerState::PASSING);
+  ASSERT_TRUE(ballLeaves());
+  test::tick();
+  EXPECT_FALSE(ball->bPassButton);
+
+  ASSERT_TRUE(within(2, [&] { return player.state == PlayerState::CONTROLLING; }));
+  ASSERT_FALSE(player.ownsBall());
+  playtest::pressKey(Key::Q);
+  EXPECT_EQ(player.state, PlayerState::TACKLE);
+}
+
 TEST_F(OnThePitch, APowerRunCannotBeStoppedAndEndsInAFullShot) {
   const Player& player = giveUserBall({0, 0, 20});
   bringOn(Side::Computer, 0, {0, 0, 0});

@@ -114,7 +114,8 @@ void Ball::readInput() {
   const Vec2 stick = input::axes();
   fHorizontal = stick.x;
   fVertical = stick.y;
-  bPassButton = pressiPhonePassButton || input::keyHeld(Key::Z);
+  // Z is held as the HUD's pass button is; Q gives a single pass, or a slide, as it comes up.
+  bPassButton = pressiPhonePassButton || input::keyHeld(Key::Z) || input::keyReleased(Key::Q);
   bShootButton = pressiPhoneShootButton || input::keyHeld(Key::X);
 
   if (bShootButton && owner) playerPressing = owner;

@@ -1,5 +1,6 @@
 #include "match/play/actors/ball.h"
 
+#include "match/play/actors/goal_keeper.h"
 #include "match/play/director/core_game.h"
 #include "match/play/tags.h"
 #include "platform/audio/audio.h"
@@ -65,6 +66,12 @@ void Ball::onCreate() {
   trail_ = object().getInTree<Trail>();
   shadowBall_ = scene::findWithTag(tags::kBallShadow);
   blobPlayerSelected_ = scene::findWithTag(tags::kSelectionMarker);
+}
+
+bool Ball::isGoalKeeperHoldingBall() const {
+  if (!owner || carrier()) return false;
+  const auto* keeper = dynamic_cast<const GoalKeeper*>(owner.get());
+  return isHeld() || (keeper && keeper->hasBallInHands());
 }
 
 void Ball::placeAt(Vec3 point) {

@@ -235,6 +235,27 @@ TEST(Rewards, AVideoThatFailsToShowPaysNothingAndItsNetworkRecovers) {
   EXPECT_EQ(shownAd(), "Ads/Rewarded B");
 }
 
+TEST(Rewards, NetworkEWarnsOfAVideoThatFailsIsSkippedOrIsNotReady) {
+  startWith(R"({"onRewarded": "9", "onPauseMenu": "6"})");
+  const auto warnedAt = [](Moment moment, std::string_view tapping = {}) {
+    LogCapture log;
+    ads::raise(moment);
+    if (!tapping.empty()) tap(tapping);
+    return log.lines;
+  };
+  settings::overlay(R"({"testAds": {"shows": false}})");
+  EXPECT_THAT(warnedAt(Moment::OnRewarded), ElementsAre("The ad was failed to load."));
+  // The next ones take their time to load.
+  settings::overlay(R"({"testAds": {"shows": true, "loadSeconds": 100}})");
+  wait(1);
+  EXPECT_THAT(warnedAt(Moment::OnRewarded, "skipAd"), ElementsAre("The ad was skipped before reaching the end."));
+  EXPECT_THAT(warnedAt(Moment::OnPause, "closeAd"), IsEmpty());
+
+  const std::string notReady = "Unable to show ad. The ad placement zone {0} is not ready.";
+  EXPECT_THAT(warnedAt(Moment::OnPause), ElementsAre(notReady));
+  EXPECT_THAT(warnedAt(Moment::OnRewarded), ElementsAre("unity " + notReady));
+}
+
 TEST(Rewards, WithNoVideoTheDialogOpensAndTheNetworksAreAskedAgain) {
   settings::overlay(R"({"testAds": {"fills": false}})");
   startWith(R"({"onRewarded": "9+20+11"})");

@@ -12,6 +12,7 @@
 #include "platform/services/device.h"
 #include "platform/services/links.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/overlay.h"
 #include "platform/ui/screen.h"
 #include "playtest/driver.h"
 #include "state/game_constants.h"
@@ -320,6 +321,21 @@ TEST(TestAds, AFullScreenAdHoldsTheGameAndItsInputEvenAcrossASceneLoad) {
   tap("tapped");
   EXPECT_GT(clock::gameSeconds(), heldAt);
   EXPECT_EQ(screen.taps, 1);
+}
+
+TEST(TestAds, TheTestScenesOwnButtonsStayDrawnUnderAnAdWhichKeepsTheirTaps) {
+  startWith(R"({"onGameover": "1", "onMainMenu": "104"})");
+  loadScene(scenes::kAdTestScene);
+  tap("switchButtons");
+  test::tick();
+  EXPECT_EQ(overlay::buttons().size(), 11);
+  tap("GameOver");
+  ASSERT_EQ(shownAd(), "Ads/Interstitial A");
+  test::tick();
+  EXPECT_EQ(overlay::buttons().size(), 11);
+  EXPECT_THAT(codesTriedBy([] { tap("MainMenu"); }), IsEmpty());
+  tap("closeAd");
+  EXPECT_THAT(codesTriedBy([] { tap("MainMenu"); }), ElementsAre(104));
 }
 
 TEST(TestAds, ABannerTakesItsStripFromTheScreensAndGivesItBack) {

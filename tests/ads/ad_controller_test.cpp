@@ -9,6 +9,7 @@
 #include "platform/render/display.h"
 #include "platform/services/ads/test_ad.h"
 #include "platform/services/analytics.h"
+#include "platform/services/calendar.h"
 #include "platform/services/device.h"
 #include "platform/services/links.h"
 #include "platform/storage/prefs.h"
@@ -396,13 +397,18 @@ TEST(Analytics, ALevelsStartAndEndAreEachSentOnce) {
   EXPECT_EQ(prefs::getInt("StageStarted_7") + prefs::getInt("StageEnded_7"), 2);
 }
 
+// The time in the background counts as the time played does; a clock set back while away takes nothing off.
 TEST(Analytics, EachResumeAddsTheWholeTimeSinceTheStartAndAPauseNothing) {
   prefs::setInt("TimeSpend", 1000);
   AnalyticsManager::Instance();
   ASSERT_LT(clock::realSeconds(), 1);
-  for (const auto& [seconds, before, after] : {std::tuple{100, 1000, 1100}, {60, 1100, 1260}}) {
-    wait(static_cast<float>(seconds));
+  const struct {
+    int played, away, before, after;
+  } resumes[]{{10, 100, 1000, 1110}, {60, 0, 1110, 1280}, {5, -3600, 1280, 1455}};
+  for (const auto& [played, away, before, after] : resumes) {
+    wait(static_cast<float>(played));
     engine::suspend();
+    calendar::moveBy(std::chrono::seconds(away));
     EXPECT_EQ(prefs::getInt("TimeSpend"), before);
     engine::resume();
     EXPECT_EQ(prefs::getInt("TimeSpend"), after);

@@ -56,7 +56,7 @@ class AdController : public Component {
 
   void PromptRateMenu();
   static void GaveReward();
-  /// Downloads the page in the "probeUrl" setting, and tells whether that went well.
+  /// Downloads the page in the "probeUrl" setting, and tells whether that went well: not so without one.
   static Routine checkInternetFile(std::function<void(bool connected)> tell);
 
   /// The scene's placeholder at the banner's position, if it has one.

@@ -82,7 +82,12 @@ class AdInventory(unittest.TestCase):
 
         text = self.saved.read_text(encoding="utf-8")
         saved = json.loads(text)
-        self.assertEqual((len(saved), text.count("\n\n")), (36, 37))
+        # An empty line after every "{" and "," and before every "}", but none within a value: after the first
+        # member, each of the other 35, each element of a list after its first (5 + 1), and before the end.
+        self.assertEqual((len(saved), text.count("\n\n")), (36, 43))
+        self.assertTrue(text.startswith('{\n\n"appLink":'))
+        self.assertIn(',\n\n"crossPromoVideoAd":["x,y",\n\n"z"],\n\n"onBecomeActive":', text)
+        self.assertTrue(text.endswith('"onMoreGames":"3"\n\n}'))
         expected = {"appLink": link, "crossPromoVideoAd": ["x,y", "z"], "adsSwitch": "0", "mainmenucount": "0",
                     "gameovercount": "0", "pausemenucount": "1", "onMoreGames": "3"}
         self.assertEqual({key: saved[key] for key in expected}, expected)

@@ -105,12 +105,18 @@ class AdInventory(unittest.TestCase):
                 self.assert_fails(self.tool(*arguments), reason)
                 self.assertEqual(self.saved.read_bytes(), before)
 
-    def test_mails_the_saved_file(self):
+    def test_mails_the_file_as_it_is(self):
         self.tool("save")
-        result = self.mail(self.serve(with_tls=True))
+        port = self.serve(with_tls=True)
+        result = self.mail(port)
+        self.assertEqual((result.returncode, result.stdout), (0, "success\n"), result.stderr)
+        (self.folder / "notes.txt").write_bytes(b"not a configuration\n\xff")
+        result = self.mail(port, {"--file": "notes.txt"})
         self.assertEqual((result.returncode, result.stdout), (0, "success\n"), result.stderr)
 
-        [envelope] = self.mailbox.envelopes
+        envelope, notes = self.mailbox.envelopes
+        self.assertEqual(email.message_from_bytes(notes.content).get_payload()[1].get_payload(decode=True),
+                         b"not a configuration\n\xff")
         self.assertEqual((envelope.mail_from, envelope.rcpt_tos), ("dev@example.com", ["ops@example.com"]))
         message = email.message_from_bytes(envelope.content)
         body, attachment = message.get_payload()

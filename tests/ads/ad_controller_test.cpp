@@ -130,25 +130,30 @@ TEST(AdCodes, AListSkipsRubbishAndEmptyNetworksAndStopsAtTheFirstAd) {
   EXPECT_THAT(events("Ads-Analysis")[0], fmt::format(R"("Version | v_{} |":"OFF")", device::appVersion()));
 }
 
-TEST(AdCodes, AListLongerThanAnySensibleOneIsNotConfiguredAndAMomentTriesSixteenCodesAtMost) {
+TEST(AdCodes, AFewDozenCodesAreTriedAsWrittenAndAListLongerThanAnySensibleOneIsNotConfigured) {
   const auto joined = [](std::string_view code, int count) {
     std::string list(code);
     for (int i = 1; i < count; ++i) list += fmt::format("+{}", code);
     return list;
   };
   LogCapture log(log::Level::Info);
-  startWith(fmt::format(R"({{"onPauseMenu": "{}", "onMainMenu": "{}", "onGameover": "{}", "onPlaying": "{}"}})",
-                        joined("2", 100000), joined("0", 17), joined("0", 16), joined("100", 16) + "00"));
+  startWith(fmt::format(
+      R"({{"onGameover": "{}", "onHalfSummaryMenu": "{}", "onPauseMenu": "{}", "onMainMenu": "{}", "onPlaying": "{}"}})",
+      joined("0", 16) + "+21", joined("0", 100), joined("2", 100000), joined("0", 101), std::string(1100, ' ') + "1"));
   EXPECT_EQ(std::ranges::count_if(log.lines,
                                   [](const std::string& line) { return line.find("too many") != std::string::npos; }),
             3);
   forgetEvents();
   EXPECT_THAT(codesTriedAt({Moment::OnPause, Moment::OnMainMenu, Moment::OnPlaying}), IsEmpty());
-  EXPECT_THAT(codesTriedAt({Moment::OnGameOver}), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+  std::vector<int> codes(16, 0);
+  codes.push_back(21);
+  EXPECT_EQ(codesTriedAt({Moment::OnGameOver}), codes);
+  EXPECT_EQ(eventValues("Ads-Analysis").size(), 17);
+  EXPECT_EQ(codesTriedAt({Moment::OnHalfSummaryMenu}), std::vector<int>(100, 0));
 
   AdConstants::showAd = true;
-  EXPECT_EQ(codesTriedBy([&] { AdController::instance->DecideAd(joined("0", 100000)); }).size(), 16);
-  EXPECT_EQ(eventValues("Ads-Analysis").size(), 32);
+  EXPECT_EQ(codesTriedBy([&] { AdController::instance->DecideAd(joined("0", 100000)); }).size(), 100);
+  EXPECT_EQ(eventValues("Ads-Analysis").size(), 217);
 }
 
 TEST(AdCodes, EachShowsItsNetworksAdAndLoadsTheNext) {

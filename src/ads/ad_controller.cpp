@@ -247,7 +247,13 @@ void AdController::GaveReward() {
 }
 
 Routine AdController::checkInternetFile(std::function<void(bool)> tell) {
-  const http::Download www(settings::text("probeUrl"));
+  const std::string address = settings::text("probeUrl");
+  // Without an address there is nothing to reach.
+  if (address.empty()) {
+    tell(false);
+    co_return;
+  }
+  const http::Download www(address);
   while (!www.done()) co_await nextFrame();
   tell(www.succeeded());
 }

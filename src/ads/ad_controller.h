@@ -33,10 +33,11 @@ class AdController : public Component {
 
   /// The gate for the moment in `AdConstants::currentState`.
   void ChangeState();
-  /// Each code that does something once, and no more: a moment tries no more codes than that, and a list of more,
-  /// or longer than they would make, counts as not configured.
-  static constexpr int kMostCodes = 16;
-  static constexpr size_t kMostListLength = 64;
+  /// Far more than a configuration would try at one moment, but as many as one frame can still afford when each
+  /// sends an analytics event: a moment tries no more codes than that, and a list of more, or longer than they could
+  /// be written in, counts as not configured.
+  static constexpr int kMostCodes = 100;
+  static constexpr size_t kMostListLength = 1024;
   static bool isSensibleList(std::string_view value);
 
   /// Tries a list of ad codes, such as "1+2+21", until one shows. A piece that is no number is skipped.
@@ -56,7 +57,7 @@ class AdController : public Component {
 
   void PromptRateMenu();
   static void GaveReward();
-  /// Downloads the page in the "probeUrl" setting, and tells whether that went well.
+  /// Downloads the page in the "probeUrl" setting, and tells whether that went well: not so without one.
   static Routine checkInternetFile(std::function<void(bool connected)> tell);
 
   /// The scene's placeholder at the banner's position, if it has one.

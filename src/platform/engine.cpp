@@ -10,6 +10,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/tween.h"
 #include "platform/scene/world.h"
+#include "platform/services/calendar.h"
 #include "platform/services/device.h"
 #include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
@@ -22,6 +23,13 @@ namespace {
 
 bool isSuspended = false;
 bool wantsToQuit = false;
+calendar::DateTime suspendedAt;
+/// In the background, by the calendar: none for a stay in which it was set back.
+double secondsAway = 0;
+
+double secondsOfThisStayAway() {
+  return static_cast<double>(std::max((calendar::now() - suspendedAt).count(), int64_t{0}));
+}
 
 void stepPhysics(World& world) {
   world.callPhysicsStep();
@@ -82,6 +90,7 @@ void tick() {
 
 void suspend() {
   if (std::exchange(isSuspended, true)) return;
+  suspendedAt = calendar::now();
   audio::setPaused(true);
   input::feed::releaseAll();
   ui::releaseAll();
@@ -91,12 +100,17 @@ void suspend() {
 
 void resume() {
   if (!std::exchange(isSuspended, false)) return;
+  secondsAway += secondsOfThisStayAway();
   audio::setPaused(false);
   World::get().callApplicationPause(false);
 }
 
 bool suspended() {
   return isSuspended;
+}
+
+double secondsSinceStart() {
+  return clock::realSeconds() + secondsAway + (isSuspended ? secondsOfThisStayAway() : 0);
 }
 
 void requestQuit() {

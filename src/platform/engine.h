@@ -26,6 +26,8 @@ void tick();
 void suspend();
 void resume();
 bool suspended();
+/// Since start, as a wall clock counts them: the ticks, and the time away, which has none.
+double secondsSinceStart();
 
 /// Asks whoever runs the ticks to stop.
 void requestQuit();

@@ -9,9 +9,11 @@
 #include "platform/render/display.h"
 #include "platform/services/ads/test_ad.h"
 #include "platform/services/analytics.h"
+#include "platform/services/calendar.h"
 #include "platform/services/device.h"
 #include "platform/services/links.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/overlay.h"
 #include "platform/ui/screen.h"
 #include "playtest/driver.h"
 #include "state/game_constants.h"
@@ -128,25 +130,30 @@ TEST(AdCodes, AListSkipsRubbishAndEmptyNetworksAndStopsAtTheFirstAd) {
   EXPECT_THAT(events("Ads-Analysis")[0], fmt::format(R"("Version | v_{} |":"OFF")", device::appVersion()));
 }
 
-TEST(AdCodes, AListLongerThanAnySensibleOneIsNotConfiguredAndAMomentTriesSixteenCodesAtMost) {
+TEST(AdCodes, AFewDozenCodesAreTriedAsWrittenAndAListLongerThanAnySensibleOneIsNotConfigured) {
   const auto joined = [](std::string_view code, int count) {
     std::string list(code);
     for (int i = 1; i < count; ++i) list += fmt::format("+{}", code);
     return list;
   };
   LogCapture log(log::Level::Info);
-  startWith(fmt::format(R"({{"onPauseMenu": "{}", "onMainMenu": "{}", "onGameover": "{}", "onPlaying": "{}"}})",
-                        joined("2", 100000), joined("0", 17), joined("0", 16), joined("100", 16) + "00"));
+  startWith(fmt::format(
+      R"({{"onGameover": "{}", "onHalfSummaryMenu": "{}", "onPauseMenu": "{}", "onMainMenu": "{}", "onPlaying": "{}"}})",
+      joined("0", 16) + "+21", joined("0", 100), joined("2", 100000), joined("0", 101), std::string(1100, ' ') + "1"));
   EXPECT_EQ(std::ranges::count_if(log.lines,
                                   [](const std::string& line) { return line.find("too many") != std::string::npos; }),
             3);
   forgetEvents();
   EXPECT_THAT(codesTriedAt({Moment::OnPause, Moment::OnMainMenu, Moment::OnPlaying}), IsEmpty());
-  EXPECT_THAT(codesTriedAt({Moment::OnGameOver}), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+  std::vector<int> codes(16, 0);
+  codes.push_back(21);
+  EXPECT_EQ(codesTriedAt({Moment::OnGameOver}), codes);
+  EXPECT_EQ(eventValues("Ads-Analysis").size(), 17);
+  EXPECT_EQ(codesTriedAt({Moment::OnHalfSummaryMenu}), std::vector<int>(100, 0));
 
   AdConstants::showAd = true;
-  EXPECT_EQ(codesTriedBy([&] { AdController::instance->DecideAd(joined("0", 100000)); }).size(), 16);
-  EXPECT_EQ(eventValues("Ads-Analysis").size(), 32);
+  EXPECT_EQ(codesTriedBy([&] { AdController::instance->DecideAd(joined("0", 100000)); }).size(), 100);
+  EXPECT_EQ(eventValues("Ads-Analysis").size(), 217);
 }
 
 TEST(AdCodes, EachShowsItsNetworksAdAndLoadsTheNext) {
@@ -235,6 +242,27 @@ TEST(Rewards, AVideoThatFailsToShowPaysNothingAndItsNetworkRecovers) {
   EXPECT_EQ(shownAd(), "Ads/Rewarded B");
 }
 
+TEST(Rewards, NetworkEWarnsOfAVideoThatFailsIsSkippedOrIsNotReady) {
+  startWith(R"({"onRewarded": "9", "onPauseMenu": "6"})");
+  const auto warnedAt = [](Moment moment, std::string_view tapping = {}) {
+    LogCapture log;
+    ads::raise(moment);
+    if (!tapping.empty()) tap(tapping);
+    return log.lines;
+  };
+  settings::overlay(R"({"testAds": {"shows": false}})");
+  EXPECT_THAT(warnedAt(Moment::OnRewarded), ElementsAre("The ad was failed to load."));
+  // The next ones take their time to load.
+  settings::overlay(R"({"testAds": {"shows": true, "loadSeconds": 100}})");
+  wait(1);
+  EXPECT_THAT(warnedAt(Moment::OnRewarded, "skipAd"), ElementsAre("The ad was skipped before reaching the end."));
+  EXPECT_THAT(warnedAt(Moment::OnPause, "closeAd"), IsEmpty());
+
+  const std::string notReady = "Unable to show ad. The ad placement zone {0} is not ready.";
+  EXPECT_THAT(warnedAt(Moment::OnPause), ElementsAre(notReady));
+  EXPECT_THAT(warnedAt(Moment::OnRewarded), ElementsAre("unity " + notReady));
+}
+
 TEST(Rewards, WithNoVideoTheDialogOpensAndTheNetworksAreAskedAgain) {
   settings::overlay(R"({"testAds": {"fills": false}})");
   startWith(R"({"onRewarded": "9+20+11"})");
@@ -301,6 +329,21 @@ TEST(TestAds, AFullScreenAdHoldsTheGameAndItsInputEvenAcrossASceneLoad) {
   EXPECT_EQ(screen.taps, 1);
 }
 
+TEST(TestAds, TheTestScenesOwnButtonsStayDrawnUnderAnAdWhichKeepsTheirTaps) {
+  startWith(R"({"onGameover": "1", "onMainMenu": "104"})");
+  loadScene(scenes::kAdTestScene);
+  tap("switchButtons");
+  test::tick();
+  EXPECT_EQ(overlay::buttons().size(), 11);
+  tap("GameOver");
+  ASSERT_EQ(shownAd(), "Ads/Interstitial A");
+  test::tick();
+  EXPECT_EQ(overlay::buttons().size(), 11);
+  EXPECT_THAT(codesTriedBy([] { tap("MainMenu"); }), IsEmpty());
+  tap("closeAd");
+  EXPECT_THAT(codesTriedBy([] { tap("MainMenu"); }), ElementsAre(104));
+}
+
 TEST(TestAds, ABannerTakesItsStripFromTheScreensAndGivesItBack) {
   startWith("{}");
   EXPECT_EQ(shownAd(), "") << "Network C's banner loads hidden.";
@@ -359,13 +402,18 @@ TEST(Analytics, ALevelsStartAndEndAreEachSentOnce) {
   EXPECT_EQ(prefs::getInt("StageStarted_7") + prefs::getInt("StageEnded_7"), 2);
 }
 
+// The time in the background counts as the time played does; a clock set back while away takes nothing off.
 TEST(Analytics, EachResumeAddsTheWholeTimeSinceTheStartAndAPauseNothing) {
   prefs::setInt("TimeSpend", 1000);
   AnalyticsManager::Instance();
   ASSERT_LT(clock::realSeconds(), 1);
-  for (const auto& [seconds, before, after] : {std::tuple{100, 1000, 1100}, {60, 1100, 1260}}) {
-    wait(static_cast<float>(seconds));
+  const struct {
+    int played, away, before, after;
+  } resumes[]{{10, 100, 1000, 1110}, {60, 0, 1110, 1280}, {5, -3600, 1280, 1455}};
+  for (const auto& [played, away, before, after] : resumes) {
+    wait(static_cast<float>(played));
     engine::suspend();
+    calendar::moveBy(std::chrono::seconds(away));
     EXPECT_EQ(prefs::getInt("TimeSpend"), before);
     engine::resume();
     EXPECT_EQ(prefs::getInt("TimeSpend"), after);

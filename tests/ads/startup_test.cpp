@@ -244,6 +244,9 @@ TEST(StartUp, AnAnswerAfterTheTimeOutChangesNothing) {
 
 class Promotion : public testing::Test {
  protected:
+  /// The picture is downloaded only once a probe has found the device online.
+  Promotion() { settings::overlay(fmt::format(R"({{"probeUrl": "{}"}})", server.url("good"))); }
+
   /// Starts the game, or starts it again on the same data folder.
   void launch(const std::string& list) {
     begin(list);
@@ -280,8 +283,7 @@ class Promotion : public testing::Test {
 };
 
 TEST_F(Promotion, TheImageIsDownloadedOnceAndShownUnlessTheGameIsInstalled) {
-  settings::overlay(
-      fmt::format(R"({{"probeUrl": "{}", "links": {{"storePrefix": "market://"}}}})", server.url("good")));
+  settings::overlay(R"({"links": {"storePrefix": "market://"}})");
   files::writeSafely(dataFile("image.png"), "damaged");
   launchWithImage();
   EXPECT_EQ(files::read(dataFile("image.png")), promoFile("image.png"));
@@ -310,21 +312,27 @@ TEST_F(Promotion, TheImageIsDownloadedOnceAndShownUnlessTheGameIsInstalled) {
 TEST_F(Promotion, NothingIsCachedThatFailsOrDoesNotDecode) {
   for (const char* path : {"missing", "garbage", "empty", "endless", "promo/harbour.svg"}) {
     launchWithImage(path);
-    EXPECT_THAT(statuses(), IsEmpty()) << path;
+    EXPECT_THAT(statuses(), ElementsAre("INTERNET-AVAILABLE")) << path;
     launchWithVideo(path);
     EXPECT_THAT(statuses(), IsEmpty()) << path;
     EXPECT_FALSE(files::exists(dataFile("image.png")) || files::exists(dataFile("clip.mp4"))) << path;
   }
-  settings::overlay(fmt::format(R"({{"probeUrl": "{}"}})", server.url("error")));
-  launchWithImage();
-  EXPECT_THAT(statuses(), ElementsAre("NO-INTERNET"));
+  // A probe that fails, or none at all: the device is offline, and nothing more is asked for.
+  for (const std::string& probe : {server.url("error"), std::string()}) {
+    settings::overlay(fmt::format(R"({{"probeUrl": "{}"}})", probe));
+    const LogCapture log(log::Level::Debug);
+    launchWithImage();
+    EXPECT_THAT(statuses(), ElementsAre("NO-INTERNET")) << probe;
+    EXPECT_THAT(log.lines, testing::Contains("not coonected")) << probe;
+    EXPECT_EQ(server.requests, probe.empty() ? 0 : 1) << probe;
+  }
 }
 
 TEST_F(Promotion, ACachedImageShowsWithoutItsIconAndUnderAOneLineTitle) {
   icon = "missing";
   title = "Two\\nlines" + std::string(200000, 'W');
   launchWithImage();
-  EXPECT_THAT(statuses(), ElementsAre("TEXTURE-LOADED"));
+  EXPECT_THAT(statuses(), ElementsAre("INTERNET-AVAILABLE", "TEXTURE-LOADED"));
   launchWithImage();
   EXPECT_EQ(server.requests, 0);
   EXPECT_THAT(statuses(), ElementsAre("SHOWN"));
@@ -371,7 +379,7 @@ TEST_F(Promotion, APictureOfEndlessScansIsLeftOutWithOneLineEachTime) {
   launchWithImage("endlessScans");
   EXPECT_EQ(std::ranges::count_if(log.lines, [](const std::string& line) { return line.ends_with("64 scans"); }), 2)
       << "One for the cached file, one for the download.";
-  EXPECT_THAT(statuses(), IsEmpty());
+  EXPECT_THAT(statuses(), ElementsAre("INTERNET-AVAILABLE"));
   EXPECT_FALSE(UILoadTexture::instance->isAdLoaded());
   EXPECT_EQ(files::read(dataFile("image.png")), endless);
 }

@@ -82,7 +82,12 @@ class AdInventory(unittest.TestCase):
 
         text = self.saved.read_text(encoding="utf-8")
         saved = json.loads(text)
-        self.assertEqual((len(saved), text.count("\n\n")), (36, 37))
+        # An empty line after every "{" and "," and before every "}", but none within a value: after the first
+        # member, each of the other 35, each element of a list after its first (5 + 1), and before the end.
+        self.assertEqual((len(saved), text.count("\n\n")), (36, 43))
+        self.assertTrue(text.startswith('{\n\n"appLink":'))
+        self.assertIn(',\n\n"crossPromoVideoAd":["x,y",\n\n"z"],\n\n"onBecomeActive":', text)
+        self.assertTrue(text.endswith('"onMoreGames":"3"\n\n}'))
         expected = {"appLink": link, "crossPromoVideoAd": ["x,y", "z"], "adsSwitch": "0", "mainmenucount": "0",
                     "gameovercount": "0", "pausemenucount": "1", "onMoreGames": "3"}
         self.assertEqual({key: saved[key] for key in expected}, expected)
@@ -100,12 +105,18 @@ class AdInventory(unittest.TestCase):
                 self.assert_fails(self.tool(*arguments), reason)
                 self.assertEqual(self.saved.read_bytes(), before)
 
-    def test_mails_the_saved_file(self):
+    def test_mails_the_file_as_it_is(self):
         self.tool("save")
-        result = self.mail(self.serve(with_tls=True))
+        port = self.serve(with_tls=True)
+        result = self.mail(port)
+        self.assertEqual((result.returncode, result.stdout), (0, "success\n"), result.stderr)
+        (self.folder / "notes.txt").write_bytes(b"not a configuration\n\xff")
+        result = self.mail(port, {"--file": "notes.txt"})
         self.assertEqual((result.returncode, result.stdout), (0, "success\n"), result.stderr)
 
-        [envelope] = self.mailbox.envelopes
+        envelope, notes = self.mailbox.envelopes
+        self.assertEqual(email.message_from_bytes(notes.content).get_payload()[1].get_payload(decode=True),
+                         b"not a configuration\n\xff")
         self.assertEqual((envelope.mail_from, envelope.rcpt_tos), ("dev@example.com", ["ops@example.com"]))
         message = email.message_from_bytes(envelope.content)
         body, attachment = message.get_payload()

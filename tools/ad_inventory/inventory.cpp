@@ -71,12 +71,15 @@ void JorvAdsManager::saveValues() const {
   log::debug("JSON Saved:\n{}", json);
 }
 
+// The file goes as it is, whatever it holds.
 void JorvAdsManager::message(const mail::Account& account) const {
+  std::optional<std::string> attachment = files::read(androidPath);
+  if (!attachment) throw std::runtime_error(androidPath + " cannot be read");
   const mail::Message letter{.recipient = recieverEmail,
                              .subject = fmt::format("{} [{}]", emailSubject, gameBitbubketId),
                              .body = "Please find the attach json file for my game: Dunmarra",
                              .attachmentName = androidPath.substr(androidPath.rfind('/') + 1),
-                             .attachment = readConfiguration(androidPath)};
+                             .attachment = std::move(*attachment)};
   if (const auto fault = mail::send(account, letter)) throw std::runtime_error("the mail was not sent: " + *fault);
 }
 

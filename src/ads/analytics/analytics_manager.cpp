@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/engine.h"
 #include "platform/services/analytics.h"
 #include "platform/services/device.h"
 #include "state/stored.h"
@@ -56,9 +57,10 @@ void AnalyticsManager::onApplicationPause(bool paused) {
   if (!paused) userTimeSpent();
 }
 
-// Every report adds the whole time since the game started, not the time since the last report.
+// Every report adds the whole time since the game started, not the time since the last report, and the time that the
+// game spent in the background counts.
 void AnalyticsManager::userTimeSpent() {
-  kSecondsPlayed.add(static_cast<int>(clock::realSeconds()));
+  kSecondsPlayed.add(static_cast<int>(engine::secondsSinceStart()));
 }
 
 }  // namespace dunmarra

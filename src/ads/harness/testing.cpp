@@ -1,6 +1,5 @@
 #include "ads/harness/testing.h"
 
-#include <algorithm>
 #include <array>
 
 #include "ads/ad_controller.h"
@@ -113,9 +112,7 @@ void TESTING::sendLevelAnalyticsOnEnd() {
 }
 
 void AdtestingButtons::onOverlay() {
-  // These buttons know nothing of the widgets over them, so they must stand aside for an ad or a dialog.
-  const auto takesAllInput = [](const ui::Layer* layer) { return layer->running() && layer->modal(); };
-  if (std::ranges::any_of(ui::Layer::all(), takesAllInput)) return;
+  // Drawn under the widgets, also under an ad or a dialog, which keeps the finger for itself.
   const Vec2 screen = display::size();
   for (const ImmediateButton& button : kImmediateButtons) {
     const Rect place{button.x * screen.x, button.y * screen.y, kImmediateWidth * screen.x, button.height * screen.y};

@@ -24,11 +24,11 @@ void UnityAdListener::onCreate() {
 }
 
 void UnityAdListener::ShowVideoAd() {
-  if (!tryToShow(*video_, "VIDEO")) log::debug("{}", kNotReady);
+  if (!tryToShow(*video_, "VIDEO")) log::warning("{}", kNotReady);
 }
 
 void UnityAdListener::ShowRewardedVideoAd() {
-  if (!tryToShow(*rewarded_, "REWARDED")) log::debug("unity {}", kNotReady);
+  if (!tryToShow(*rewarded_, "REWARDED")) log::warning("unity {}", kNotReady);
 }
 
 int UnityAdListener::GetBannerHeight() {
@@ -45,14 +45,14 @@ void UnityAdListener::rewardedEvent(AdEvent event) {
   switch (event) {
     case AdEvent::FailedToShow:
       log::debug("unity failed");
-      log::debug("The ad was failed to load.");
+      log::warning("The ad was failed to load.");
       break;
     case AdEvent::Rewarded: watchedToTheEnd_ = true; break;
     case AdEvent::Closed:
       if (std::exchange(watchedToTheEnd_, false)) {
         payReward();
       } else {
-        log::debug("The ad was skipped before reaching the end.");
+        log::warning("The ad was skipped before reaching the end.");
       }
       break;
     default: break;

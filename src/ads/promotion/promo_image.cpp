@@ -7,7 +7,6 @@
 #include "platform/net/http.h"
 #include "platform/services/links.h"
 #include "platform/storage/files.h"
-#include "platform/storage/settings.h"
 
 namespace dunmarra {
 namespace {
@@ -77,9 +76,6 @@ Routine UILoadTexture::loadCachedPictures() {
   isAdLoaded_ = crossPromoTexture->texture != nullptr;
   if (isAdLoaded_) {
     showCrossPromoStaticAd();
-  } else if (settings::text("probeUrl").empty()) {
-    // With no address to probe, the download itself will tell.
-    startRoutine(LoadandSetTexture(kSecondsAfterProbe));
   } else {
     startRoutine(AdController::checkInternetFile([this](bool connected) { probeAnswered(connected); }));
   }

@@ -69,11 +69,32 @@ std::optional<Ads> Ads::fromJson(std::string_view json) {
   return ads;
 }
 
+namespace {
+
+std::string compact(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+/// The elements of a list go on lines of their own too.
+std::string written(const std::string& text) {
+  return compact(text);
+}
+
+std::string written(const std::vector<std::string>& list) {
+  std::string text = "[";
+  for (const std::string& element : list) text += (text.size() > 1 ? ",\n\n" : "") + compact(element);
+  return text + "]";
+}
+
+}  // namespace
+
+// An empty line follows every ',' and '{' and comes before every '}', but none goes into a text: a ',' there belongs
+// to the value.
 std::string Ads::toJson() const {
   std::string text = "{";
   for (const Field& field : kFields) {
-    const Json value = std::visit([this](auto member) { return Json(this->*member); }, field.member);
-    text += "\n\n\"" + std::string(field.key) + "\":" + value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    const std::string value = std::visit([this](auto member) { return written(this->*member); }, field.member);
+    text += "\n\n" + compact(field.key) + ":" + value;
     if (&field != &kFields.back()) text += ',';
   }
   return text + "\n\n}";

@@ -16,7 +16,7 @@ struct Ads {
 
   /// Nothing for a text that is not a JSON object. A key that is missing or of another type keeps its default.
   static std::optional<Ads> fromJson(std::string_view json);
-  /// With an empty line between the members.
+  /// With an empty line between the members, and between the elements of a list.
   std::string toJson() const;
 
   struct Field {

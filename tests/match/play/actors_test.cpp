@@ -124,6 +124,26 @@ TEST_F(OnThePitch, ASlidePokesTheBallAway) {
   EXPECT_GT(ball->body().velocity().y, 4);
 }
 
+TEST_F(OnThePitch, KeyQPassesOrSlidesAsItComesUp) {
+  Player& player = giveUserBall({0, 0, 10});
+  input::feed::keyDown(Key::Q);
+  test::wait(0.3F);
+  EXPECT_TRUE(player.ownsBall());
+  EXPECT_FALSE(ball->bPassButton);
+  input::feed::keyUp(Key::Q);
+  test::tick();
+  EXPECT_TRUE(ball->bPassButton);
+  EXPECT_EQ(player.state, PlayerState::PASSING);
+  ASSERT_TRUE(ballLeaves());
+  test::tick();
+  EXPECT_FALSE(ball->bPassButton);
+
+  ASSERT_TRUE(within(2, [&] { return player.state == PlayerState::CONTROLLING; }));
+  ASSERT_FALSE(player.ownsBall());
+  playtest::pressKey(Key::Q);
+  EXPECT_EQ(player.state, PlayerState::TACKLE);
+}
+
 TEST_F(OnThePitch, APowerRunCannotBeStoppedAndEndsInAFullShot) {
   const Player& player = giveUserBall({0, 0, 20});
   bringOn(Side::Computer, 0, {0, 0, 0});
@@ -270,14 +290,49 @@ TEST_F(OnThePitch, AKeeperCatchesAtAnyHeightCarriesTheBallHomeAndThrowsItToATeam
   }
 }
 
+// Also while the other keeper walks home, which makes the ball dynamic in each of his frames, whichever of the two
+// keepers has his frame first.
 TEST_F(OnThePitch, NobodyTakesTheBallOutOfAKeepersHands) {
-  kick(keeper().position() + Vec3{0, 0.15F, 0.8F}, {0, 0, -5}, user());
-  ASSERT_TRUE(keeperReaches(KeeperState::GET_BALL, 0.3F));
-  while (keeper().state == KeeperState::GET_BALL) {
-    user().placeAt(ball->position() + kForward * 0.4F);
-    test::tick();
-    ASSERT_EQ(game->lastTouched, &keeper());
+  for (const bool userKeeper : {false, true}) {
+    for (const bool otherWalksHome : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "user's keeper " << userKeeper << ", the other walks " << otherWalksHome);
+      load();
+      clearPitch();
+      GoalKeeper& holder = userKeeper ? *game->goalKeeperOwn : *game->goalKeeperOpponent;
+      GoalKeeper& other = userKeeper ? *game->goalKeeperOpponent : *game->goalKeeperOwn;
+      const Vec3 toField = userKeeper ? -kForward : kForward;
+      const auto walkOtherHome = [&] {
+        if (!otherWalksHome) return;
+        other.state = KeeperState::GO_ORIGIN_GOALKEEPER;
+        other.placeAt(other.initial_Position + Vec3{6, 0, 0});
+      };
+      kick(holder.position() + Vec3{0, 0.15F, 0} + toField * 0.8F, toField * -5.0F, userKeeper ? computer() : user());
+      ASSERT_TRUE(within(0.3F, [&] { return holder.state == KeeperState::GET_BALL; }));
+      // Until his throw lets go of it.
+      for (int ticks = 0; holder.state != KeeperState::PASS_HAND || ball->owner; ++ticks) {
+        ASSERT_EQ(game->lastTouched, &holder) << ticks;
+        ASSERT_EQ(ball->owner, &holder) << ticks;
+        ASSERT_LT(ticks, 600);
+        walkOtherHome();
+        user().placeAt(ball->position() + toField * 0.4F);
+        test::tick();
+      }
+      test::tick();
+      EXPECT_GT(glm::length(ball->body().velocity()), 5);
+    }
   }
+}
+
+// In the step of his catch, before his next frame has made the ball kinematic.
+TEST_F(OnThePitch, NobodyTakesTheBallInTheStepOfTheCatch) {
+  keeper().state = KeeperState::GET_BALL;
+  keeper().startNewAnimation(keeper_move::kCatch, 1);
+  ball->setHeld(false);
+  ball->owner = keeper();
+  ball->placeAt(keeper().position() + Vec3{0, 0.15F, 0.6F});
+  user().placeAt(ball->position() + kForward * 0.3F);
+  test::tick();
+  EXPECT_EQ(ball->owner, &keeper());
 }
 
 TEST_F(OnThePitch, AKeeperWhoThrowsFromHisLineScoresNoOwnGoal) {

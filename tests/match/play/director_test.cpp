@@ -128,6 +128,28 @@ TEST_F(MatchDirector, ABallInAKeepersHandsIsNotOut) {
   EXPECT_TRUE(game->isPlaying());
 }
 
+// The keeper walking home at the other end makes the ball dynamic in each of his frames.
+TEST_F(MatchDirector, ABallInAKeepersHandsIsNotOutWhileTheOtherKeeperWalksHome) {
+  for (const float end : {-1.0F, 1.0F}) {
+    SCOPED_TRACE(end);
+    load();
+    clearPitch();
+    GoalKeeper& keeper = end > 0 ? *game->goalKeeperOwn : *game->goalKeeperOpponent;
+    GoalKeeper& other = end > 0 ? *game->goalKeeperOpponent : *game->goalKeeperOwn;
+    keeper.placeAt({10, 0, end * (kHalfLength + 1)});
+    keeper.state = KeeperState::GET_BALL;
+    keeper.startNewAnimation(keeper_move::kCatch, 3);
+    ball->placeAt({10, 1, end * (kHalfLength + 1)});
+    ball->owner = game->lastTouched = keeper;
+    for (int tick = 0; tick < 30; ++tick) {
+      other.state = KeeperState::GO_ORIGIN_GOALKEEPER;
+      other.placeAt(other.initial_Position + Vec3{6, 0, 0});
+      test::tick();
+    }
+    EXPECT_TRUE(game->isPlaying());
+  }
+}
+
 TEST_F(MatchDirector, ADeadBallScoresNoGoal) {
   clearPitch();
   kick({10, 0.2F, 1 - kHalfLength}, {0, 0, -20}, user());

@@ -1,5 +1,6 @@
 #include "match/play/actors/ball.h"
 
+#include "match/play/actors/goal_keeper.h"
 #include "match/play/director/core_game.h"
 #include "match/play/tags.h"
 #include "platform/audio/audio.h"
@@ -67,6 +68,12 @@ void Ball::onCreate() {
   blobPlayerSelected_ = scene::findWithTag(tags::kSelectionMarker);
 }
 
+bool Ball::isGoalKeeperHoldingBall() const {
+  if (!owner || carrier()) return false;
+  const auto* keeper = dynamic_cast<const GoalKeeper*>(owner.get());
+  return isHeld() || (keeper && keeper->hasBallInHands());
+}
+
 void Ball::placeAt(Vec3 point) {
   object().setPosition(point);
   body_->setVelocity({0, 0, 0});
@@ -114,7 +121,8 @@ void Ball::readInput() {
   const Vec2 stick = input::axes();
   fHorizontal = stick.x;
   fVertical = stick.y;
-  bPassButton = pressiPhonePassButton || input::keyHeld(Key::Z);
+  // Z is held as the HUD's pass button is; Q gives a single pass, or a slide, as it comes up.
+  bPassButton = pressiPhonePassButton || input::keyHeld(Key::Z) || input::keyReleased(Key::Q);
   bShootButton = pressiPhoneShootButton || input::keyHeld(Key::X);
 
   if (bShootButton && owner) playerPressing = owner;

@@ -23,7 +23,8 @@ class Ball : public Component {
   bool isHeld() const { return body_->isKinematic(); }
   /// Nobody takes it out of his hands.
   void setHeld(bool held) { body_->setKinematic(held); }
-  bool isGoalKeeperHoldingBall() const { return isHeld() && owner && !carrier(); }
+  /// In a keeper's hands, or set down for his goal kick.
+  bool isGoalKeeperHoldingBall() const;
   /// A ball that is not touchable passes through everything.
   void setTouchable(bool touchable) { collider_->setEnabled(touchable); }
 

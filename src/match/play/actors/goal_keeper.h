@@ -73,6 +73,10 @@ class GoalKeeper : public Athlete {
   /// Makes a dive end with the ball in his hands.
   bool despeje = false;
 
+  /// From the catch until the throw lets go. The ball's body is no guide: a catch makes it kinematic only in his next
+  /// frame, and the other keeper, walking home, makes it dynamic in each of his.
+  bool hasBallInHands() const;
+
  private:
   // goal_keeper.cpp: guarding the goal
   void setKeeperPositions();
@@ -100,6 +104,8 @@ class GoalKeeper : public Athlete {
   Vec3 SetPlayerToPassWithHand();
   Player* SearchPlayerNearBall(const Squad& squad) const;
 
+  /// In this throw.
+  bool thrown_ = false;
   Handle<Animator> animator_;
   Handle<AudioSource> audio_;
   Bone handBone_;

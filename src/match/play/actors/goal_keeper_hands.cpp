@@ -44,6 +44,22 @@ void GoalKeeper::catchBall() {
   state = high ? GET_BALL_UP : GET_BALL;
 }
 
+bool GoalKeeper::hasBallInHands() const {
+  if (ball_->owner.get() != this) return false;
+  switch (state) {
+    case GET_BALL:
+    case GET_BALL_DOWN:
+    case GET_BALL_UP:
+    case UP_WITH_BALL: return true;
+    case PASS_HAND: return !thrown_;
+    case JUMP_LEFT:
+    case JUMP_RIGHT:
+    case JUMP_LEFT_RASO:
+    case JUMP_RIGHT_RASO: return despeje;
+    default: return false;
+  }
+}
+
 void GoalKeeper::putBallInHands() {
   ball_->placeAt(handBone_.position());
   ball_->object().setRotation(handBone_.rotation());
@@ -91,19 +107,22 @@ void GoalKeeper::waitToPass() {
   playAnimation(keeper_move::kThrow);
   timeToSacar_ = rng::rules().range(kLeastHoldSeconds, kMostHoldSeconds);
   state = PASS_HAND;
+  thrown_ = false;
   keeperThrow = true;
 }
 
-/// He calls the ball his until the throw is over, though it is in the air from the release on.
+/// He calls the ball his until the throw is over, though it is in the air from the release on. The other keeper's walk
+/// home may have made the ball dynamic since his last frame, so it is his hands that say whether it is still to go.
 void GoalKeeper::throwOut() {
   face(coreGame_->center->position());
   ball_->owner = this;
   const AnimatorState move = animationState();
-  if (move.normalizedTime < 1 && move.name == keeper_move::kThrow && ball_->isHeld()) {
+  if (move.normalizedTime < 1 && move.name == keeper_move::kThrow && !thrown_) {
     if (move.normalizedTime < art::moves::kKeeperThrowRelease) {
       putBallInHands();
     } else if (move.normalizedTime > art::moves::kKeeperThrowRelease) {
       const Vec3 target = SetPlayerToPassWithHand();
+      thrown_ = true;
       ball_->setHeld(false);
       ball_->body().addForce((target - ball_->position()) * kThrowForcePerUnit);
       ball_->owner = nullptr;

@@ -2,13 +2,16 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <vector>
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/base/paths.h"
@@ -313,6 +316,76 @@ TEST(DataFolder, IsPlayedFromByOneGameAtATime) {
   }
   ::close(otherGame);
   EXPECT_TRUE(engine::start({.dataFolder = other}));
+}
+
+/// Runs `trial` in a process of its own, as a player who is not root, and gives its exit status.
+int asAPlayerWhoIsNotRoot(const std::function<int()>& trial) {
+  constexpr uid_t kNobody = 65534;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(100);
+    ::_exit(trial());
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(DataFolder, AnEntryInPlaceOfTheLockIsSetAsideAndTheFolderHeld) {
+  namespace fs = std::filesystem;
+  const std::string outside = paths::dataFolder() + "/outside";
+  std::ofstream(outside) << "kept";
+  const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> planted{
+      {"a link", [&outside](const std::string& lock) { fs::create_symlink(outside, lock); }},
+      {"a link that leads nowhere", [](const std::string& lock) { fs::create_symlink(lock + "-gone", lock); }},
+      {"a folder", [](const std::string& lock) { fs::create_directories(lock + "/inside"); }},
+      {"a file that may not be opened",
+       [](const std::string& lock) {
+         std::ofstream(lock) << "";
+         fs::permissions(lock, fs::perms::none);
+       }},
+  };
+  for (const auto& [what, plant] : planted) {
+    std::string folder = fs::temp_directory_path() / "dunmarra-lock-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);  // The player's own folder.
+    const std::string lock = folder + "/in-use.lock";
+    plant(lock);
+    // 1: played unlocked; 2: another game could come in.
+    const int status = asAPlayerWhoIsNotRoot([&folder, &lock] {
+      if (!files::holdFolder(folder)) return 1;
+      const int otherGame = ::open(lock.c_str(), O_RDWR | O_NOFOLLOW);
+      const bool shut = otherGame >= 0 && ::flock(otherGame, LOCK_EX | LOCK_NB) != 0;
+      return shut ? 0 : 2;
+    });
+    EXPECT_EQ(status, 0) << what;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(lock + ".damaged"))) << what;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock))) << what;
+    fs::remove_all(folder);
+  }
+  std::stringstream kept;
+  kept << std::ifstream(outside).rdbuf();
+  EXPECT_EQ(kept.str(), "kept");
+}
+
+TEST(DataFolder, IsNeverPlayedUnlockedWhereItCanBeWritten) {
+  // A lock that stays in the way: its folder lets nothing of another player's be renamed, but lets files be written.
+  namespace fs = std::filesystem;
+  if (::geteuid() != 0) GTEST_SKIP() << "The lock must belong to another player";
+  std::string folder = fs::temp_directory_path() / "dunmarra-lock-XXXXXX";
+  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+  ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+  const std::string lock = folder + "/in-use.lock";
+  std::ofstream(lock) << "";
+  fs::permissions(lock, fs::perms::none);
+  ASSERT_EQ(::chmod(folder.c_str(), 0777 | S_ISVTX), 0);  // Only the owner of a file may rename it.
+  const int status = asAPlayerWhoIsNotRoot([&folder] {
+    const test::LogCapture log(log::Level::Error);
+    const bool held = files::holdFolder(folder);
+    return held ? 1 : log.lines.size() == 1 ? 0 : 2;
+  });
+  EXPECT_EQ(status, 0);
+  fs::remove_all(folder);
 }
 
 TEST(Settings, AnOverlayChangesOnlyWhatItNames) {

@@ -199,16 +199,29 @@ bool prepareFolder(const std::string& folder) {
 bool holdFolder(const std::string& folder) {
   static int lockHandle = -1;
   if (lockHandle >= 0) ::close(lockHandle);
-  // The system lets the lock go when the game ends in whatever way, power cuts included.
-  const std::string lock = (fs::path(folder) / kLockFile).string();
-  lockHandle = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, kReadWrite);
-  if (lockHandle < 0) return true;  // A folder that cannot be written cannot be overwritten either.
-  if (::flock(lockHandle, LOCK_EX | LOCK_NB) == 0) return true;
-  const std::error_code error = lastError();
-  ::close(lockHandle);
   lockHandle = -1;
-  if (error != std::errc::resource_unavailable_try_again) return true;
-  log::error("Another game is playing from {}. Close it first, or give this one a folder of its own.", folder);
+  // A folder that cannot be written cannot be overwritten either.
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return true;
+  // The system lets the lock go when the game ends in whatever way, power cuts included.
+  const fs::path lock = fs::path(folder) / kLockFile;
+  // A lock that cannot be opened would let every game in, this one and all that come after: whatever stands there is
+  // set aside, as in place of any other file of the game's, and a plain file is made in its place.
+  clearWayFor(lock);
+  lockHandle = openPlain(lock, O_RDWR | O_CREAT);
+  if (lockHandle < 0 && typeAt(lock)) {
+    setAside(lock, fmt::format("cannot be opened: {}", lastError().message()));
+    lockHandle = openPlain(lock, O_RDWR | O_CREAT);
+  }
+  std::error_code error = lockHandle < 0 ? lastError() : std::error_code();
+  if (!error && ::flock(lockHandle, LOCK_EX | LOCK_NB) == 0) return true;
+  if (!error) error = lastError();
+  if (lockHandle >= 0) ::close(lockHandle);
+  lockHandle = -1;
+  if (error == std::errc::resource_unavailable_try_again) {
+    log::error("Another game is playing from {}. Close it first, or give this one a folder of its own.", folder);
+  } else {
+    log::error("Cannot hold {} for this game alone ({}). Give it a folder of its own.", folder, error.message());
+  }
   return false;
 }
 

@@ -82,13 +82,18 @@ TEST(Transaction, AWriteThatFailedGoesWithTheNextOne) {
     bytes << std::ifstream(data + name).rdbuf();
     return bytes.str();
   };
-  // The temporary file cannot be made, as on a full disk.
-  std::filesystem::create_directory(data + "/squad.tmp");
+  // The temporary file cannot be written, as on a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit before{};
+  ::getrlimit(RLIMIT_FSIZE, &before);
+  rlimit full = before;
+  full.rlim_cur = 1;
+  ::setrlimit(RLIMIT_FSIZE, &full);
   EXPECT_FALSE(files::writeSafely(data + "/squad", "new"));
+  ::setrlimit(RLIMIT_FSIZE, &before);
   EXPECT_EQ(files::read(data + "/squad"), "new");
   EXPECT_EQ(onDisk("/squad"), "");
 
-  std::filesystem::remove(data + "/squad.tmp");
   EXPECT_TRUE(files::writeSafely(data + "/other", "x"));
   EXPECT_EQ(onDisk("/squad") + onDisk("/other"), "newx");
 }
@@ -102,6 +107,36 @@ TEST(Transaction, WhatIsInItsWayIsSetAside) {
   saveVersion(1);
   analytics::send("Event", {});
   EXPECT_THAT(test::foundAfterPowerCuts([] { saveVersion(2); }, versions), ElementsAre("111", "222"));
+  EXPECT_THAT(errors.lines, ElementsAre());
+}
+
+TEST(Transaction, AFolderInAGroupOrInPlaceOfATemporaryFileIsSetAsideAndEverythingSaved) {
+  namespace fs = std::filesystem;
+  const std::string data = paths::dataFolder();
+  const auto onDisk = [&data](const char* name) {
+    std::stringstream bytes;
+    bytes << std::ifstream(data + name).rdbuf();
+    return bytes.str();
+  };
+  // A group that a power cut left with one member in it, and a folder, which the game never puts there.
+  fs::create_directories(data + "/saving/b/inside");
+  std::ofstream(data + "/saving/a") << "7";
+  for (const char* name : {"/prefs.json.tmp/inside", "/prefs.json.bak.tmp", "/z.tmp/inside"}) {
+    fs::create_directories(data + name);
+  }
+  const test::LogCapture errors(log::Level::Error);
+  for (int start = 1; start <= 2; ++start) {
+    ASSERT_TRUE(engine::start({.dataFolder = data}));
+    EXPECT_EQ(onDisk("/a"), start == 1 ? "7" : "1");
+    prefs::setInt("coins", start);
+    prefs::save();
+    EXPECT_TRUE(files::writeSafely(data + "/z", std::to_string(start)));
+    saveVersion(start);
+    EXPECT_EQ(onDisk("/z") + onDisk("/a"), fmt::format("{0}{0}", start));
+    EXPECT_THAT(onDisk("/prefs.json.bak"), HasSubstr(fmt::format("\"coins\": {}", start)));
+  }
+  EXPECT_FALSE(fs::exists(data + "/saving"));
+  EXPECT_TRUE(fs::is_directory(data + "/saving.b.damaged/inside"));
   EXPECT_THAT(errors.lines, ElementsAre());
 }
 

@@ -64,6 +64,9 @@ std::string_view describe(fs::file_type type) {
   }
 }
 
+/// `setAside`, under a name of its own.
+void setAsideAs(const fs::path& path, const std::string& name, std::string_view reason);
+
 /// Whatever stands where a plain file belongs is set aside: a folder would fail every write to it, and with that every
 /// group that it is part of; a link would lead the write out of the data folder, and a pipe would hold it for ever.
 void clearWayFor(const fs::path& file) {
@@ -134,10 +137,13 @@ std::error_code installCompleteGroup() {
   const std::vector<fs::path> members(fs::directory_iterator(group, error), {});
   for (const fs::path& member : members) {
     if (error) break;
-    if (typeAt(member) == fs::file_type::regular) {
+    if (const std::optional<fs::file_type> type = typeAt(member); type == fs::file_type::regular) {
       error = install(member, dataFolder() / member.filename());
-    } else {
-      fs::remove(member, error);  // The game puts only plain files there.
+    } else if (type) {
+      // The game puts only plain files there. Anything else is set aside beside the group, which could otherwise
+      // never be done with, and every write after it would wait.
+      const fs::path aside = dataFolder() / fmt::format("{}.{}", kCompleteGroup, member.filename().string());
+      setAsideAs(member, aside.string(), describe(*type));
     }
   }
   syncFolder(dataFolder());
@@ -163,6 +169,9 @@ std::error_code writeCompleteGroup() {
 /// log line; without it a link in the way is replaced by the file, as renaming over a link replaces the link.
 std::error_code writeThroughTemporary(const std::string& path, std::string_view bytes, bool clearWay) {
   const std::string temporary = path + ".tmp";
+  // Anything else left there goes as the file is made, but a folder would fail every write of the file.
+  if (clearWay && typeAt(temporary) == fs::file_type::directory)
+    setAside(temporary, describe(fs::file_type::directory));
   std::error_code error = writeAndSync(temporary, bytes);
   if (!error) error = clearWay ? install(temporary, path) : renameOver(temporary, path);
   if (error) {
@@ -335,14 +344,23 @@ void finishInterruptedGroup() {
 }
 
 void setAside(const std::string& path, std::string_view reason) {
-  std::string aside = path + ".damaged";
-  for (int number = 2; files::exists(aside); ++number) aside = fmt::format("{}.damaged.{}", path, number);
+  setAsideAs(path, path, reason);
+}
+
+namespace {
+
+void setAsideAs(const fs::path& path, const std::string& name, std::string_view reason) {
+  std::string aside = name + ".damaged";
+  for (int number = 2; files::exists(aside); ++number) aside = fmt::format("{}.damaged.{}", name, number);
 
   if (const std::error_code error = renameOver(path, aside)) {
-    log::warning("{} is damaged ({}) and cannot be set aside ({})", path, reason, error.message());
+    log::warning("{} is damaged ({}) and cannot be set aside ({})", path.string(), reason, error.message());
   } else {
-    log::warning("{} is damaged ({}) and was set aside as {}", path, reason, fs::path(aside).filename().string());
+    log::warning("{} is damaged ({}) and was set aside as {}", path.string(), reason,
+                 fs::path(aside).filename().string());
   }
 }
+
+}  // namespace
 
 }  // namespace dunmarra::files

@@ -186,6 +186,23 @@ TEST(SkillsPanel, ASwapReturnsToTheStartersInGameTimeAndASecondTapCannotUndoIt) 
   EXPECT_THAT(storedSkills(12), ElementsAre(55, 55, 55, 55));
 }
 
+TEST(SkillsPanel, APackIsRefusedUntilASwapHasEnded) {
+  storeSquad({{12, {60, 60, 60, 60}}});
+  auto& skills = openSkillsOf(12);
+  skills.substitutePlayer();
+  skills.upgradePack();
+  EXPECT_EQ(GameConstants::getCoins(), 200);
+  EXPECT_THAT(storedSkills(0), ElementsAre(60, 60, 60, 60));
+  EXPECT_THAT(storedSkills(12), ElementsAre(55, 55, 55, 55));
+
+  test::wait(1);
+  playtest::tap("0");
+  playtest::tap("12");
+  skills.upgradePack();
+  EXPECT_EQ(GameConstants::getCoins(), 180);
+  EXPECT_THAT(storedSkills(12), ElementsAre(65, 65, 65, 65)) << "the former starter, whose card is shown now";
+}
+
 TEST(LineUp, TheTiredSquadAndItsPerformanceAreSavedTogether) {
   storeSquad();
   prefs::setFloat("Performance", 0.6F);

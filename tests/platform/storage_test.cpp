@@ -341,7 +341,7 @@ TEST(DataFolder, IsPlayedFromByOneGameAtATime) {
 
   const std::string other = paths::dataFolder() + "/other";
   std::filesystem::create_directory(other);
-  std::ofstream(other + "/in-use.lock");
+  std::ofstream(other + "/in-use.lock") << "";
   const int otherGame = lockOf(other);
   ASSERT_EQ(::flock(otherGame, LOCK_EX | LOCK_NB), 0);
   {

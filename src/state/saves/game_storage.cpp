@@ -88,8 +88,4 @@ Loaded PlayerListStorage::plistLoad() {
   return loadList(kSquadFile, GameConstants::teamPlayerList);
 }
 
-bool PlayerListStorage::unreadable() {
-  return isUnreadable(kSquadFile);
-}
-
 }  // namespace dunmarra

@@ -40,7 +40,6 @@ struct PlayerListStorage {
   /// `teamPlayerList`, whatever the number of members in the file.
   static void plistSave(const std::vector<TeamManagement>& list);
   static Loaded plistLoad();
-  static bool unreadable();
 };
 
 }  // namespace dunmarra

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -421,6 +422,18 @@ TEST(DataFolder, IsNeverPlayedUnlockedWhereItCanBeWritten) {
   });
   EXPECT_EQ(status, 0);
   fs::remove_all(folder);
+}
+
+TEST(DataFolder, IsPlayedFromWhereNotEvenALockCanBeMade) {
+  // A disk with no room for one more file, where every save fails too, and says so.
+  namespace fs = std::filesystem;
+  const std::string full = paths::dataFolder() + "/full";
+  fs::create_directory(full);
+  if (::mount("tmpfs", full.c_str(), "tmpfs", 0, "size=64k,nr_inodes=1") != 0) GTEST_SKIP() << "needs to mount a disk";
+  const bool held = files::holdFolder(full);
+  EXPECT_FALSE(fs::exists(full + "/in-use.lock"));
+  ::umount(full.c_str());
+  EXPECT_TRUE(held);
 }
 
 TEST(Settings, AnOverlayChangesOnlyWhatItNames) {

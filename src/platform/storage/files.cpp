@@ -217,11 +217,14 @@ bool holdFolder(const std::string& folder) {
   // set aside, as in place of any other file of the game's, and a plain file is made in its place.
   clearWayFor(lock);
   lockHandle = openPlain(lock, O_RDWR | O_CREAT);
-  if (lockHandle < 0 && typeAt(lock)) {
-    setAside(lock, fmt::format("cannot be opened: {}", lastError().message()));
-    lockHandle = openPlain(lock, O_RDWR | O_CREAT);
-  }
   std::error_code error = lockHandle < 0 ? lastError() : std::error_code();
+  if (error && typeAt(lock)) {
+    setAside(lock, fmt::format("cannot be opened: {}", error.message()));
+    lockHandle = openPlain(lock, O_RDWR | O_CREAT);
+    error = lockHandle < 0 ? lastError() : std::error_code();
+  }
+  // Where not even an empty file can be made, every save fails as well, and says so: there is nothing to overwrite.
+  if (error == std::errc::no_space_on_device || error.value() == EDQUOT) return true;
   if (!error && ::flock(lockHandle, LOCK_EX | LOCK_NB) == 0) return true;
   if (!error) error = lastError();
   if (lockHandle >= 0) ::close(lockHandle);

@@ -170,8 +170,9 @@ std::error_code writeCompleteGroup() {
 std::error_code writeThroughTemporary(const std::string& path, std::string_view bytes, bool clearWay) {
   const std::string temporary = path + ".tmp";
   // Anything else left there goes as the file is made, but a folder would fail every write of the file.
-  if (clearWay && typeAt(temporary) == fs::file_type::directory)
+  if (clearWay && typeAt(temporary) == fs::file_type::directory) {
     setAside(temporary, describe(fs::file_type::directory));
+  }
   std::error_code error = writeAndSync(temporary, bytes);
   if (!error) error = clearWay ? install(temporary, path) : renameOver(temporary, path);
   if (error) {

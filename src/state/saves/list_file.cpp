@@ -88,7 +88,7 @@ std::string pathOf(std::string_view fileName) {
   return paths::dataFolder() + std::string(fileName);
 }
 
-/// Of the files whose last load the system failed.
+/// The paths of the files whose last load the system failed.
 std::set<std::string, std::less<>> unreadable;
 
 }  // namespace
@@ -122,7 +122,7 @@ Loaded loadList(std::string_view fileName, std::vector<Record>& list, bool (*isS
   }
   if (fault == files::Fault::Unreadable) {
     log::warning("{} cannot be read just now, and is left as it is", path);
-    unreadable.emplace(fileName);
+    unreadable.insert(path);
     return Loaded::Unreadable;
   }
   giveUp(fileName);
@@ -140,11 +140,11 @@ Loaded loadList(std::string_view fileName, std::vector<Record>& list, bool (*isS
 }
 
 bool isUnreadable(std::string_view fileName) {
-  return unreadable.contains(fileName);
+  return unreadable.contains(pathOf(fileName));
 }
 
 void giveUp(std::string_view fileName) {
-  if (const auto found = unreadable.find(fileName); found != unreadable.end()) unreadable.erase(found);
+  unreadable.erase(pathOf(fileName));
 }
 
 template void saveList(std::string_view, const std::vector<leaguaeTeam>&);

@@ -242,7 +242,7 @@ std::string dataFolderAsItStands() {
   return all;
 }
 
-/// Nothing of the competitions is in memory as a session starts.
+/// Nothing of the competitions is in memory as the game starts.
 void startASession() {
   for (auto* table : {&Game::wcPlayingTeams, &Game::wcSFTeams, &Game::wcFinalTeams}) table->clear();
   Game::leaguaePlayingTeams.clear();
@@ -293,7 +293,7 @@ TEST(UnreadableSave, NothingOnItIsPlayedPaidOrWrittenOverUntilItReadsAndThenAllI
   };
   for (const Competition& competition : competitions) {
     const auto& [mode, file, screens, endScreen, told, playedKey, coins] = competition;
-    // A match of it ended at its whistle in the last session.
+    // A match of it ended at its whistle in the last run of the game.
     Game::mode = mode;
     Game::winner = Winner::PLAYER;
     result_due::keep();

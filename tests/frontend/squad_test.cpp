@@ -221,7 +221,7 @@ TEST(LineUp, ASquadFileThatCannotBeReadIsNeitherShownNorWrittenOverUntilItReads)
   prefs::setFloat("Performance", 0.6F);
   prefs::save();
 
-  // As a session starts.
+  // As the game starts.
   GameConstants::teamPlayerList.clear();
   ControllerScript::isTeamTired = true;
   test::failReadsOf(file);

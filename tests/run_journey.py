@@ -46,10 +46,11 @@ def runs(lines):
             script = [""] * number
 
 
-def main(playtest, journey):
+def main(playtest, journey, trace=None):
+    """`trace`, a file to which playtest adds a line for each control that the journey reaches."""
     with tempfile.TemporaryDirectory(prefix="dunmarra-journey-") as folder:
         for options, script in runs(list(expanded(journey))):
-            command = [playtest, "run", "--data-dir", folder, *options, "-"]
+            command = [playtest, "run", "--data-dir", folder, *options, *(["--trace", trace] if trace else []), "-"]
             if status := subprocess.run(command, input=script.encode(), cwd=journey.parent, check=False).returncode:
                 return f"{journey}: playtest ended with status {status}"
     return 0

@@ -21,12 +21,18 @@ void bookResultLeftAtWhistle() {
   log::info("Booking the result of the last match, which ended before its end screen");
   switch (GameConstants::mode) {
     case GameConstants::GameMode::WORLDCUP:
-      cup::loadtournamentTeams();
-      bookCupMatch();
+      if (cup::loadtournamentTeams()) {
+        bookCupMatch();
+      } else {
+        log::warning("The last match stays due until the world cup reads again");
+      }
       break;
     case GameConstants::GameMode::LEAGUE:
-      LeaguaeLevelsMenuManager::loadleaguaeTeams();
-      bookLeagueMatch();
+      if (LeaguaeLevelsMenuManager::loadleaguaeTeams()) {
+        bookLeagueMatch();
+      } else {
+        log::warning("The last match stays due until the league reads again");
+      }
       break;
     case GameConstants::GameMode::SUDDEN_DEATH: bookLadderMatch(ladder::load()); break;
     default: bookSingleMatch(stored::kLastScoreOwn.get() - stored::kLastScoreOther.get()); break;

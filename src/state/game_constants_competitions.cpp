@@ -23,6 +23,7 @@ void undrawWorldCup() {
   stored::kWorldCupKnockOutMatches.set(0);
   stored::kWorldCupWinningTeam.set("");
   stored::kWorldCupPrizeDue.set(0);
+  GameStorage::wcGiveUp();
 }
 
 }  // namespace
@@ -38,7 +39,8 @@ int GameConstants::isWC_Unlocked() {
 }
 
 void GameConstants::wcSavetournamentStaticVariablesValue() {
-  if (wcPlayingTeams.size() < kFewestRowsToSave) return;
+  // Counters saved without their tables would not match them once the files read again.
+  if (wcPlayingTeams.size() < kFewestRowsToSave || GameStorage::wcUnreadable()) return;
   const Transaction countersWithTables;
   stored::kWorldCupSaved.set(1);
   stored::kWorldCupGroupMatches.set(wcMatchNumber);
@@ -51,7 +53,7 @@ void GameConstants::wcSavetournamentStaticVariablesValue() {
 
 void GameConstants::wcLoadtournamentStaticVariablesValue() {
   wctournamentSave = stored::kWorldCupSaved.get();
-  if (wctournamentSave != 1) return;
+  if (wctournamentSave != 1) return GameStorage::wcGiveUp();
   wcMatchNumber = stored::kWorldCupGroupMatches.get();
   wcknockoutMatch = stored::kWorldCupKnockOutMatches.get();
   // The table goes only where a file says so: one that cannot be read just now may well be whole.
@@ -81,7 +83,7 @@ void GameConstants::wcQuitAndResetStaticVariables() {
 void GameConstants::SaveleaguaeStaticVariablesValue() {
   log::debug(" save tournmanet values visitin team . {}   match number {}", leaguaePlayingTeams.size(),
              leaguaeMatchNumber);
-  if (leaguaePlayingTeams.size() < kFewestRowsToSave) return;
+  if (leaguaePlayingTeams.size() < kFewestRowsToSave || GameStorage::leaguaeUnreadable()) return;
   const Transaction counterWithTable;
   stored::kLeagueSaved.set(1);
   stored::kLeagueMatches.set(leaguaeMatchNumber);
@@ -90,7 +92,7 @@ void GameConstants::SaveleaguaeStaticVariablesValue() {
 
 void GameConstants::LoadleaguaeStaticVariablesValue() {
   leaguaeSave = stored::kLeagueSaved.get();
-  if (leaguaeSave != 1) return;
+  if (leaguaeSave != 1) return GameStorage::leaguaeGiveUp();
   leaguaeMatchNumber = stored::kLeagueMatches.get();
   const Loaded table = GameStorage::LoadLeaguae();
   if (table == Loaded::Missing) leaguaePlayingTeams.clear();
@@ -104,6 +106,7 @@ void GameConstants::leaguaeQuitAndResetStaticVariables() {
   stored::kLeagueSaved.set(0);
   stored::kLeagueMatches.set(0);
   stored::kLeaguePrizeDue.set(0);
+  GameStorage::leaguaeGiveUp();
 }
 
 // The knock-out ladder

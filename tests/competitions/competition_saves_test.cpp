@@ -1,14 +1,24 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "competitions/league/league_menu.h"
+#include "competitions/results_left.h"
 #include "competitions/world_cup/cup_progress.h"
 #include "competitions/world_cup/knock_outs_menu.h"
+#include "frontend/dialogs/dialog_listeners.h"
+#include "platform/base/paths.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/prefs.h"
 #include "playtest/driver.h"
 #include "state/game_mode_manager.h"
 #include "state/names.h"
+#include "state/result_due.h"
 #include "state/stored.h"
+#include "support/faults.h"
 #include "support/harness.h"
 #include "support/power_cuts.h"
 
@@ -51,7 +61,7 @@ std::string summary(int counter, const auto& table) {
 }
 
 std::string storedCup() {
-  cup::loadtournamentTeams();
+  EXPECT_TRUE(cup::loadtournamentTeams());
   return summary(Game::wcMatchNumber + Game::wcknockoutMatch, Game::wcPlayingTeams) +
          (stored::kWorldCupPrizeDue.isOn() ? ", prize due" : "");
 }
@@ -78,7 +88,7 @@ TEST(PowerCut, AGroupMatchAndItsReplayCountWhollyOrNotAtAll) {
 }
 
 TEST(PowerCut, ALostFinalStillPaysItsConsolationOnce) {
-  cup::loadtournamentTeams();
+  EXPECT_TRUE(cup::loadtournamentTeams());
   Game::wcMatchNumber = 3;
   Game::wcknockoutMatch = 1;
   Game::winningTeamName = "RMD";
@@ -124,9 +134,9 @@ TEST(PowerCut, ALadderStepItsReplayAndThePrizeCountWhollyOrNotAtAll) {
 }
 
 TEST(StoredCompetitions, CountersOutOfRangeAreBroughtBackIntoIt) {
-  cup::loadtournamentTeams();
+  EXPECT_TRUE(cup::loadtournamentTeams());
   Game::wcSavetournamentStaticVariablesValue();
-  LeaguaeLevelsMenuManager::loadleaguaeTeams();
+  EXPECT_TRUE(LeaguaeLevelsMenuManager::loadleaguaeTeams());
   Game::SaveleaguaeStaticVariablesValue();
   for (const int value : {std::numeric_limits<int>::min(), -1, 10, std::numeric_limits<int>::max()}) {
     for (const std::string_view screen :
@@ -152,8 +162,8 @@ TEST(StoredCompetitions, ATableThatTheTeamCannotGoOnWithIsDrawnAfreshAndStaysPai
     if (way == 3) table.pop_back();
   };
   Game::wcUnlock(1);
-  cup::loadtournamentTeams();
-  LeaguaeLevelsMenuManager::loadleaguaeTeams();
+  EXPECT_TRUE(cup::loadtournamentTeams());
+  EXPECT_TRUE(LeaguaeLevelsMenuManager::loadleaguaeTeams());
   for (int way = 0; way < 4; ++way) {
     spoil(Game::wcPlayingTeams, way);
     spoil(Game::leaguaePlayingTeams, way);
@@ -161,8 +171,8 @@ TEST(StoredCompetitions, ATableThatTheTeamCannotGoOnWithIsDrawnAfreshAndStaysPai
     Game::wcSavetournamentStaticVariablesValue();
     Game::SaveleaguaeStaticVariablesValue();
 
-    cup::loadtournamentTeams();
-    LeaguaeLevelsMenuManager::loadleaguaeTeams();
+    EXPECT_TRUE(cup::loadtournamentTeams());
+    EXPECT_TRUE(LeaguaeLevelsMenuManager::loadleaguaeTeams());
     EXPECT_EQ(Game::wcPlayingTeams, cup::tournamentRandomTeamSelection("RMD")) << way;
     EXPECT_EQ(Game::wcMatchNumber + Game::leaguaeMatchNumber, 0) << way;
   }
@@ -170,8 +180,8 @@ TEST(StoredCompetitions, ATableThatTheTeamCannotGoOnWithIsDrawnAfreshAndStaysPai
 }
 
 TEST(StoredCompetitions, ATableDrawnForTheTeamThatWasOwnBeforeIsReadAsItStands) {
-  cup::loadtournamentTeams();
-  LeaguaeLevelsMenuManager::loadleaguaeTeams();
+  EXPECT_TRUE(cup::loadtournamentTeams());
+  EXPECT_TRUE(LeaguaeLevelsMenuManager::loadleaguaeTeams());
   Game::wcMatchNumber = Game::leaguaeMatchNumber = 2;
   Game::wcSavetournamentStaticVariablesValue();
   Game::SaveleaguaeStaticVariablesValue();
@@ -180,8 +190,8 @@ TEST(StoredCompetitions, ATableDrawnForTheTeamThatWasOwnBeforeIsReadAsItStands) 
 
   ControllerScript::team1Name = "BYN";
   GameConstants::saveMySelectedTeam();
-  cup::loadtournamentTeams();
-  LeaguaeLevelsMenuManager::loadleaguaeTeams();
+  EXPECT_TRUE(cup::loadtournamentTeams());
+  EXPECT_TRUE(LeaguaeLevelsMenuManager::loadleaguaeTeams());
   EXPECT_EQ(Game::wcPlayingTeams, cup);
   EXPECT_EQ(Game::leaguaePlayingTeams, league);
   EXPECT_EQ(Game::wcMatchNumber + Game::leaguaeMatchNumber, 4);
@@ -204,7 +214,7 @@ TEST(StoredCompetitions, EveryOpeningOfTheKnockOutsAddsItsPlacesAndTheFirstOnesA
     Game::winningTeamName = lastWinner;
     Game::wcSavetournamentStaticVariablesValue();
   };
-  cup::loadtournamentTeams();
+  EXPECT_TRUE(cup::loadtournamentTeams());
   Game::wcMatchNumber = 3;
   after(0, "");
   EXPECT_EQ(shown(), "RMD BAR LCS MNO   Winner / 4 rows, 0 final rows");
@@ -216,9 +226,109 @@ TEST(StoredCompetitions, EveryOpeningOfTheKnockOutsAddsItsPlacesAndTheFirstOnesA
   // A lost final appends its own pair, but the finalists stay those of the semi-finals.
   after(2, "MNO");
   EXPECT_EQ(shown(), "RMD BAR LCS MNO RMD MNO MNO / 20 rows, 4 final rows");
-  cup::loadtournamentTeams();
+  EXPECT_TRUE(cup::loadtournamentTeams());
   EXPECT_EQ(Game::wcFinalTeams[2].name, "MNO");
   EXPECT_EQ(shown(), "RMD BAR LCS MNO RMD MNO MNO / 24 rows, 6 final rows");
+}
+
+/// Every file of the data folder, as the disk has it.
+std::string dataFolderAsItStands() {
+  std::string all;
+  for (const auto& entry : std::filesystem::directory_iterator(paths::dataFolder())) {
+    std::stringstream bytes;
+    bytes << std::ifstream(entry.path()).rdbuf();
+    all += entry.path().filename().string() + ": " + bytes.str() + "\n";
+  }
+  return all;
+}
+
+/// Nothing of the competitions is in memory as the game starts.
+void startASession() {
+  for (auto* table : {&Game::wcPlayingTeams, &Game::wcSFTeams, &Game::wcFinalTeams}) table->clear();
+  Game::leaguaePlayingTeams.clear();
+  Game::wcMatchNumber = Game::wcknockoutMatch = Game::leaguaeMatchNumber = 0;
+}
+
+std::string_view toldNow() {
+  return scene::isOpen(templates::kAlertDialog) ? std::string_view(AlertDialogManager::descriptionText) : "";
+}
+
+TEST(UnreadableSave, NothingOnItIsPlayedPaidOrWrittenOverUntilItReadsAndThenAllIsAsItWas) {
+  winNextMatch(Game::GameMode::WORLDCUP, templates::kWcGroupStage);
+  open(templates::kWCMatchEndMenuManager);
+  winNextMatch(Game::GameMode::LEAGUE, templates::kLeaguaeLevelsMenu);
+  open(templates::kMatchEndMenuLeaguae);
+
+  struct Competition {
+    Game::GameMode mode;
+    std::string_view file;
+    std::vector<std::string_view> screens;
+    std::string_view endScreen;
+    std::string_view told;
+    std::string_view playedKey;
+    int coins;
+  };
+  const std::vector<Competition> competitions{
+      {Game::GameMode::WORLDCUP,
+       "/wcTeamInfo.dat",
+       {templates::kWcGroupStage, templates::kWcKnockOuts},
+       templates::kWCMatchEndMenuManager,
+       cup::kUnreadable,
+       "wcMatchNumber",
+       10},
+      {Game::GameMode::WORLDCUP,
+       "/wcfinalTeamInfo.dat",
+       {templates::kWcKnockOuts, templates::kWcGroupStage},
+       templates::kWCMatchEndMenuManager,
+       cup::kUnreadable,
+       "wcMatchNumber",
+       10},
+      {Game::GameMode::LEAGUE,
+       "/saveleaguage.dat",
+       {templates::kLeaguaeLevelsMenu},
+       templates::kMatchEndMenuLeaguae,
+       LeaguaeLevelsMenuManager::kUnreadable,
+       "leaguaeMatchNumber",
+       150},
+  };
+  for (const Competition& competition : competitions) {
+    const auto& [mode, file, screens, endScreen, told, playedKey, coins] = competition;
+    // A match of it ended at its whistle in the last run of the game.
+    Game::mode = mode;
+    Game::winner = Winner::PLAYER;
+    result_due::keep();
+    prefs::save();
+    const int coinsBefore = Game::getCoins();
+    const int playedBefore = prefs::getInt(playedKey);
+    const std::string before = dataFolderAsItStands();
+
+    startASession();
+    test::failReadsOf(paths::dataFolder() + std::string(file));
+    bookResultLeftAtWhistle();
+    test::loadScene(scenes::kMainMenuScene);
+    for (const std::string_view screen : screens) {
+      open(screen);
+      EXPECT_FALSE(scene::isOpen(screen)) << file;
+      EXPECT_EQ(toldNow(), told) << file;
+      playtest::tap("okButtonClicked");
+    }
+    open(endScreen);
+    EXPECT_EQ(toldNow(), told) << file;
+    playtest::tap("okButtonClicked");
+    playtest::wait(1);
+    EXPECT_EQ(scene::name(), scenes::kMainMenuScene) << file;
+    EXPECT_EQ(Game::getCoins(), coinsBefore) << file;
+    EXPECT_EQ(dataFolderAsItStands(), before) << file;
+
+    test::failReadsOf("");
+    startASession();
+    bookResultLeftAtWhistle();
+    EXPECT_EQ(Game::getCoins(), coinsBefore + coins) << file << ": booked once, when it reads again";
+    test::loadScene(scenes::kMainMenuScene);
+    open(screens.front());
+    EXPECT_TRUE(scene::isOpen(screens.front())) << file;
+    EXPECT_EQ(prefs::getInt(playedKey), playedBefore + 1) << file;
+  }
 }
 
 }  // namespace

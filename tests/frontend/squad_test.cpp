@@ -1,17 +1,22 @@
 #include "frontend/squad/squad.h"
 
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include <gmock/gmock.h>
 
 #include "art/footballer/kits.h"
 #include "art/footballer/legacy/looks.h"
+#include "frontend/dialogs/dialog_listeners.h"
 #include "frontend/gym/gym_menu.h"
 #include "frontend/legacy/looks/my_player_model.h"
 #include "frontend/menu_manager.h"
 #include "frontend/player/customization_menu.h"
 #include "frontend/squad/skills_menu.h"
 #include "frontend/versus/versus_menu.h"
+#include "platform/base/paths.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene.h"
 #include "playtest/driver.h"
@@ -21,6 +26,7 @@
 #include "state/names.h"
 #include "state/saves/game_storage.h"
 #include "state/stored.h"
+#include "support/faults.h"
 #include "support/harness.h"
 #include "support/power_cuts.h"
 
@@ -183,6 +189,53 @@ TEST(SkillsPanel, ASwapReturnsToTheStartersInGameTimeAndASecondTapCannotUndoIt) 
   EXPECT_TRUE(lineUp.lineUpManager->activeSelf());
   EXPECT_EQ(lineUp.managerAdvice->key(), "substitution successfull");
   EXPECT_THAT(storedSkills(0), ElementsAre(90, 90, 90, 90));
+  EXPECT_THAT(storedSkills(12), ElementsAre(55, 55, 55, 55));
+}
+
+TEST(SkillsPanel, APackIsRefusedUntilASwapHasEnded) {
+  storeSquad({{12, {60, 60, 60, 60}}});
+  auto& skills = openSkillsOf(12);
+  skills.substitutePlayer();
+  skills.upgradePack();
+  EXPECT_EQ(GameConstants::getCoins(), 200);
+  EXPECT_THAT(storedSkills(0), ElementsAre(60, 60, 60, 60));
+  EXPECT_THAT(storedSkills(12), ElementsAre(55, 55, 55, 55));
+
+  test::wait(1);
+  playtest::tap("0");
+  playtest::tap("12");
+  skills.upgradePack();
+  EXPECT_EQ(GameConstants::getCoins(), 180);
+  EXPECT_THAT(storedSkills(12), ElementsAre(65, 65, 65, 65)) << "the former starter, whose card is shown now";
+}
+
+TEST(LineUp, ASquadFileThatCannotBeReadIsNeitherShownNorWrittenOverUntilItReads) {
+  storeSquad({{3, {80, 80, 80, 80}}});
+  const std::string file = paths::dataFolder() + "/PlayerListInfo.dat";
+  const auto onDisk = [&file] {
+    std::stringstream bytes;
+    bytes << std::ifstream(file).rdbuf();
+    return bytes.str();
+  };
+  const std::string before = onDisk();
+  prefs::setFloat("Performance", 0.6F);
+  prefs::save();
+
+  // As the game starts.
+  GameConstants::teamPlayerList.clear();
+  ControllerScript::isTeamTired = true;
+  test::failReadsOf(file);
+  scene::instantiate(templates::kPlayerLineUpMenu);
+  test::tick(2);
+  EXPECT_FALSE(scene::isOpen(templates::kPlayerLineUpMenu));
+  EXPECT_TRUE(scene::isOpen(templates::kVersusMenu3d)) << "where its back button leads";
+  EXPECT_EQ(AlertDialogManager::descriptionText, squad::kUnreadable);
+  EXPECT_EQ(onDisk(), before);
+  EXPECT_EQ(prefs::getFloat("Performance"), 0.6F);
+
+  test::failReadsOf("");
+  openLineUp();
+  EXPECT_THAT(storedSkills(3), ElementsAre(75, 75, 75, 75)) << "the stored squad, tired once by the last match";
   EXPECT_THAT(storedSkills(12), ElementsAre(55, 55, 55, 55));
 }
 

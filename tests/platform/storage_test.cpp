@@ -2,13 +2,17 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <vector>
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/base/paths.h"
@@ -79,13 +83,18 @@ TEST(Transaction, AWriteThatFailedGoesWithTheNextOne) {
     bytes << std::ifstream(data + name).rdbuf();
     return bytes.str();
   };
-  // The temporary file cannot be made, as on a full disk.
-  std::filesystem::create_directory(data + "/squad.tmp");
+  // The temporary file cannot be written, as on a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit before{};
+  ::getrlimit(RLIMIT_FSIZE, &before);
+  rlimit full = before;
+  full.rlim_cur = 1;
+  ::setrlimit(RLIMIT_FSIZE, &full);
   EXPECT_FALSE(files::writeSafely(data + "/squad", "new"));
+  ::setrlimit(RLIMIT_FSIZE, &before);
   EXPECT_EQ(files::read(data + "/squad"), "new");
   EXPECT_EQ(onDisk("/squad"), "");
 
-  std::filesystem::remove(data + "/squad.tmp");
   EXPECT_TRUE(files::writeSafely(data + "/other", "x"));
   EXPECT_EQ(onDisk("/squad") + onDisk("/other"), "newx");
 }
@@ -99,6 +108,36 @@ TEST(Transaction, WhatIsInItsWayIsSetAside) {
   saveVersion(1);
   analytics::send("Event", {});
   EXPECT_THAT(test::foundAfterPowerCuts([] { saveVersion(2); }, versions), ElementsAre("111", "222"));
+  EXPECT_THAT(errors.lines, ElementsAre());
+}
+
+TEST(Transaction, AFolderInAGroupOrInPlaceOfATemporaryFileIsSetAsideAndEverythingSaved) {
+  namespace fs = std::filesystem;
+  const std::string data = paths::dataFolder();
+  const auto onDisk = [&data](const char* name) {
+    std::stringstream bytes;
+    bytes << std::ifstream(data + name).rdbuf();
+    return bytes.str();
+  };
+  // A group that a power cut left with one member in it, and a folder, which the game never puts there.
+  fs::create_directories(data + "/saving/b/inside");
+  std::ofstream(data + "/saving/a") << "7";
+  for (const char* name : {"/prefs.json.tmp/inside", "/prefs.json.bak.tmp", "/z.tmp/inside"}) {
+    fs::create_directories(data + name);
+  }
+  const test::LogCapture errors(log::Level::Error);
+  for (int start = 1; start <= 2; ++start) {
+    ASSERT_TRUE(engine::start({.dataFolder = data}));
+    EXPECT_EQ(onDisk("/a"), start == 1 ? "7" : "1");
+    prefs::setInt("coins", start);
+    prefs::save();
+    EXPECT_TRUE(files::writeSafely(data + "/z", std::to_string(start)));
+    saveVersion(start);
+    EXPECT_EQ(onDisk("/z") + onDisk("/a"), fmt::format("{0}{0}", start));
+    EXPECT_THAT(onDisk("/prefs.json.bak"), HasSubstr(fmt::format("\"coins\": {}", start)));
+  }
+  EXPECT_FALSE(fs::exists(data + "/saving"));
+  EXPECT_TRUE(fs::is_directory(data + "/saving.b.damaged/inside"));
   EXPECT_THAT(errors.lines, ElementsAre());
 }
 
@@ -303,7 +342,7 @@ TEST(DataFolder, IsPlayedFromByOneGameAtATime) {
 
   const std::string other = paths::dataFolder() + "/other";
   std::filesystem::create_directory(other);
-  std::ofstream(other + "/in-use.lock");
+  std::ofstream(other + "/in-use.lock") << "";
   const int otherGame = lockOf(other);
   ASSERT_EQ(::flock(otherGame, LOCK_EX | LOCK_NB), 0);
   {
@@ -313,6 +352,88 @@ TEST(DataFolder, IsPlayedFromByOneGameAtATime) {
   }
   ::close(otherGame);
   EXPECT_TRUE(engine::start({.dataFolder = other}));
+}
+
+/// Runs `trial` in a process of its own, as a player who is not root, and gives its exit status.
+int asAPlayerWhoIsNotRoot(const std::function<int()>& trial) {
+  constexpr uid_t kNobody = 65534;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(100);
+    ::_exit(trial());
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(DataFolder, AnEntryInPlaceOfTheLockIsSetAsideAndTheFolderHeld) {
+  namespace fs = std::filesystem;
+  const std::string outside = paths::dataFolder() + "/outside";
+  std::ofstream(outside) << "kept";
+  const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> planted{
+      {"a link", [&outside](const std::string& lock) { fs::create_symlink(outside, lock); }},
+      {"a link that leads nowhere", [](const std::string& lock) { fs::create_symlink(lock + "-gone", lock); }},
+      {"a folder", [](const std::string& lock) { fs::create_directories(lock + "/inside"); }},
+      {"a file that may not be opened",
+       [](const std::string& lock) {
+         std::ofstream(lock) << "";
+         fs::permissions(lock, fs::perms::none);
+       }},
+  };
+  for (const auto& [what, plant] : planted) {
+    std::string folder = fs::temp_directory_path() / "dunmarra-lock-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);  // The player's own folder.
+    const std::string lock = folder + "/in-use.lock";
+    plant(lock);
+    // 1: played unlocked; 2: another game could come in.
+    const int status = asAPlayerWhoIsNotRoot([&folder, &lock] {
+      if (!files::holdFolder(folder)) return 1;
+      const int otherGame = ::open(lock.c_str(), O_RDWR | O_NOFOLLOW);
+      const bool shut = otherGame >= 0 && ::flock(otherGame, LOCK_EX | LOCK_NB) != 0;
+      return shut ? 0 : 2;
+    });
+    EXPECT_EQ(status, 0) << what;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(lock + ".damaged"))) << what;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock))) << what;
+    fs::remove_all(folder);
+  }
+  std::stringstream kept;
+  kept << std::ifstream(outside).rdbuf();
+  EXPECT_EQ(kept.str(), "kept");
+}
+
+TEST(DataFolder, IsNeverPlayedUnlockedWhereItCanBeWritten) {
+  // A lock that stays in the way: its folder lets nothing of another player's be renamed, but lets files be written.
+  namespace fs = std::filesystem;
+  if (::geteuid() != 0) GTEST_SKIP() << "The lock must belong to another player";
+  std::string folder = fs::temp_directory_path() / "dunmarra-lock-XXXXXX";
+  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+  ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+  const std::string lock = folder + "/in-use.lock";
+  std::ofstream(lock) << "";
+  fs::permissions(lock, fs::perms::none);
+  ASSERT_EQ(::chmod(folder.c_str(), 0777 | S_ISVTX), 0);  // Only the owner of a file may rename it.
+  const int status = asAPlayerWhoIsNotRoot([&folder] {
+    const test::LogCapture log(log::Level::Error);
+    const bool held = files::holdFolder(folder);
+    return held ? 1 : log.lines.size() == 1 ? 0 : 2;
+  });
+  EXPECT_EQ(status, 0);
+  fs::remove_all(folder);
+}
+
+TEST(DataFolder, IsPlayedFromWhereNotEvenALockCanBeMade) {
+  // A disk with no room for one more file, where every save fails too, and says so.
+  namespace fs = std::filesystem;
+  const std::string full = paths::dataFolder() + "/full";
+  fs::create_directory(full);
+  if (::mount("tmpfs", full.c_str(), "tmpfs", 0, "size=64k,nr_inodes=1") != 0) GTEST_SKIP() << "needs to mount a disk";
+  const bool held = files::holdFolder(full);
+  EXPECT_FALSE(fs::exists(full + "/in-use.lock"));
+  ::umount(full.c_str());
+  EXPECT_TRUE(held);
 }
 
 TEST(Settings, AnOverlayChangesOnlyWhatItNames) {

@@ -11,6 +11,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/overlay.h"
 #include "platform/ui/screen.h"
+#include "playtest/trace.h"
 #include "playtest/view.h"
 
 namespace dunmarra::playtest {
@@ -101,11 +102,19 @@ bool waitUntil(const std::function<bool()>& condition, float limitSeconds) {
 
 Vec2 reachNamed(std::string_view name, int nth) {
   for (const overlay::Button& button : overlay::buttons()) {
-    if (button.text == name) return button.pixelRect.center();
+    if (button.text != name) continue;
+    trace::reached(name, kOverlayScreen);
+    return button.pixelRect.center();
   }
   const auto middle = reach([&] { return findControl(name, nth); }, kReachSeconds);
   if (!middle) fail("\"{}\" is not within reach", name);
+  const std::string& screen = findControl(name, nth)->object().root().templatePath();
+  trace::reached(name, screen.empty() ? sceneScreen(scene::name()) : screen);
   return *middle;
+}
+
+std::string sceneScreen(std::string_view sceneName) {
+  return fmt::format("scene {}", sceneName);
 }
 
 void tap(std::string_view name, int nth) {

@@ -42,6 +42,10 @@ bool waitUntil(const std::function<bool()>& condition, float limitSeconds);
 void tap(std::string_view name, int nth = 0);
 void hold(std::string_view name);
 void release(std::string_view name);
+/// What a control is on that no template made: the scene's own objects, and the immediate-mode buttons.
+std::string sceneScreen(std::string_view sceneName);
+inline constexpr std::string_view kOverlayScreen = "overlay";
+
 /// The pixel that `tap` would touch.
 Vec2 reachNamed(std::string_view name, int nth = 0);
 /// False if the control does not come within reach in time.

@@ -9,6 +9,7 @@
 #include "playtest/names.h"
 #include "playtest/script.h"
 #include "playtest/session.h"
+#include "playtest/trace.h"
 
 namespace dunmarra::playtest {
 namespace {
@@ -17,6 +18,7 @@ struct Options {
   engine::Options engine;
   glm::ivec2 size = display::size();
   std::string script;
+  std::string trace;
   MatchOptions match;
   int matchCount = 1;
 };
@@ -25,6 +27,7 @@ int run(const Options& options) {
   std::ifstream file;
   if (options.script != "-") file.open(options.script);
   const Session session(options.engine);
+  if (!options.trace.empty()) trace::to(options.trace);
   return runScript(options.script == "-" ? std::cin : file) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
@@ -35,6 +38,8 @@ CLI::App& addRun(CLI::App& app, Options& options) {
   command.add_option("SCRIPT", options.script, "One command a line; - reads standard input")
       ->required()
       ->check(CLI::ExistingFile | CLI::IsMember({"-"}));
+  command.add_option("--trace", options.trace,
+                     "Adds a JSON line to this file for each control reached: its line, name and screen");
   command.footer("Commands:\n" + commandList());
   return command;
 }

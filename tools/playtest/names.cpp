@@ -1,6 +1,7 @@
 #include "playtest/names.h"
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <set>
 #include <typeinfo>
@@ -48,13 +49,24 @@ void collectControls(const Object& object, std::set<std::string>& names) {
   for (const Object* child : object.children()) collectControls(*child, names);
 }
 
-/// Every control under an active object of the scene, hidden ones included, and the immediate-mode buttons.
-void collectControls(std::set<std::string>& names) {
-  scene::findIf([&names](Object& object) {
-    if (!object.parent()) collectControls(object, names);
+using Screens = std::map<std::string, std::set<std::string>>;
+
+/// Every control under an active object of the scene, hidden ones included, and the immediate-mode buttons; and
+/// each of them under the screen that it is on.
+void collectControls(std::set<std::string>& names, Screens& screens) {
+  scene::findIf([&](Object& object) {
+    if (object.parent()) return false;
+    std::set<std::string>& onScreen =
+        screens[object.templatePath().empty() ? sceneScreen(scene::name()) : object.templatePath()];
+    collectControls(object, onScreen);
+    onScreen.erase("");
+    names.insert(onScreen.begin(), onScreen.end());
     return false;
   });
-  for (const overlay::Button& button : overlay::buttons()) names.insert(button.text);
+  for (const overlay::Button& button : overlay::buttons()) {
+    names.insert(button.text);
+    screens[std::string(kOverlayScreen)].insert(button.text);
+  }
   names.erase("");
 }
 
@@ -77,6 +89,7 @@ std::string_view homeSceneOf(std::string_view templatePath) {
 
 std::string gameNames() {
   std::set<std::string> controls;
+  Screens screens;
   nlohmann::ordered_json components = nlohmann::ordered_json::object();
   clock::setTimeScale(1);
   for (const std::string& path : scene::templatePaths()) {
@@ -85,8 +98,10 @@ std::string gameNames() {
     Object& root = scene::instantiate(path);
     components[path] = nlohmann::json::array();
     for (const Component* component : root.components()) components[path].push_back(typeName(*component));
+    // As it was built: a screen may take away, as it is created, a button that it shows only in some states.
+    collectControls(root, screens[path]);
     wait(kSettleSeconds);
-    collectControls(controls);
+    collectControls(controls, screens);
   }
   // The first scene goes last: what it leaves behind moves on to the next scene of the build a few seconds later.
   std::vector<std::string> scenes = scene::sceneNames();
@@ -94,11 +109,13 @@ std::string gameNames() {
   for (const std::string& name : scenes) {
     scene::load(name);
     wait(kSettleSeconds);
-    collectControls(controls);
+    collectControls(controls, screens);
   }
+  for (auto& [_, onScreen] : screens) onScreen.erase("");
   return nlohmann::ordered_json{{"templates", scene::templatePaths()},
                                 {"scenes", scene::sceneNames()},
                                 {"controls", controls},
+                                {"screens", screens},
                                 {"components", components}}
       .dump();
 }

@@ -10,7 +10,8 @@ namespace dunmarra::playtest {
 std::string_view homeSceneOf(std::string_view templatePath);
 
 /// One line of JSON: `templates`, `scenes`, `controls`, the name of every button, text field and slider that opening
-/// each template and scene brings about, shown or hidden, and `components`, the types on each template's root.
+/// each template and scene brings about, shown or hidden, `screens`, the same by the screen that each is on (see
+/// `sceneScreen`), and `components`, the types on each template's root.
 std::string gameNames();
 
 }  // namespace dunmarra::playtest

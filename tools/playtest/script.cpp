@@ -8,6 +8,7 @@
 #include "platform/scene/scene.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
+#include "playtest/trace.h"
 #include "playtest/view.h"
 
 namespace dunmarra::playtest {
@@ -104,6 +105,7 @@ bool runScript(std::istream& script) {
       const auto call = parse(line);
       if (!call) continue;
       if (!call->command->isSetUp && !std::exchange(started, true)) startGame();
+      trace::atLine(number);
       run(*call);
     }
     if (!started) startGame();

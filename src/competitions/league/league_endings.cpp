@@ -5,6 +5,7 @@
 #include "competitions/league/league_rules.h"
 #include "competitions/shared/teams.h"
 #include "frontend/achievements/achievement_manager.h"
+#include "frontend/dialogs/dialogs.h"
 #include "match/play/director/game_stats_script.h"
 #include "match/ui/screens/result_page.h"
 #include "platform/storage/transaction.h"
@@ -49,7 +50,11 @@ std::optional<bool> bookLeagueMatch() {
 
 void LeaguaeMatchEndMenuManager::onStart() {
   const Transaction wholeResult;
-  LeaguaeLevelsMenuManager::loadleaguaeTeams();
+  // The match stays due, to be booked once the league reads again.
+  if (!LeaguaeLevelsMenuManager::loadleaguaeTeams()) {
+    closeScreen();
+    return dialogs::tell(LeaguaeLevelsMenuManager::kUnreadable, [] { MenuManager::loadOn(MenuState::MAIN_MENU); });
+  }
   const int match = Game::leaguaeMatchNumber + 1;
   showMatchNumber(match, Game::leaguaeTotalMatches);
   result->score->team1Name->setText(ownTeam());

@@ -4,7 +4,9 @@
 #include "competitions/shared/final_dialog.h"
 #include "competitions/shared/teams.h"
 #include "competitions/shared/widgets.h"
+#include "frontend/dialogs/dialogs.h"
 #include "state/names.h"
+#include "state/saves/game_storage.h"
 
 namespace dunmarra {
 namespace {
@@ -17,17 +19,19 @@ std::string nextOpponent() {
 
 }  // namespace
 
-void LeaguaeLevelsMenuManager::loadleaguaeTeams() {
+bool LeaguaeLevelsMenuManager::loadleaguaeTeams() {
   Game::LoadleaguaeStaticVariablesValue();
+  if (GameStorage::leaguaeUnreadable()) return false;
   log::debug("enter in leaguae playing teams.   2   ");
   Game::leaguaeMatchNumber = std::clamp(Game::leaguaeMatchNumber, 0, Game::leaguaeTotalMatches - 1);
   league::Table& table = Game::leaguaePlayingTeams;
   // A stored table that no season could have brought is given up for a new draw.
   if (Game::leaguaeSave == 1 && !standings::isSound(table)) Game::leaguaeQuitAndResetStaticVariables();
-  if (Game::leaguaeMatchNumber != 0 || !table.empty()) return;
+  if (Game::leaguaeMatchNumber != 0 || !table.empty()) return true;
 
   log::debug("checking leaguae sledon ");
   table = league::leaguaeRandomTeamSelection(ownTeam(), rng::rules());
+  return true;
 }
 
 void LeaguaeLevelsMenuManager::onStart() {
@@ -35,7 +39,10 @@ void LeaguaeLevelsMenuManager::onStart() {
     celebrate(MenuState::LEAGUAE_MENU);
     return closeScreen();
   }
-  loadleaguaeTeams();
+  if (!loadleaguaeTeams()) {
+    backButtonClicked();
+    return dialogs::tell(kUnreadable, {});
+  }
   standings::markPlaying(Game::leaguaePlayingTeams, Game::leaguaeMatchNumber);
 
   leaguaeTeamsRankingArray->show(Game::leaguaePlayingTeams, ownTeam());

@@ -11,8 +11,11 @@ class StandingsTable;
 class LeaguaeLevelsMenuManager : public Component {
  public:
   /// Loads the saved league, and draws one where there is none yet, or none that is sound. After it the table is
-  /// whole and the counter in range.
-  static void loadleaguaeTeams();
+  /// whole and the counter in range. False, with nothing drawn, while the saved league cannot be read: nothing may be
+  /// played or paid on it then.
+  [[nodiscard]] static bool loadleaguaeTeams();
+  /// What the player is told then.
+  static constexpr std::string_view kUnreadable = "The saved league cannot be read just now. Nothing is lost.";
 
   void onStart() override;
   void nextButtonClicked();

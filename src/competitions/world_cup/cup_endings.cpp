@@ -1,6 +1,7 @@
 #include "competitions/world_cup/cup_endings.h"
 
 #include "competitions/shared/teams.h"
+#include "frontend/dialogs/dialogs.h"
 #include "platform/storage/transaction.h"
 #include "state/names.h"
 #include "state/result_due.h"
@@ -25,7 +26,11 @@ int bookCupMatch() {
 
 void wcEndMatchSummary::onStart() {
   const Transaction wholeResult;
-  cup::loadtournamentTeams();
+  // The match stays due, to be booked once the cup reads again.
+  if (!cup::loadtournamentTeams()) {
+    closeScreen();
+    return dialogs::tell(cup::kUnreadable, [] { MenuManager::loadOn(MenuState::MAIN_MENU); });
+  }
   beforeMatch_.emplace();
   showStage();
 

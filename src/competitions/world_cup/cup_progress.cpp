@@ -6,6 +6,7 @@
 #include "platform/scene/scene.h"
 #include "state/game_mode_manager.h"
 #include "state/names.h"
+#include "state/saves/game_storage.h"
 
 namespace dunmarra::cup {
 namespace {
@@ -27,14 +28,16 @@ void giveUpIfUnsound() {
 
 }  // namespace
 
-void loadtournamentTeams() {
+bool loadtournamentTeams() {
   Game::wcLoadtournamentStaticVariablesValue();
+  if (GameStorage::wcUnreadable()) return false;
   giveUpIfUnsound();
   if (Game::wcMatchNumber == 0 && Game::wcPlayingTeams.empty()) {
     Game::wcPlayingTeams = tournamentRandomTeamSelection(ownTeam());
   }
   Game::wcLoadWinningTeam();
   clampCounters();
+  return true;
 }
 
 int matchesPlayed() {

@@ -8,8 +8,9 @@
 namespace dunmarra::cup {
 
 /// Loads the saved cup, and draws one where there is none yet, or none that is sound. After it the table is whole and
-/// both counters are in range.
-void loadtournamentTeams();
+/// both counters are in range. False, with nothing drawn, while a file of the saved cup cannot be read: nothing may be
+/// played or paid on the cup then.
+[[nodiscard]] bool loadtournamentTeams();
 /// Of the saved cup, which it loads. It draws none.
 int matchesPlayed();
 
@@ -37,5 +38,8 @@ class Checkpoint {
 
 /// Leads to the final dialog if the game was closed between the final and its prize.
 void claimOpenPrize();
+
+/// What the player is told while `loadtournamentTeams` is false.
+inline constexpr std::string_view kUnreadable = "The saved world cup cannot be read just now. Nothing is lost.";
 
 }  // namespace dunmarra::cup

@@ -27,7 +27,10 @@ bool qualified() {
 }  // namespace
 
 void wcGroupStage::onStart() {
-  cup::loadtournamentTeams();
+  if (!cup::loadtournamentTeams()) {
+    openMainMenu();
+    return dialogs::tell(cup::kUnreadable, {});
+  }
   standings::markPlaying(Game::wcPlayingTeams, Game::wcMatchNumber);
 
   groupA();

@@ -2,6 +2,7 @@
 
 #include "competitions/shared/teams.h"
 #include "competitions/world_cup/cup_progress.h"
+#include "frontend/dialogs/dialogs.h"
 #include "frontend/menu_manager.h"
 #include "platform/scene/scene.h"
 #include "state/game_mode_manager.h"
@@ -23,7 +24,11 @@ void appendRows(cup::Table& rows, std::span<const std::string> teams, std::span<
 }  // namespace
 
 void wcKnockOutStage::onStart() {
-  cup::loadtournamentTeams();
+  if (!cup::loadtournamentTeams()) {
+    MenuManager::state = MenuState::MAIN_MENU;
+    replaceWith(templates::kMainMenu);
+    return dialogs::tell(cup::kUnreadable, {});
+  }
   if (Game::wcknockoutMatch == 0) Game::winningTeamName = ownTeam();
   super4();
   chooseOpponent(wcSemifinalTeam_[1]);

@@ -43,6 +43,13 @@ void alertKeepingCoinWidget(std::string_view message) {
   open<AlertDialogManager>(message, {});
 }
 
+void tell(std::string_view message, Action onOk) {
+  AlertDialogManager::shouldShowCoinWidget = false;
+  AlertDialogManager::coinText.clear();
+  AlertDialogManager::enableCloseButton = false;
+  open<AlertDialogManager>(message, std::move(onOk));
+}
+
 bool charge(int price, std::string_view shortTitle) {
   if (!GameConstants::spendCoins(price)) {
     open<InsufficientAmountDialogListener>(shortTitle, {});

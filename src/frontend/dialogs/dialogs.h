@@ -17,6 +17,8 @@ using Action = sigc::slot<void()>;
 void alert(std::string_view message, Action onOk = {});
 /// The same, for a message that only informs: the coin widget shows, or not, as the last alert left it.
 void alertKeepingCoinWidget(std::string_view message);
+/// A message with only an OK button, for a screen that cannot go on: `onOk` leads the player somewhere else.
+void tell(std::string_view message, Action onOk);
 
 /// Takes the price and refreshes the header. Where the balance is short it takes nothing, opens the
 /// insufficient-coins dialog under that title and gives false.

@@ -1,5 +1,6 @@
 #include "frontend/squad/line_up_menu.h"
 
+#include "frontend/dialogs/dialogs.h"
 #include "frontend/menu_manager.h"
 #include "frontend/squad/skills_menu.h"
 #include "frontend/widgets/readouts.h"
@@ -40,7 +41,11 @@ void PlayerLineUpManager::onCreate() {
   // The tired squad and the performance that it makes agree after any power cut.
   const Transaction squadWithPerformance;
   GameConstants::loadMySelectedTeam();
-  squad::loadPlayerList();
+  // The screen goes on to where its back button leads, and a tired squad stays to be tired.
+  if (!squad::loadPlayerList()) {
+    dialogs::tell(squad::kUnreadable, {});
+    return leave();
+  }
   if (std::exchange(ControllerScript::isTeamTired, false)) squad::DowngradeTiredPack();
   OnGameRefresh();
   showPanel(Panel::Starters);

@@ -80,6 +80,8 @@ void PlayerSkillsManager::unlockPlayerNow() {
 }
 
 void PlayerSkillsManager::upgradePack() {
+  // Until the swap has ended, the card shows one player and his index holds another.
+  if (swapping_) return;
   const Transaction purchase;
   if (GameConstants::getCoins() < squad::kSkillPackPrice) {
     dialogs::charge(squad::kSkillPackPrice, "Not Enough Coins");

@@ -41,12 +41,13 @@ TeamManagement drawPlayer(int index) {
 
 }  // namespace
 
-void loadPlayerList() {
-  PlayerListStorage::plistLoad();
+bool loadPlayerList() {
+  if (PlayerListStorage::plistLoad() == Loaded::Unreadable) return false;
   std::vector<TeamManagement>& players = GameConstants::teamPlayerList;
-  if (std::ssize(players) >= GameConstants::kSquadSize) return;
+  if (std::ssize(players) >= GameConstants::kSquadSize) return true;
   for (int index = 0; index < GameConstants::kSquadSize; ++index) players.push_back(drawPlayer(index));
   save();
+  return true;
 }
 
 void save() {

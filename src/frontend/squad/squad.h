@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "state/records.h"
 
 /// The rules of the squad in `GameConstants::teamPlayerList`. Whatever changes it also saves it.
@@ -11,7 +13,11 @@ inline constexpr int kSkillPackPrice = 20;
 inline constexpr float kTiredUnder = 0.5F;
 
 /// From its file. A squad of fewer than fifteen, as on a first run, gets a new squad of fifteen drawn behind it.
-void loadPlayerList();
+/// False, with nothing drawn or saved, while the file cannot be read: nothing may be shown, paid or changed on the
+/// squad then.
+[[nodiscard]] bool loadPlayerList();
+/// What the player is told then.
+inline constexpr std::string_view kUnreadable = "The saved squad cannot be read just now. Nothing is lost.";
 const TeamManagement& player(int index);
 void save();
 

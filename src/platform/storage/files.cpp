@@ -64,6 +64,9 @@ std::string_view describe(fs::file_type type) {
   }
 }
 
+/// `setAside`, under a name of its own.
+void setAsideAs(const fs::path& path, const std::string& name, std::string_view reason);
+
 /// Whatever stands where a plain file belongs is set aside: a folder would fail every write to it, and with that every
 /// group that it is part of; a link would lead the write out of the data folder, and a pipe would hold it for ever.
 void clearWayFor(const fs::path& file) {
@@ -134,10 +137,13 @@ std::error_code installCompleteGroup() {
   const std::vector<fs::path> members(fs::directory_iterator(group, error), {});
   for (const fs::path& member : members) {
     if (error) break;
-    if (typeAt(member) == fs::file_type::regular) {
+    if (const std::optional<fs::file_type> type = typeAt(member); type == fs::file_type::regular) {
       error = install(member, dataFolder() / member.filename());
-    } else {
-      fs::remove(member, error);  // The game puts only plain files there.
+    } else if (type) {
+      // The game puts only plain files there. Anything else is set aside beside the group, which could otherwise
+      // never be done with, and every write after it would wait.
+      const fs::path aside = dataFolder() / fmt::format("{}.{}", kCompleteGroup, member.filename().string());
+      setAsideAs(member, aside.string(), describe(*type));
     }
   }
   syncFolder(dataFolder());
@@ -163,6 +169,10 @@ std::error_code writeCompleteGroup() {
 /// log line; without it a link in the way is replaced by the file, as renaming over a link replaces the link.
 std::error_code writeThroughTemporary(const std::string& path, std::string_view bytes, bool clearWay) {
   const std::string temporary = path + ".tmp";
+  // Anything else left there goes as the file is made, but a folder would fail every write of the file.
+  if (clearWay && typeAt(temporary) == fs::file_type::directory) {
+    setAside(temporary, describe(fs::file_type::directory));
+  }
   std::error_code error = writeAndSync(temporary, bytes);
   if (!error) error = clearWay ? install(temporary, path) : renameOver(temporary, path);
   if (error) {
@@ -199,16 +209,32 @@ bool prepareFolder(const std::string& folder) {
 bool holdFolder(const std::string& folder) {
   static int lockHandle = -1;
   if (lockHandle >= 0) ::close(lockHandle);
-  // The system lets the lock go when the game ends in whatever way, power cuts included.
-  const std::string lock = (fs::path(folder) / kLockFile).string();
-  lockHandle = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, kReadWrite);
-  if (lockHandle < 0) return true;  // A folder that cannot be written cannot be overwritten either.
-  if (::flock(lockHandle, LOCK_EX | LOCK_NB) == 0) return true;
-  const std::error_code error = lastError();
-  ::close(lockHandle);
   lockHandle = -1;
-  if (error != std::errc::resource_unavailable_try_again) return true;
-  log::error("Another game is playing from {}. Close it first, or give this one a folder of its own.", folder);
+  // A folder that cannot be written cannot be overwritten either.
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return true;
+  // The system lets the lock go when the game ends in whatever way, power cuts included.
+  const fs::path lock = fs::path(folder) / kLockFile;
+  // A lock that cannot be opened would let every game in, this one and all that come after: whatever stands there is
+  // set aside, as in place of any other file of the game's, and a plain file is made in its place.
+  clearWayFor(lock);
+  lockHandle = openPlain(lock, O_RDWR | O_CREAT);
+  std::error_code error = lockHandle < 0 ? lastError() : std::error_code();
+  if (error && typeAt(lock)) {
+    setAside(lock, fmt::format("cannot be opened: {}", error.message()));
+    lockHandle = openPlain(lock, O_RDWR | O_CREAT);
+    error = lockHandle < 0 ? lastError() : std::error_code();
+  }
+  // Where not even an empty file can be made, every save fails as well, and says so: there is nothing to overwrite.
+  if (error == std::errc::no_space_on_device || error.value() == EDQUOT) return true;
+  if (!error && ::flock(lockHandle, LOCK_EX | LOCK_NB) == 0) return true;
+  if (!error) error = lastError();
+  if (lockHandle >= 0) ::close(lockHandle);
+  lockHandle = -1;
+  if (error == std::errc::resource_unavailable_try_again) {
+    log::error("Another game is playing from {}. Close it first, or give this one a folder of its own.", folder);
+  } else {
+    log::error("Cannot hold {} for this game alone ({}). Give it a folder of its own.", folder, error.message());
+  }
   return false;
 }
 
@@ -322,14 +348,23 @@ void finishInterruptedGroup() {
 }
 
 void setAside(const std::string& path, std::string_view reason) {
-  std::string aside = path + ".damaged";
-  for (int number = 2; files::exists(aside); ++number) aside = fmt::format("{}.damaged.{}", path, number);
+  setAsideAs(path, path, reason);
+}
+
+namespace {
+
+void setAsideAs(const fs::path& path, const std::string& name, std::string_view reason) {
+  std::string aside = name + ".damaged";
+  for (int number = 2; files::exists(aside); ++number) aside = fmt::format("{}.damaged.{}", name, number);
 
   if (const std::error_code error = renameOver(path, aside)) {
-    log::warning("{} is damaged ({}) and cannot be set aside ({})", path, reason, error.message());
+    log::warning("{} is damaged ({}) and cannot be set aside ({})", path.string(), reason, error.message());
   } else {
-    log::warning("{} is damaged ({}) and was set aside as {}", path, reason, fs::path(aside).filename().string());
+    log::warning("{} is damaged ({}) and was set aside as {}", path.string(), reason,
+                 fs::path(aside).filename().string());
   }
 }
+
+}  // namespace
 
 }  // namespace dunmarra::files

@@ -64,6 +64,22 @@ Loaded GameStorage::LoadLeaguae() {
   return loadList(kLeagueFile, GameConstants::leaguaePlayingTeams, isSoundLeague);
 }
 
+bool GameStorage::wcUnreadable() {
+  return isUnreadable(kGroupsFile) || isUnreadable(kSemiFinalsFile) || isUnreadable(kFinalFile);
+}
+
+bool GameStorage::leaguaeUnreadable() {
+  return isUnreadable(kLeagueFile);
+}
+
+void GameStorage::wcGiveUp() {
+  for (const std::string_view file : {kGroupsFile, kSemiFinalsFile, kFinalFile}) giveUp(file);
+}
+
+void GameStorage::leaguaeGiveUp() {
+  giveUp(kLeagueFile);
+}
+
 void PlayerListStorage::plistSave(const std::vector<TeamManagement>& list) {
   saveList(kSquadFile, list);
 }

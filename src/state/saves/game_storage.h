@@ -26,6 +26,14 @@ struct GameStorage {
   /// `leaguaePlayingTeams`
   static void SaveLeaguae(const std::vector<leaguaeTeam>& list);
   static Loaded LoadLeaguae();
+
+  /// Whether a file of the cup, or of the league, could not be read at its last load: until it is, nothing that rests
+  /// on it may be played, paid or saved. See `isUnreadable`.
+  static bool wcUnreadable();
+  static bool leaguaeUnreadable();
+  /// On a reset, which gives up what the files held.
+  static void wcGiveUp();
+  static void leaguaeGiveUp();
 };
 
 struct PlayerListStorage {

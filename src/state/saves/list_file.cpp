@@ -1,6 +1,7 @@
 #include "state/saves/list_file.h"
 
 #include <optional>
+#include <set>
 
 #include "platform/base/log.h"
 #include "platform/base/paths.h"
@@ -99,6 +100,9 @@ std::string pathOf(std::string_view fileName) {
   return paths::dataFolder() + std::string(fileName);
 }
 
+/// The paths of the files whose last load the system failed.
+std::set<std::string, std::less<>> unreadable;
+
 }  // namespace
 
 template <class Record>
@@ -110,6 +114,10 @@ void saveList(std::string_view fileName, const std::vector<Record>& list, bool (
   }
 
   const std::string path = pathOf(fileName);
+  if (isUnreadable(fileName)) {
+    log::warning("{} cannot be read just now, and is not written over", path);
+    return;
+  }
   const std::string bytes = nrbf::writeList(rows, describe<Record>());
   if (!readsBack(bytes, describe<Record>()) || (isSound && !isSound(list))) {
     log::warning("{} is left as it was: the list could not be read back", path);
@@ -128,11 +136,13 @@ Loaded loadList(std::string_view fileName, std::vector<Record>& list, bool (*isS
     bytes = files::read(path, kMaxFileBytes, &fault);
     if (fault != files::Fault::Unreadable) break;
   }
-  if (fault == files::Fault::Missing) return Loaded::Missing;
   if (fault == files::Fault::Unreadable) {
     log::warning("{} cannot be read just now, and is left as it is", path);
+    unreadable.insert(path);
     return Loaded::Unreadable;
   }
+  giveUp(fileName);
+  if (fault == files::Fault::Missing) return Loaded::Missing;
   try {
     if (!bytes) throw nrbf::BadStream("too long, or not a plain file");
     std::vector<Record> loaded = decode<Record>(*bytes);
@@ -143,6 +153,14 @@ Loaded loadList(std::string_view fileName, std::vector<Record>& list, bool (*isS
     files::setAside(path, damage.what());
     return Loaded::Damaged;
   }
+}
+
+bool isUnreadable(std::string_view fileName) {
+  return unreadable.contains(pathOf(fileName));
+}
+
+void giveUp(std::string_view fileName) {
+  unreadable.erase(pathOf(fileName));
 }
 
 template void saveList(std::string_view, const std::vector<leaguaeTeam>&, bool (*)(const std::vector<leaguaeTeam>&));

@@ -24,4 +24,10 @@ template <class Record>
 Loaded loadList(std::string_view fileName, std::vector<Record>& list,
                 bool (*isSound)(const std::vector<Record>&) = nullptr);
 
+/// Whether the last load of the file found it `Unreadable`. Until a load reads it, or its list is given up, the list
+/// in memory says nothing of what the file holds, and `saveList` leaves the file as it is.
+bool isUnreadable(std::string_view fileName);
+/// For a list that nothing rests on any longer, such as a competition's that has been reset: it may be written over.
+void giveUp(std::string_view fileName);
+
 }  // namespace dunmarra

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "art/footballer/kits.h"
 #include "match/play/director/core_training.h"
 #include "match/play/match_fixture.h"

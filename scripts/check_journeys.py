@@ -9,7 +9,7 @@ A control is held against the screen that the journey was on when it last reache
 has it: a button of the same name on another screen does not stand in for one that has been renamed. `--record` plays
 every journey and writes that file anew, as it must be after a change of the journeys or of where their buttons are.
 A line that the file does not know yet is held against all screens together, and so is a row or an item slot, which
-is named by its number and made as the screen fills it.
+is named by its number and made as the screen fills it. A journey that has changed since it was recorded fails.
 Usage: check_journeys.py [--record] PLAYTEST
 """
 
@@ -48,7 +48,14 @@ def named(words):
 
 def faults(journey, names, screens, recorded):
     seen = {entry["line"]: entry for entry in recorded.get(journey.relative_to(JOURNEYS).as_posix(), [])}
-    for number, line in enumerate(expanded(journey), 1):
+    lines = list(expanded(journey))
+    # A record that no longer matches its journey would let every line of it fall back on all screens together.
+    stale = [entry for number, entry in seen.items() if number > len(lines) or lines[number - 1] != entry["text"]]
+    if stale:
+        yield (f"{journey.relative_to(TESTS)}:{stale[0]['line']}: the journey has changed since it was recorded "
+               f"(scripts/check_journeys.py --record writes down where it is now)")
+        return
+    for number, line in enumerate(lines, 1):
         try:
             words = shlex.split(line, comments=True)
         except ValueError:

@@ -340,6 +340,58 @@ TEST_F(Drawing, AFigureOnAStageIsDrawnAgainOnceItHasMovedByHalfAPixel) {
   }
 }
 
+// A screen that covers the display, such as the store over the main menu, hides the stages of the screens under it.
+TEST_F(Drawing, WhatAnOpaqueFillOfTheDisplayHidesIsNeitherDrawnNorTakenForAChange) {
+  Object& stage = scene::createObject("stage");
+  stage.add<Stage>();
+  Camera& stageCamera = stage.addChild().add<Camera>();
+  stageCamera.fieldOfView = 90;
+  Object& onStage = addCard({0, 0, 2}, flat(kBlue));
+  onStage.setParent(&stage);
+  float boxX = 10;
+  const auto paint = [&](Canvas& canvas) {
+    canvas.box({boxX, 10, 20, 20}, {.fill = kRed});
+    canvas.view({0, 0, 100, 100}, stageCamera);
+    canvas.box({0, 0, 300, 200}, {.fill = kGreen});
+    canvas.box({40, 40, 20, 20}, {.fill = kBlue});
+  };
+  takePicture(paint);
+  takePicture(paint);
+
+  for (const Vec3 place : {Vec3{1, 0, 2}, Vec3{-1, 0, 2}}) {
+    onStage.setPosition(place);
+    boxX += 30;
+    EXPECT_TRUE(takePicture(paint).stats.repeated) << place.x;
+  }
+  const test::Picture picture = takePicture([&](Canvas& canvas) {
+    paint(canvas);
+    canvas.box({100, 100, 20, 20}, {.fill = kRed});
+  });
+  EXPECT_FALSE(picture.stats.repeated);
+  EXPECT_THAT(picture.image.pixel(20, 20), LooksLike(kGreen));
+  EXPECT_THAT(picture.image.pixel(50, 50), LooksLike(kBlue));
+  EXPECT_THAT(picture.image.pixel(110, 110), LooksLike(kRed));
+}
+
+// A match's camera eases towards its place on every frame, paused or not, by less and less.
+TEST_F(Drawing, WhileTimeStandsStillACameraMoveThatDoesNotShowDrawsNothing) {
+  addCard({}, flat(kRed));
+  clock::setTimeScale(0);
+  takePicture();
+  EXPECT_TRUE(takePicture().stats.repeated);
+
+  struct Step {
+    Vec3 place;
+    bool drawn;
+  };
+  // At 20 pixels a unit, 0.01 units are 0.2 px.
+  for (const auto& [place, drawn] : {Step{{0.01F, 0, -5}, false}, Step{{0.02F, 0, -5}, false},
+                                     Step{{0.03F, 0, -5}, true}, Step{{0.035F, 0, -5}, false}}) {
+    camera_.object().setPosition(place);
+    EXPECT_EQ(takePicture().stats.repeated, !drawn) << place.x;
+  }
+}
+
 TEST_F(Drawing, ASlowViewKeepsItsPictureForAWhileAndTheWidgetsOverItStillChange) {
   camera_.redrawSeconds = 3 * clock::kTickSeconds;
   Object& card = addCard({}, flat(kRed));

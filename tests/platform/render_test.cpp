@@ -721,6 +721,35 @@ TEST(Textures, TheRenderersEndWaitsForEveryPaintingAndThenNoneIsPaintedAhead) {
   EXPECT_EQ(painter, std::this_thread::get_id());
 }
 
+// Kits and pitches are painted for the teams and grounds that each match brings.
+TEST(Textures, ASceneChangeLetsGoOfThePicturesThatNothingHoldsAndTheyArePaintedAgain) {
+  int paintings = 0;
+  const auto painter = [&paintings](Color color) {
+    return [&paintings, color] {
+      ++paintings;
+      return Image(4, 4, color);
+    };
+  };
+  textures::define("Test/Kit", painter(kRed));
+  textures::define("Test/Worn", painter(kGreen));
+  textures::define("Test/Video", painter(kBlack));
+  const TextureRef worn = textures::get("Test/Worn");
+  worn->image();
+  textures::get("Test/Kit")->image();
+  textures::get("Test/Video")->replace(Image(2, 2, kBlue));
+  ASSERT_EQ(paintings, 2);
+
+  scene::registerScene("Next", [] {});
+  test::loadScene("Next");
+  EXPECT_EQ(paintings, 2);
+  EXPECT_EQ(worn->image().pixel(0, 0), kGreen);
+  EXPECT_EQ(textures::get("Test/Video")->image().pixel(0, 0), kBlue)
+      << "a picture that was replaced has no painter to paint it again";
+  EXPECT_EQ(paintings, 2);
+  EXPECT_EQ(textures::get("Test/Kit")->image().pixel(0, 0), kRed);
+  EXPECT_EQ(paintings, 3);
+}
+
 TEST(Images, DecodeOnlyWholePicturesOfAnAllowedSize) {
   const Image drawn =
       Image::fromSvg(R"(<svg viewBox="0 0 2 2"><rect width="1" height="2" fill="#F00"/></svg>)", 40, 10);

@@ -101,6 +101,22 @@ class Drawing : public testing::Test {
     camera_.background = kBlack;
   }
 
+  struct CardStage {
+    Camera& camera;
+    Object& card;
+  };
+
+  /// A stage with a blue card 2 units before its camera, which sees 90 degrees.
+  static CardStage addCardStage() {
+    Object& stage = scene::createObject("stage");
+    stage.add<Stage>();
+    Camera& camera = stage.addChild().add<Camera>();
+    camera.fieldOfView = 90;
+    Object& card = addCard({0, 0, 2}, flat(kBlue));
+    card.setParent(&stage);
+    return {camera, card};
+  }
+
   Color at(const Image& image, Vec3 worldPoint) const {
     const glm::ivec3 pixel = camera_.toScreen(worldPoint);
     return image.pixel(pixel.x, pixel.y);
@@ -286,12 +302,9 @@ TEST_F(Drawing, WhileTimeStandsStillOnlyAPictureThatChangesIsDrawn) {
 }
 
 TEST_F(Drawing, AStageOverAStillSceneIsDrawnAgainWhenItWouldLookOtherwise) {
-  Object& stage = scene::createObject("stage");
-  stage.add<Stage>();
-  Camera& stageCamera = stage.addChild().add<Camera>();
-  stageCamera.fieldOfView = 90;
-  Object& onStage = addCard({0, 0, 2}, flat(kBlue));
-  onStage.setParent(&stage);
+  const CardStage stage = addCardStage();
+  Camera& stageCamera = stage.camera;
+  Object& onStage = stage.card;
   const auto paint = [&](Canvas& canvas) {
     canvas.box({0, 0, 20, 20}, {.fill = kGreen});
     canvas.view({0, 0, 100, 100}, stageCamera);
@@ -342,12 +355,9 @@ TEST_F(Drawing, AFigureOnAStageIsDrawnAgainOnceItHasMovedByHalfAPixel) {
 
 // A screen that covers the display, such as the store over the main menu, hides the stages of the screens under it.
 TEST_F(Drawing, WhatAnOpaqueFillOfTheDisplayHidesIsNeitherDrawnNorTakenForAChange) {
-  Object& stage = scene::createObject("stage");
-  stage.add<Stage>();
-  Camera& stageCamera = stage.addChild().add<Camera>();
-  stageCamera.fieldOfView = 90;
-  Object& onStage = addCard({0, 0, 2}, flat(kBlue));
-  onStage.setParent(&stage);
+  const CardStage stage = addCardStage();
+  Camera& stageCamera = stage.camera;
+  Object& onStage = stage.card;
   float boxX = 10;
   const auto paint = [&](Canvas& canvas) {
     canvas.box({boxX, 10, 20, 20}, {.fill = kRed});

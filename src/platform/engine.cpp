@@ -1,5 +1,7 @@
 #include "platform/engine.h"
 
+#include <malloc.h>
+
 #include "platform/animation/animation.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
@@ -7,6 +9,7 @@
 #include "platform/input/feed.h"
 #include "platform/math/random.h"
 #include "platform/physics/physics.h"
+#include "platform/render/texture.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/tween.h"
 #include "platform/scene/world.h"
@@ -20,6 +23,9 @@
 
 namespace dunmarra::engine {
 namespace {
+
+// The allocator's own threshold at start-up.
+constexpr int kLargeBlockBytes = 128 * 1024;
 
 bool isSuspended = false;
 bool wantsToQuit = false;
@@ -41,11 +47,18 @@ void switchSceneIfDue(World& world) {
   // The first picture of a scene shows it started, not as its builder left it.
   world.startNewComponents();
   prefs::save();
+  // What the last scene alone held is gone now, and what it freed goes back to the system: left to itself, the
+  // allocator keeps tens of megabytes of it for good.
+  textures::letGoOfUnheld();
+  malloc_trim(0);
 }
 
 }  // namespace
 
 bool start(const Options& options) {
+  // A fixed threshold keeps large blocks, such as pictures, out of the heap, where the allocator would otherwise
+  // raise the threshold as they are freed and keep the space that they leave.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
   settings::overlayFile(paths::asset("settings.json"));
   if (!options.settingsFile.empty() && !settings::overlayFile(options.settingsFile)) return false;
 

@@ -124,6 +124,28 @@ TEST_F(AnimationTest, AnOverruledBoneCarriesItsChildrenAndAttachmentsForOneTick)
   EXPECT_NEAR(held.position().x, 1, 1e-4F);
 }
 
+// A keeper's head follows the ball on every frame, which only a picture shows.
+TEST_F(AnimationTest, ABoneThatLooksAtAPointIsPosedOnlyWhenAskedAndLooksFromWhereItStoodThen) {
+  object.add<Animation>(clips).play("stand");
+  test::tick(10);
+  const Vec3 point{3, 0, 5};
+  rig.bone("hand").lookAt(point);
+  EXPECT_EQ(posesWorkedOut, 0);
+
+  // As a footballer's upright turn does, after his look.
+  object.setPosition({7, 0, 0});
+  object.setEulerAngles({0, 90, 0});
+  const float height = rig.bone("root").position().y;
+  EXPECT_EQ(posesWorkedOut, 1);
+  const Vec3 looking = rig.bone("hand").rotation() * kForward;
+  const Vec3 expected = object.rotation() * glm::normalize(point - Vec3{0, height, 1});
+  EXPECT_LT(glm::distance(looking, expected), 1e-4F);
+
+  test::tick();
+  EXPECT_LT(glm::distance(rig.bone("hand").rotation() * kForward, object.rotation() * kForward), 1e-4F)
+      << "the clip has the bone back";
+}
+
 TEST_F(AnimationTest, AnActionKeepsItsVariantAndItsTurnUntilItsParameterIsOff) {
   Animator& animator = addAnimator();
   animator.addEvent("act", 0.5F, listener, &Listener::note);

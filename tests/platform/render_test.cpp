@@ -101,6 +101,22 @@ class Drawing : public testing::Test {
     camera_.background = kBlack;
   }
 
+  struct CardStage {
+    Camera& camera;
+    Object& card;
+  };
+
+  /// A stage with a blue card 2 units before its camera, which sees 90 degrees.
+  static CardStage addCardStage() {
+    Object& stage = scene::createObject("stage");
+    stage.add<Stage>();
+    Camera& camera = stage.addChild().add<Camera>();
+    camera.fieldOfView = 90;
+    Object& card = addCard({0, 0, 2}, flat(kBlue));
+    card.setParent(&stage);
+    return {camera, card};
+  }
+
   Color at(const Image& image, Vec3 worldPoint) const {
     const glm::ivec3 pixel = camera_.toScreen(worldPoint);
     return image.pixel(pixel.x, pixel.y);
@@ -286,12 +302,9 @@ TEST_F(Drawing, WhileTimeStandsStillOnlyAPictureThatChangesIsDrawn) {
 }
 
 TEST_F(Drawing, AStageOverAStillSceneIsDrawnAgainWhenItWouldLookOtherwise) {
-  Object& stage = scene::createObject("stage");
-  stage.add<Stage>();
-  Camera& stageCamera = stage.addChild().add<Camera>();
-  stageCamera.fieldOfView = 90;
-  Object& onStage = addCard({0, 0, 2}, flat(kBlue));
-  onStage.setParent(&stage);
+  const CardStage stage = addCardStage();
+  Camera& stageCamera = stage.camera;
+  Object& onStage = stage.card;
   const auto paint = [&](Canvas& canvas) {
     canvas.box({0, 0, 20, 20}, {.fill = kGreen});
     canvas.view({0, 0, 100, 100}, stageCamera);
@@ -337,6 +350,55 @@ TEST_F(Drawing, AFigureOnAStageIsDrawnAgainOnceItHasMovedByHalfAPixel) {
     turned += degrees;
     rig.bone("arm").setRotation(angleAxis(turned, kForward));
     EXPECT_EQ(takePicture(paint).stats.repeated, !drawn) << turned;
+  }
+}
+
+// A screen that covers the display, such as the store over the main menu, hides the stages of the screens under it.
+TEST_F(Drawing, WhatAnOpaqueFillOfTheDisplayHidesIsNeitherDrawnNorTakenForAChange) {
+  const CardStage stage = addCardStage();
+  Camera& stageCamera = stage.camera;
+  Object& onStage = stage.card;
+  float boxX = 10;
+  const auto paint = [&](Canvas& canvas) {
+    canvas.box({boxX, 10, 20, 20}, {.fill = kRed});
+    canvas.view({0, 0, 100, 100}, stageCamera);
+    canvas.box({0, 0, 300, 200}, {.fill = kGreen});
+    canvas.box({40, 40, 20, 20}, {.fill = kBlue});
+  };
+  takePicture(paint);
+  takePicture(paint);
+
+  for (const Vec3 place : {Vec3{1, 0, 2}, Vec3{-1, 0, 2}}) {
+    onStage.setPosition(place);
+    boxX += 30;
+    EXPECT_TRUE(takePicture(paint).stats.repeated) << place.x;
+  }
+  const test::Picture picture = takePicture([&](Canvas& canvas) {
+    paint(canvas);
+    canvas.box({100, 100, 20, 20}, {.fill = kRed});
+  });
+  EXPECT_FALSE(picture.stats.repeated);
+  EXPECT_THAT(picture.image.pixel(20, 20), LooksLike(kGreen));
+  EXPECT_THAT(picture.image.pixel(50, 50), LooksLike(kBlue));
+  EXPECT_THAT(picture.image.pixel(110, 110), LooksLike(kRed));
+}
+
+// A match's camera eases towards its place on every frame, paused or not, by less and less.
+TEST_F(Drawing, WhileTimeStandsStillACameraMoveThatDoesNotShowDrawsNothing) {
+  addCard({}, flat(kRed));
+  clock::setTimeScale(0);
+  takePicture();
+  EXPECT_TRUE(takePicture().stats.repeated);
+
+  struct Step {
+    Vec3 place;
+    bool drawn;
+  };
+  // At 20 pixels a unit, 0.01 units are 0.2 px.
+  for (const auto& [place, drawn] : {Step{{0.01F, 0, -5}, false}, Step{{0.02F, 0, -5}, false},
+                                     Step{{0.03F, 0, -5}, true}, Step{{0.035F, 0, -5}, false}}) {
+    camera_.object().setPosition(place);
+    EXPECT_EQ(takePicture().stats.repeated, !drawn) << place.x;
   }
 }
 
@@ -667,6 +729,35 @@ TEST(Textures, TheRenderersEndWaitsForEveryPaintingAndThenNoneIsPaintedAhead) {
   later.paintAhead();
   EXPECT_EQ(later.image().pixel(1, 1), kRed);
   EXPECT_EQ(painter, std::this_thread::get_id());
+}
+
+// Kits and pitches are painted for the teams and grounds that each match brings.
+TEST(Textures, ASceneChangeLetsGoOfThePicturesThatNothingHoldsAndTheyArePaintedAgain) {
+  int paintings = 0;
+  const auto painter = [&paintings](Color color) {
+    return [&paintings, color] {
+      ++paintings;
+      return Image(4, 4, color);
+    };
+  };
+  textures::define("Test/Kit", painter(kRed));
+  textures::define("Test/Worn", painter(kGreen));
+  textures::define("Test/Video", painter(kBlack));
+  const TextureRef worn = textures::get("Test/Worn");
+  worn->image();
+  textures::get("Test/Kit")->image();
+  textures::get("Test/Video")->replace(Image(2, 2, kBlue));
+  ASSERT_EQ(paintings, 2);
+
+  scene::registerScene("Next", [] {});
+  test::loadScene("Next");
+  EXPECT_EQ(paintings, 2);
+  EXPECT_EQ(worn->image().pixel(0, 0), kGreen);
+  EXPECT_EQ(textures::get("Test/Video")->image().pixel(0, 0), kBlue)
+      << "a picture that was replaced has no painter to paint it again";
+  EXPECT_EQ(paintings, 2);
+  EXPECT_EQ(textures::get("Test/Kit")->image().pixel(0, 0), kRed);
+  EXPECT_EQ(paintings, 3);
 }
 
 TEST(Images, DecodeOnlyWholePicturesOfAnAllowedSize) {

@@ -93,6 +93,25 @@ void setSize(Arguments arguments) {
   display::setSize(size->x, size->y);
 }
 
+/// As the window would: a picture after every tick, of which only those that differ from the last are presented.
+void countPresented(Arguments arguments) {
+  const int ticks = static_cast<int>(std::lround(toNumber(arguments[0]) * clock::kTicksPerSecond));
+  // The display shows the screen as it is already.
+  drawPicture();
+  int presented = 0;
+  for (int tick = 0; tick < ticks; ++tick) {
+    step();
+    if (!drawPicture().repeated) ++presented;
+  }
+  fmt::print(R"({{"presented":{},"per_second":{:.1f}}})"
+             "\n",
+             presented, presented * clock::kTicksPerSecond / static_cast<double>(std::max(ticks, 1)));
+  std::fflush(stdout);
+  if (arguments.size() > 1 && presented > toInteger(arguments[1])) {
+    fail("{} pictures were presented, where at most {} were expected", presented, arguments[1]);
+  }
+}
+
 void dump(Arguments /*arguments*/) {
   fmt::print("{}\n", describeScreen());
   std::fflush(stdout);
@@ -137,6 +156,7 @@ constexpr auto kCommands = std::to_array<Command>({
     {"shot FILE", [](Arguments a) { savePicture(a[0]); }},
     {"dump", dump},
     {"locate NAME", locate},
+    {"presented SECONDS [MOST]", countPresented},
     {"time tap NAME [SCENE]", timeTap},
     {"kill", [](Arguments) { std::_Exit(EXIT_SUCCESS); }},
     {"calendar SECONDS", [](Arguments a) { calendar::moveBy(std::chrono::seconds(toInteger(a[0]))); }, true},

@@ -20,7 +20,19 @@ Quat Bone::rotation() const {
 void Bone::setRotation(const Quat& rotation) {
   rig_->overrulingRotations_[joint_] = glm::conjugate(rig_->object().rotation()) * rotation;
   rig_->overruled_.set(joint_);
+  rig_->looking_.reset(joint_);
   rig_->posed_ = false;
+}
+
+void Bone::lookAt(Vec3 point) {
+  Rig& rig = *rig_;
+  const Object& object = rig.object();
+  // Only a figure at the top of the scene keeps its place in so few numbers.
+  if (object.parent()) return setRotation(lookRotation(point - position()));
+  rig.looks_[joint_] = {point, object.localPosition(), object.localRotation(), object.localScale()};
+  rig.looking_.set(joint_);
+  rig.overruled_.reset(joint_);
+  rig.posed_ = false;
 }
 
 Rig::Rig(std::shared_ptr<const Skeleton> skeleton)
@@ -59,6 +71,10 @@ void Rig::workOutPose() {
     const Place parent = joint.parent < 0 ? Place{.position = pose.rootOffset} : places_[joint.parent];
     places_[index] = {parent.position + parent.rotation * joint.offset,
                       overruled_[index] ? overrulingRotations_[index] : parent.rotation * pose.rotations[index]};
+    if (!looking_[index]) continue;
+    const Look& look = looks_[index];
+    const Vec3 from = look.position + look.rotation * (places_[index].position * look.scale);
+    places_[index].rotation = glm::conjugate(look.rotation) * lookRotation(look.point - from);
   }
 }
 

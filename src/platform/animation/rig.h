@@ -38,6 +38,9 @@ class Bone {
   Quat rotation() const;
   /// Overrules the clip for this bone until the next tick's animation.
   void setRotation(const Quat& rotation);
+  /// The same, turned to look from where the bone is now towards that point. The pose is worked out for it only when
+  /// somebody asks for it, as for a picture: a head that follows the ball costs nothing where nobody sees it.
+  void lookAt(Vec3 point);
 
  private:
   friend class Rig;
@@ -67,6 +70,7 @@ class Rig : public Component {
   void advance(float seconds) {
     changeMixer().advance(seconds);
     overruled_.reset();
+    looking_.reset();
   }
 
  private:
@@ -78,6 +82,14 @@ class Rig : public Component {
     Quat rotation = kNoRotation;
   };
 
+  /// A bone's look, with its object's place at the time, which may have changed by the time the pose is worked out.
+  struct Look {
+    Vec3 point{0};
+    Vec3 position{0};
+    Quat rotation = kNoRotation;
+    Vec3 scale{1};
+  };
+
   const Place& placeOf(size_t joint);
   void workOutPose();
 
@@ -86,6 +98,8 @@ class Rig : public Component {
   bool posed_ = false;
   std::bitset<kMaxJoints> overruled_;
   std::array<Quat, kMaxJoints> overrulingRotations_{};
+  std::bitset<kMaxJoints> looking_;
+  std::array<Look, kMaxJoints> looks_{};
   std::vector<Vec3> meshPositions_;
   std::vector<Place> places_;
   std::vector<Mat4> skinMatrices_;

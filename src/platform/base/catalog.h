@@ -29,6 +29,11 @@ class Catalog {
     return nullptr;
   }
 
+  template <class Visit>
+  void forEach(Visit visit) {
+    for (auto& [name, entry] : entries_) visit(entry);
+  }
+
   std::vector<std::string> names() const {
     std::vector<std::string> all;
     all.reserve(entries_.size());

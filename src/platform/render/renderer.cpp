@@ -64,6 +64,7 @@ FrameStats Renderer::draw(const std::function<void(Canvas&)>& paintFlat) {
   device.flat.begin(size);
   Canvas canvas(device);
   if (paintFlat) paintFlat(canvas);
+  device.drawStages();
 
   // Under a screen that covers the whole display, as one that loads does, the scene would not show.
   const Camera* camera = device.flat.coversAll() ? nullptr : Camera::main();

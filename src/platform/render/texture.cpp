@@ -27,7 +27,7 @@ Catalog<TextureRef>& catalog() {
 }  // namespace
 
 Texture::Texture(std::function<Image()> paint, TextureOptions options, std::string path)
-    : paint_(std::move(paint)), options_(options), path_(std::move(path)) {}
+    : paint_(paint), repaint_(std::move(paint)), options_(options), path_(std::move(path)) {}
 
 const Image& Texture::image() {
   if (painting_.valid()) {
@@ -59,7 +59,15 @@ void Texture::replace(Image image) {
   painting_ = {};
   paintedAhead_ = nullptr;
   paint_ = nullptr;
+  repaint_ = nullptr;
   image_ = std::move(image);
+  deviceCopy.reset();
+}
+
+void Texture::letGo() {
+  if (!repaint_ || paint_ || painting_.valid()) return;
+  paint_ = repaint_;
+  image_ = Image();
   deviceCopy.reset();
 }
 
@@ -77,6 +85,12 @@ void textures::stopPaintingAhead() {
   // Waiting for a thread of std::async also joins it.
   for (const std::shared_future<void>& painting : paintingsAhead()) painting.wait();
   paintingsAhead().clear();
+}
+
+void textures::letGoOfUnheld() {
+  catalog().forEach([](const TextureRef& texture) {
+    if (texture.use_count() == 1) texture->letGo();
+  });
 }
 
 TextureRef textures::get(std::string_view path) {

@@ -32,12 +32,17 @@ class Texture {
   void paintAhead();
   /// For a picture that changes, such as a video.
   void replace(Image image);
+  /// Frees its pixels and its copy on the device, to be painted again when it is next shown. Does nothing to one that
+  /// cannot be painted again, or whose painting ahead is not yet taken.
+  void letGo();
 
   /// The renderer's.
   std::unique_ptr<DeviceCopy> deviceCopy;
 
  private:
   std::function<Image()> paint_;
+  /// What paints it again after `letGo`.
+  std::function<Image()> repaint_;
   std::shared_future<void> painting_;
   /// Where a painting ahead leaves its picture, until `image` takes it.
   std::shared_ptr<Image> paintedAhead_;
@@ -57,6 +62,10 @@ TextureRef get(std::string_view path);
 void startPaintingAhead();
 /// Waits for every painting still running, and paints no more ahead: for the renderer's end.
 void stopPaintingAhead();
+/// Lets go of the pixels of every texture of `get` that nothing but the list of textures holds, as a scene change
+/// leaves them. Kits and pitches are painted for the teams and grounds that a match brings, and would otherwise add
+/// up over a session.
+void letGoOfUnheld();
 
 }  // namespace textures
 }  // namespace dunmarra

@@ -259,7 +259,7 @@ void GoalKeeper::playSound(std::string_view sound) {
 
 /// His head follows a ball in front of him.
 void GoalKeeper::onLateFrame() {
-  if (isInFront(ball_->position())) headBone_.setRotation(lookRotation(ball_->position() + kUp - headBone_.position()));
+  if (isInFront(ball_->position())) headBone_.lookAt(ball_->position() + kUp);
   Athlete::onLateFrame();
 }
 

@@ -146,14 +146,14 @@ FlatVertex Canvas::boxLook(const Rect& shape, const BoxStyle& style, bool solid)
           .shadowColor = paintOf(style.shadow)};
 }
 
-void Canvas::texturedQuad(const Rect& rect, unsigned texture, const Rect& uv, Color color, bool live) {
+std::optional<size_t> Canvas::texturedQuad(const Rect& rect, unsigned texture, const Rect& uv, Color color) {
   const Vec4 paint = paintOf(color);
-  if (rect.empty() || paint.a <= 0) return;
+  if (rect.empty() || paint.a <= 0) return std::nullopt;
   const auto corners = cornersOf(rect);
   const auto uvs = cornersOf(uv);
   Quad quad;
   for (size_t i = 0; i < quad.size(); ++i) quad[i] = {toPixels(corners[i]), uvs[i], paint};
-  device_.flat.add(FlatShader::Textured, texture, quad, live);
+  return device_.flat.add(FlatShader::Textured, texture, quad);
 }
 
 void Canvas::texturedSector(const Rect& rect, const gl::AtlasEntry& entry, float amount, Color color) {
@@ -234,9 +234,10 @@ void Canvas::text(Vec2 topLeft, std::string_view text, Font font, float size, Co
 void Canvas::view(const Rect& rect, const Camera& camera) {
   if (rect.empty() || tint_.a <= 0) return;
   gl::StagePicture& picture = device_.stagePicture(camera, rasterSize(rect.size()));
-  const bool drawn = device_.scene.drawStage(camera, picture, kClear);
   // A target's rows run from the bottom.
-  texturedQuad(snappedPicture(rect), picture.target.texture(), {0, 1, 1, -1}, kWhite, drawn);
+  const std::optional<size_t> piece =
+      texturedQuad(snappedPicture(rect), picture.target.texture(), {0, 1, 1, -1}, kWhite);
+  if (piece) device_.showStage(camera, picture, *piece);
 }
 
 }  // namespace dunmarra

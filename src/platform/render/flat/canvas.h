@@ -83,7 +83,8 @@ class Canvas {
   Vec4 paintOf(Color color) const;
   /// What all the corners of a box have in common.
   gl::FlatVertex boxLook(const Rect& shape, const BoxStyle& style, bool solid) const;
-  void texturedQuad(const Rect& rect, unsigned texture, const Rect& uv, Color color, bool live = false);
+  /// Gives the flat pass's number of the piece, if one was added.
+  std::optional<size_t> texturedQuad(const Rect& rect, unsigned texture, const Rect& uv, Color color);
   void texturedSector(const Rect& rect, const gl::AtlasEntry& entry, float amount, Color color);
 
   gl::Device& device_;

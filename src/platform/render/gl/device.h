@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 #include "platform/render/gl/atlas.h"
 #include "platform/render/gl/flat_pass.h"
@@ -14,6 +15,11 @@ namespace dunmarra::gl {
 struct Device {
   /// The picture that a stage's camera keeps from frame to frame at that size.
   StagePicture& stagePicture(const Camera& camera, glm::ivec2 size);
+  /// The flat pass's piece of that number shows the picture, which is drawn once the widgets are all painted.
+  void showStage(const Camera& camera, StagePicture& picture, size_t piece);
+  /// Draws the pictures of the stages that show, now that the widgets are painted, each only as it comes out
+  /// otherwise.
+  void drawStages();
   /// Frees the stage pictures that this frame did not use.
   void endFrame();
 
@@ -24,7 +30,14 @@ struct Device {
   std::optional<Target> screen;
 
  private:
+  struct ShownStage {
+    const Camera* camera;
+    StagePicture* picture;
+    size_t piece;
+  };
+
   std::map<std::tuple<const Camera*, int, int>, StagePicture> stages_;
+  std::vector<ShownStage> shownStages_;
 };
 
 }  // namespace dunmarra::gl

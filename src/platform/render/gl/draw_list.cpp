@@ -28,7 +28,7 @@ const Material* leadingMaterial(const SkinnedMeshRenderer& figure) {
 
 }  // namespace
 
-uint64_t DrawList::fingerprint(bool withPoses) const {
+uint64_t DrawList::fingerprint(bool withPoses, bool withEffectPlaces) const {
   Fingerprint print;
   for (const Draw& draw : draws_) {
     print.add(draw.geometry);
@@ -42,12 +42,27 @@ uint64_t DrawList::fingerprint(bool withPoses) const {
     }
     if (withPoses) print.add(std::span<const Mat4>(draw.figure->rig->skinMatrices()));
   }
+  print.add(effectMesh_.vertices.size());
   for (const Vertex& vertex : effectMesh_.vertices) {
-    print.add(vertex.position);
+    if (withEffectPlaces) print.add(vertex.position);
     print.add(vertex.uv);
     print.add(vertex.color);
   }
   return print.value();
+}
+
+void DrawList::addOutline(const Mat4& viewProjection, Vec2 pictureSize, std::vector<Vec2>& points) const {
+  const auto add = [&](Vec3 point) {
+    const Vec4 clip = viewProjection * Vec4(point, 1);
+    points.push_back(clip.w > 0 ? (Vec2(clip) / clip.w * 0.5F + 0.5F) * pictureSize : Vec2(INFINITY));
+  };
+  for (const Draw& draw : draws_) {
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 side((corner & 1) != 0 ? 1 : -1, (corner & 2) != 0 ? 1 : -1, (corner & 4) != 0 ? 1 : -1);
+      add(draw.bounds.center + side * draw.bounds.halfSize);
+    }
+  }
+  for (const Vertex& vertex : effectMesh_.vertices) add(vertex.position);
 }
 
 std::span<const Draw> DrawList::gather(const Camera& camera, const Mat4& viewProjection) {
@@ -86,6 +101,7 @@ void DrawList::add(Draw draw, const Bounds& bounds) {
   draw.turn = isBlended(*draw.material) ? -distance : distance + glm::length(bounds.halfSize);
   draw.mirrored = glm::determinant(glm::mat3(draw.place)) < 0;
   draw.serial = draws_.size();
+  draw.bounds = bounds;
   draws_.push_back(draw);
 }
 

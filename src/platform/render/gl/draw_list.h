@@ -27,6 +27,8 @@ struct Draw {
   bool isCopy = false;
   /// Less is sooner.
   float turn = 0;
+  /// The upright box round what it draws, in the world.
+  Bounds bounds;
   size_t serial = 0;
 };
 
@@ -40,8 +42,11 @@ class DrawList {
   /// Holds until the next call.
   std::span<const Draw> gather(const Camera& camera, const Mat4& viewProjection);
   /// Of all that the gathered draws would put on the screen: two lists with the same one make the same picture.
-  /// Without the poses, the figures may stand otherwise.
-  uint64_t fingerprint(bool withPoses = true) const;
+  /// Without the poses, the figures may stand otherwise; without the places of the effects' corners, which follow the
+  /// camera, those may lie elsewhere.
+  uint64_t fingerprint(bool withPoses = true, bool withEffectPlaces = true) const;
+  /// Where the corners of the gathered draws' boxes, and those of the effects, fall in a picture of that size.
+  void addOutline(const Mat4& viewProjection, Vec2 pictureSize, std::vector<Vec2>& points) const;
 
  private:
   struct Figure {

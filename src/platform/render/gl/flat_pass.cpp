@@ -46,6 +46,7 @@ void FlatPass::begin(Vec2 displaySize) {
   display_ = clip_ = between({0, 0}, displaySize);
   vertices_.clear();
   pieces_.clear();
+  hiddenCount_ = 0;
   changing_ = {};
   coversAll_ = false;
   batchCount_ = 0;
@@ -55,7 +56,7 @@ void FlatPass::setClip(const Rect& clip) {
   clip_ = between(glm::round(clip.origin()), glm::round(farCorner(clip))).intersection(display_);
 }
 
-void FlatPass::add(FlatShader shader, GLuint texture, std::span<const FlatVertex> corners, bool live) {
+std::optional<size_t> FlatPass::add(FlatShader shader, GLuint texture, std::span<const FlatVertex> corners, bool live) {
   Vec2 low = corners.front().pixel;
   Vec2 high = low;
   for (const FlatVertex& corner : corners) {
@@ -64,7 +65,18 @@ void FlatPass::add(FlatShader shader, GLuint texture, std::span<const FlatVertex
   }
   const Rect bounds = between(glm::floor(low), glm::ceil(high)).intersection(display_);
   const Rect visible = bounds.intersection(clip_);
-  if (visible.empty() || clip_.empty()) return;
+  if (visible.empty() || clip_.empty()) return std::nullopt;
+
+  // Nothing under an opaque fill of the whole display shows, as the screens under one that covers them do not: what
+  // they painted is dropped, so that it is neither drawn nor taken for a change, however it moves.
+  if (shader == FlatShader::Plain && visible == display_ && fillsDisplay(corners)) {
+    coversAll_ = true;
+    hiddenCount_ += pieces_.size();
+    pieces_.clear();
+    vertices_.clear();
+    changing_ = {};
+    batchCount_ = 0;
+  }
 
   // What lies wholly inside its clip can share a draw call with what has none.
   const State state{shader, texture, visible == bounds ? display_ : clip_};
@@ -73,11 +85,15 @@ void FlatPass::add(FlatShader shader, GLuint texture, std::span<const FlatVertex
   const auto first = static_cast<uint32_t>(vertices_.size());
   pieces_.push_back({state, visible, first, static_cast<uint32_t>(corners.size())});
   if (live) changing_ = changing_.united(visible);
-  if (shader == FlatShader::Plain && visible == display_) coversAll_ = coversAll_ || fillsDisplay(corners);
   vertices_.insert(vertices_.end(), corners.begin(), corners.end());
   for (uint32_t i = 1; i + 1 < corners.size(); ++i) {
     batch.indices.insert(batch.indices.end(), {first, first + i, first + i + 1});
   }
+  return hiddenCount_ + pieces_.size() - 1;
+}
+
+void FlatPass::markLive(size_t piece) {
+  changing_ = changing_.united(pieces_.at(piece - hiddenCount_).bounds);
 }
 
 FlatPass::Batch& FlatPass::batchFor(const State& state, const Rect& bounds) {

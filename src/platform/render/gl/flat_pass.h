@@ -33,8 +33,12 @@ class FlatPass {
   void begin(Vec2 displaySize);
   void setClip(const Rect& clip);
   /// A fan about its first corner. A `live` one may look different though its corners are the same, as a texture that
-  /// is drawn into does.
-  void add(FlatShader shader, GLuint texture, std::span<const FlatVertex> corners, bool live = false);
+  /// is drawn into does. Gives the piece's number in this picture, unless it lies wholly outside the clip.
+  std::optional<size_t> add(FlatShader shader, GLuint texture, std::span<const FlatVertex> corners, bool live = false);
+  /// False once an opaque fill of the whole display has been added over the piece of that number.
+  bool shows(size_t piece) const { return piece >= hiddenCount_; }
+  /// The piece of that number, which shows, looks different from before though its corners are the same.
+  void markLive(size_t piece);
   /// Something opaque has been added over the whole display, so that nothing under the widgets shows.
   bool coversAll() const { return coversAll_; }
   /// Where what has been added since `begin` would come out other than what the last `finish` drew, in display
@@ -83,6 +87,8 @@ class FlatPass {
   std::vector<Batch> batches_;
   size_t batchCount_ = 0;
   std::vector<Piece> pieces_;
+  /// Pieces added under an opaque fill of the whole display, and dropped since, since none of them would show.
+  size_t hiddenCount_ = 0;
   Rect changing_;
   bool coversAll_ = false;
   /// As they were when the last picture was finished.

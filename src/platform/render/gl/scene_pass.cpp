@@ -10,6 +10,8 @@ namespace {
 
 // From over the camera's left shoulder.
 const Vec3 kDefaultToLight = glm::normalize(Vec3(-0.45F, 0.7F, -0.55F));
+// A move of under half a pixel does not show.
+constexpr float kUnseenPixels = 0.5F;
 // Shaders' time starts again after this, before a float grows too coarse for smooth motion.
 constexpr double kTimeWrapSeconds = 3600;
 
@@ -131,21 +133,28 @@ bool ScenePass::repeatsStill(const Camera& camera, const Target& target, Color b
   beginView(camera, target);
   gathered_ = list_.gather(camera, view_.viewProjection);
   Fingerprint print;
-  print.add(list_.fingerprint());
-  print.add(view_.viewProjection);
+  print.add(list_.fingerprint(true, false));
   print.add(view_.toLight);
   print.add(view_.colors);
   print.add(background);
   gatheredFingerprint_ = print.value();
+  // A camera that eases towards its place goes on moving, by less and less, while the game stands: only a move that
+  // would show counts, as on a stage.
+  gatheredOutline_.clear();
+  list_.addOutline(view_.viewProjection, target.size(), gatheredOutline_);
+  const auto alike = [](Vec2 one, Vec2 other) {
+    // Behind the eye, where the corners of the ground and the stands lie, a corner has no place to compare.
+    return (std::isinf(one.x) && std::isinf(other.x)) || glm::distance(one, other) < kUnseenPixels;
+  };
+  const bool same =
+      gatheredFingerprint_ == stillFingerprint_ && std::ranges::equal(gatheredOutline_, stillOutline_, alike);
   // Half a tick early, so that rounding never keeps a picture for a tick longer.
   const bool young = clock::realSeconds() - stillSeconds_ < youngerThan - clock::kTickSeconds / 2;
-  stillFits_ = still_ && still_->size() == target.size() && (gatheredFingerprint_ == stillFingerprint_ || young);
+  stillFits_ = still_ && still_->size() == target.size() && (same || young);
   return stillFits_;
 }
 
 bool ScenePass::drawStage(const Camera& camera, StagePicture& picture, Color background) {
-  // A move of under half a pixel does not show.
-  constexpr float kUnseenPixels = 0.5F;
   beginView(camera, picture.target);
   const std::span<const Draw> draws = list_.gather(camera, view_.viewProjection);
   Fingerprint print;
@@ -185,6 +194,7 @@ void ScenePass::drawStill(const Target& target, Color background, std::optional<
   if (!still_ || still_->size() != target.size()) still_.emplace(target.size());
   target.keepIn(*still_);
   stillFingerprint_ = gatheredFingerprint_;
+  stillOutline_ = gatheredOutline_;
   stillSeconds_ = clock::realSeconds();
 }
 

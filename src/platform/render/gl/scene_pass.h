@@ -65,8 +65,10 @@ class ScenePass {
   View view_;
   std::span<const Draw> gathered_;
   uint64_t gatheredFingerprint_ = 0;
+  std::vector<Vec2> gatheredOutline_;
   std::optional<Still> still_;
   uint64_t stillFingerprint_ = 0;
+  std::vector<Vec2> stillOutline_;
   double stillSeconds_ = 0;
   bool stillFits_ = false;
 };

@@ -1,5 +1,6 @@
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <future>
 #include <iterator>
@@ -198,7 +199,8 @@ TEST_F(Drawing, EdgesAreSmoothAndFineTexturesDoNotShimmer) {
 TEST_F(Drawing, CopiesShareACallAndWhatIsOutOfSightCostsNone) {
   const MeshRef mesh = cardMesh();
   const MaterialRef material = flat(kGreen, Blend::Alpha);
-  for (int i = 0; i < 60; ++i) addCard({i % 10 - 4.5F, i / 10 - 2.5F, 0}, material, mesh);
+  for (int i = 0; i < 60; ++i)
+    addCard({i % 10 - 4.5F, std::floor(static_cast<float>(i) / 10) - 2.5F, 0}, material, mesh);
   for (const Vec3 unseen : {Vec3(0, 0, -6), Vec3(9, 0, 0), Vec3(0, -6, 0), Vec3(0, 0, 700)})
     addCard(unseen, flat(kRed));
   addCard({}, flat(kRed)).setActive(false);
@@ -206,7 +208,8 @@ TEST_F(Drawing, CopiesShareACallAndWhatIsOutOfSightCostsNone) {
   const auto [image, stats] = takePicture();
   EXPECT_EQ(stats.triangles, 120);
   EXPECT_EQ(stats.drawCalls, 2);
-  for (int i = 0; i < 60; ++i) EXPECT_EQ(at(image, {i % 10 - 4.5F, i / 10 - 2.5F, 0}), kGreen) << i;
+  for (int i = 0; i < 60; ++i)
+    EXPECT_EQ(at(image, {i % 10 - 4.5F, std::floor(static_cast<float>(i) / 10) - 2.5F, 0}), kGreen) << i;
 
   addCard({7.9F, 0, 0}, flat(kRed));
   EXPECT_EQ(takePicture().image.pixel(299, 100), kRed) << "its middle is out of sight, its edge is not";

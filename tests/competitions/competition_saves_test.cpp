@@ -13,6 +13,7 @@
 #include "platform/base/paths.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/prefs.h"
+#include "platform/storage/transaction.h"
 #include "playtest/driver.h"
 #include "state/game_mode_manager.h"
 #include "state/names.h"
@@ -328,6 +329,79 @@ TEST(UnreadableSave, NothingOnItIsPlayedPaidOrWrittenOverUntilItReadsAndThenAllI
     open(screens.front());
     EXPECT_TRUE(scene::isOpen(screens.front())) << file;
     EXPECT_EQ(prefs::getInt(playedKey), playedBefore + 1) << file;
+  }
+}
+
+/// The final whistle of a match of `mode`, as the match keeps it.
+void whistle(Game::GameMode mode, GameModeManager::GameMode fineMode) {
+  const Transaction result;
+  GameModeManager::setModes(mode, fineMode);
+  Game::winner = Winner::PLAYER;
+  result_due::keep();
+}
+
+/// A competition's match whose end screen finds the competition's file unreadable, and leaves the match due.
+void leaveDueUnread(Game::GameMode mode, std::string_view menu, std::string_view endScreen, std::string_view file) {
+  winNextMatch(mode, menu);
+  test::failReadsOf(paths::dataFolder() + std::string(file));
+  whistle(mode,
+          mode == Game::GameMode::LEAGUE ? GameModeManager::GameMode::LEAGUE : GameModeManager::GameMode::WORLDCUP);
+  open(endScreen);
+  EXPECT_NE(toldNow(), "") << file;
+  playtest::tap("okButtonClicked");
+  playtest::wait(1);
+}
+
+/// What the next start books, and what the two competitions then hold.
+std::string bookedAtTheNextStart() {
+  startASession();
+  bookResultLeftAtWhistle();
+  return "cup " + storedCup() + " / league " + storedLeague();
+}
+
+TEST(UnreadableSave, AMatchThatWaitsForItsFileIsBookedOnceItReadsWhateverIsPlayedMeanwhile) {
+  leaveDueUnread(Game::GameMode::WORLDCUP, templates::kWcGroupStage, templates::kWCMatchEndMenuManager,
+                 "/wcTeamInfo.dat");
+  leaveDueUnread(Game::GameMode::LEAGUE, templates::kLeaguaeLevelsMenu, templates::kMatchEndMenuLeaguae,
+                 "/saveleaguage.dat");
+  ASSERT_EQ(Game::getCoins(), 200) << "neither is paid while it waits";
+
+  // A quick match is played while both wait; a power cut may come at any step of its whistle and its end screen.
+  const auto quickMatch = [] {
+    whistle(Game::GameMode::QUICK_MATCH, GameModeManager::GameMode::QUICK_MATCH);
+    open(templates::kQuickMatchEndMenuManager);
+  };
+  const auto afterwards = [] {
+    test::failReadsOf("");
+    return bookedAtTheNextStart();
+  };
+  const std::string cupBooked = "cup played 1, met 1, points 8, coins ";
+  const std::string leagueBooked = "league played 1, met 1, points 10, coins ";
+  EXPECT_THAT(test::foundAfterPowerCuts(quickMatch, afterwards),
+              ElementsAre(cupBooked + "360 / " + leagueBooked + "360", cupBooked + "460 / " + leagueBooked + "460"));
+
+  // The league's file still fails at the next start: the cup's match is booked, the league's waits on.
+  test::failReadsOf(paths::dataFolder() + "/saveleaguage.dat");
+  startASession();
+  bookResultLeftAtWhistle();
+  EXPECT_EQ(storedCup(), "played 1, met 1, points 8, coins 310");
+  EXPECT_EQ(Game::getCoins(), 310);
+  EXPECT_EQ(GameConstants::mode, Game::GameMode::QUICK_MATCH) << "the start is in no mode";
+  EXPECT_EQ(GameModeManager::mode, GameModeManager::GameMode::NONE);
+
+  // Another match of the cup, played while the league still waits, is booked as it ends; the league's waits on.
+  winNextMatch(Game::GameMode::WORLDCUP, templates::kWcGroupStage);
+  whistle(Game::GameMode::WORLDCUP, GameModeManager::GameMode::WORLDCUP);
+  open(templates::kWCMatchEndMenuManager);
+  EXPECT_EQ(toldNow(), "");
+  EXPECT_EQ(storedCup(), "played 2, met 2, points 16, coins 320");
+
+  test::failReadsOf("");
+  for (int start = 0; start < 2; ++start) {
+    EXPECT_EQ(bookedAtTheNextStart(),
+              "cup played 2, met 2, points 16, coins 470 / league played 1, met 1, points 10, "
+              "coins 470")
+        << "booked once, at the first start at which it reads";
   }
 }
 

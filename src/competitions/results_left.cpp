@@ -1,5 +1,8 @@
 #include "competitions/results_left.h"
 
+#include <string>
+#include <vector>
+
 #include "competitions/ladder/ladder_endings.h"
 #include "competitions/league/league_endings.h"
 #include "competitions/league/league_menu.h"
@@ -48,7 +51,47 @@ void bookWaiting(Slot slot) {
   }
 }
 
+/// What a booking writes over in memory as it puts back its own match, given back to the match being set up.
+class MatchBeingSetUp {
+ public:
+  MatchBeingSetUp(const MatchBeingSetUp&) = delete;
+  MatchBeingSetUp& operator=(const MatchBeingSetUp&) = delete;
+  MatchBeingSetUp() = default;
+  ~MatchBeingSetUp() {
+    GameModeManager::setModes(mode_, fineMode_);
+    GameConstants::winner = winner_;
+    GameConstants::message = message_;
+    GameConstants::tournamentOppenentTeam = cupOpponent_;
+    GameConstants::leaguaeOppenentTeam = leagueOpponent_;
+    GameConstants::MapLevelNo = mapLevel_;
+    ControllerScript::team2 = team2_;
+  }
+
+ private:
+  GameConstants::GameMode mode_ = GameConstants::mode;
+  GameModeManager::GameMode fineMode_ = GameModeManager::mode;
+  GameConstants::Winner winner_ = GameConstants::winner;
+  GameConstants::msg message_ = GameConstants::message;
+  std::string cupOpponent_ = GameConstants::tournamentOppenentTeam;
+  std::string leagueOpponent_ = GameConstants::leaguaeOppenentTeam;
+  int mapLevel_ = GameConstants::MapLevelNo;
+  int team2_ = ControllerScript::team2;
+};
+
 }  // namespace
+
+void bookWhatWaitsFor(GameConstants::GameMode competition) {
+  const Slot held = competition == GameConstants::GameMode::LEAGUE ? Slot::HeldForLeague : Slot::HeldForCup;
+  // The one set aside ended before the one that may still be at the whistle's place.
+  std::vector<Slot> waiting;
+  for (const Slot slot : {held, Slot::Due}) {
+    if (result_due::waits(slot, competition)) waiting.push_back(slot);
+  }
+  if (waiting.empty()) return;
+  const Transaction booking;
+  const MatchBeingSetUp aside;
+  for (const Slot slot : waiting) bookWaiting(slot);
+}
 
 void bookResultLeftAtWhistle() {
   const Transaction booking;

@@ -97,6 +97,10 @@ void keep() {
   if (mode == Coarse::MAP) kDue.mapLevel.set(GameConstants::MapLevelNo);
 }
 
+bool waits(Slot slot, Coarse mode) {
+  return keysOf(slot).mode.get() == static_cast<int>(mode) + 1;
+}
+
 void clear(Slot slot) {
   const Keys& keys = keysOf(slot);
   for (const stored::Int& key : {keys.mode, keys.fineMode, keys.winner, keys.opponentNumber}) prefs::remove(key.key);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/game_constants.h"
+
 /// A match from its final whistle until its end screen has booked it. The game may end on the summary or the line-up
 /// screen in between, and the next start then books it just as the end screen would have.
 namespace dunmarra::result_due {
@@ -11,6 +13,8 @@ enum class Slot { Due, HeldForCup, HeldForLeague };
 /// At the final whistle, with the result in `GameConstants`. Every mode but the tutorial, whose end pays nothing,
 /// keeps one. Stored with what the whistle saves, without a save of its own.
 void keep();
+/// Whether a match of `mode` waits in `slot`, by its mode alone.
+bool waits(Slot slot, GameConstants::GameMode mode);
 /// By whatever books the match, in the same transaction.
 void clear(Slot slot = Slot::Due);
 /// Puts back the modes, the result, the opponent and the map's level of a match that waits in `slot`. False, and

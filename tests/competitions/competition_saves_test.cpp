@@ -405,5 +405,55 @@ TEST(UnreadableSave, AMatchThatWaitsForItsFileIsBookedOnceItReadsWhateverIsPlaye
   }
 }
 
+TEST(UnreadableSave, AMatchThatWaitsIsBookedAsItsFileReadsAgainBeforeItsFixtureIsOffered) {
+  struct Case {
+    Game::GameMode mode;
+    GameModeManager::GameMode fineMode;
+    std::string_view menu;
+    std::string_view endScreen;
+    std::string_view file;
+    std::string (*stored)();
+    std::string booked;
+  };
+  const std::vector<Case> cases{
+      {Game::GameMode::WORLDCUP, GameModeManager::GameMode::WORLDCUP, templates::kWcGroupStage,
+       templates::kWCMatchEndMenuManager, "/wcTeamInfo.dat", storedCup, "played 1, met 1, points 8, coins "},
+      {Game::GameMode::WORLDCUP, GameModeManager::GameMode::WORLDCUP, templates::kWcKnockOuts,
+       templates::kWCMatchEndMenuManager, "/wcfinalTeamInfo.dat", storedCup, "played 1, met 1, points 8, coins "},
+      {Game::GameMode::LEAGUE, GameModeManager::GameMode::LEAGUE, templates::kLeaguaeLevelsMenu,
+       templates::kMatchEndMenuLeaguae, "/saveleaguage.dat", storedLeague, "played 1, met 1, points 10, coins "},
+  };
+  for (const bool quickMatchMeanwhile : {false, true}) {
+    for (const Case& match : cases) {
+      const std::string name = fmt::format("{}{}", match.menu, quickMatchMeanwhile ? ", a quick match meanwhile" : "");
+      Game::wcQuitAndResetStaticVariables();
+      Game::leaguaeQuitAndResetStaticVariables();
+      stored::kCoins.save(200);
+      const bool cup = match.mode == Game::GameMode::WORLDCUP;
+      leaveDueUnread(match.mode, cup ? templates::kWcGroupStage : match.menu, match.endScreen, match.file);
+      int coins = Game::getCoins() + (cup ? 10 : 150);
+      if (quickMatchMeanwhile) {
+        whistle(Game::GameMode::QUICK_MATCH, GameModeManager::GameMode::QUICK_MATCH);
+        open(templates::kQuickMatchEndMenuManager);
+        coins += 100;
+      }
+
+      // The file reads again in the same session, and the player comes back to the competition to play on.
+      test::failReadsOf("");
+      test::loadScene(scenes::kMainMenuScene);
+      GameModeManager::setModes(match.mode, match.fineMode);
+      Game::winner = Winner::AI;
+      open(match.menu);
+      EXPECT_EQ(toldNow(), "") << name;
+      EXPECT_EQ(Game::getCoins(), coins) << name;
+      EXPECT_EQ(Game::winner, Winner::AI) << name << ": the match being set up keeps its own result";
+      EXPECT_EQ(GameModeManager::mode, match.fineMode) << name;
+      EXPECT_EQ(match.stored(), match.booked + std::to_string(coins)) << name;
+      EXPECT_EQ(bookedAtTheNextStart().find("played 2"), std::string::npos) << name << ": booked once";
+      EXPECT_EQ(Game::getCoins(), coins) << name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dunmarra

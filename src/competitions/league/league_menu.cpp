@@ -1,6 +1,7 @@
 #include "competitions/league/league_menu.h"
 
 #include "competitions/league/league_rules.h"
+#include "competitions/results_left.h"
 #include "competitions/shared/final_dialog.h"
 #include "competitions/shared/teams.h"
 #include "competitions/shared/widgets.h"
@@ -35,6 +36,9 @@ bool LeaguaeLevelsMenuManager::loadleaguaeTeams() {
 }
 
 void LeaguaeLevelsMenuManager::onStart() {
+  // A match that waited for the file is on the table before the table is shown, its title paid or its next match
+  // offered.
+  bookWhatWaitsFor(GameConstants::GameMode::LEAGUE);
   if (stored::kLeaguePrizeDue.isOn()) {
     celebrate(MenuState::LEAGUAE_MENU);
     return closeScreen();

@@ -455,5 +455,17 @@ TEST(UnreadableSave, AMatchThatWaitsIsBookedAsItsFileReadsAgainBeforeItsFixtureI
   }
 }
 
+TEST(PowerCut, AWaitingMatchIsBookedWhollyOrNotAtAllAsItsCompetitionOpens) {
+  leaveDueUnread(Game::GameMode::WORLDCUP, templates::kWcGroupStage, templates::kWCMatchEndMenuManager,
+                 "/wcTeamInfo.dat");
+  whistle(Game::GameMode::QUICK_MATCH, GameModeManager::GameMode::QUICK_MATCH);
+  open(templates::kQuickMatchEndMenuManager);
+  test::failReadsOf("");
+  test::loadScene(scenes::kMainMenuScene);
+  // Whether the power goes before, during or after the booking, the match counts once.
+  EXPECT_THAT(cutWhileOpening(templates::kWcGroupStage, bookedAtTheNextStart),
+              ElementsAre("cup played 1, met 1, points 8, coins 310 / league played 0, met 0, points 0, coins 310"));
+}
+
 }  // namespace
 }  // namespace dunmarra

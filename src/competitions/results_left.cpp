@@ -1,5 +1,6 @@
 #include "competitions/results_left.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -80,17 +81,18 @@ class MatchBeingSetUp {
 
 }  // namespace
 
-void bookWhatWaitsFor(GameConstants::GameMode competition) {
+bool bookWhatWaitsFor(GameConstants::GameMode competition) {
   const Slot held = competition == GameConstants::GameMode::LEAGUE ? Slot::HeldForLeague : Slot::HeldForCup;
   // The one set aside ended before the one that may still be at the whistle's place.
   std::vector<Slot> waiting;
   for (const Slot slot : {held, Slot::Due}) {
     if (result_due::waits(slot, competition)) waiting.push_back(slot);
   }
-  if (waiting.empty()) return;
+  if (waiting.empty()) return true;
   const Transaction booking;
   const MatchBeingSetUp aside;
   for (const Slot slot : waiting) bookWaiting(slot);
+  return std::ranges::none_of(waiting, [competition](Slot slot) { return result_due::waits(slot, competition); });
 }
 
 void bookResultLeftAtWhistle() {

@@ -67,11 +67,6 @@ void setAsideWhatStaysDue() {
   const std::optional<Slot> slot = heldSlotFor(kDue.mode.get());
   if (!slot) return;
   const Keys& held = keysOf(*slot);
-  if (held.mode.get() != 0) {
-    // Its competition has not read since the one already set aside; that one is the match its table lacks first.
-    log::warning("The result of a match that stays due is lost: an earlier one of its competition waits already");
-    return;
-  }
   log::info("The result of the last match waits until its competition reads again");
   for (const auto& [from, to] : {std::pair{kDue.mode, held.mode},
                                  {kDue.fineMode, held.fineMode},

@@ -438,9 +438,17 @@ TEST(UnreadableSave, AMatchThatWaitsIsBookedAsItsFileReadsAgainBeforeItsFixtureI
         coins += 100;
       }
 
-      // The file reads again in the same session, and the player comes back to the competition to play on.
+      // The file reads again while the game runs, and the player comes back to the competition to play on. A read
+      // that fails once more as the waiting match is booked leaves the fixture unoffered, though the next one works.
       test::failReadsOf("");
       test::loadScene(scenes::kMainMenuScene);
+      test::failReads(3);
+      open(match.menu);
+      test::failReads(0);
+      EXPECT_FALSE(scene::isOpen(match.menu)) << name;
+      EXPECT_EQ(toldNow(), cup ? cup::kUnreadable : LeaguaeLevelsMenuManager::kUnreadable) << name;
+      playtest::tap("okButtonClicked");
+      EXPECT_EQ(Game::getCoins(), coins - (cup ? 10 : 150)) << name;
       GameModeManager::setModes(match.mode, match.fineMode);
       Game::winner = Winner::AI;
       open(match.menu);

@@ -38,12 +38,12 @@ bool LeaguaeLevelsMenuManager::loadleaguaeTeams() {
 void LeaguaeLevelsMenuManager::onStart() {
   // A match that waited for the file is on the table before the table is shown, its title paid or its next match
   // offered.
-  bookWhatWaitsFor(GameConstants::GameMode::LEAGUE);
+  const bool nothingWaits = bookWhatWaitsFor(GameConstants::GameMode::LEAGUE);
   if (stored::kLeaguePrizeDue.isOn()) {
     celebrate(MenuState::LEAGUAE_MENU);
     return closeScreen();
   }
-  if (!loadleaguaeTeams()) {
+  if (!nothingWaits || !loadleaguaeTeams()) {
     backButtonClicked();
     return dialogs::tell(kUnreadable, {});
   }

@@ -29,8 +29,7 @@ bool qualified() {
 
 void wcGroupStage::onStart() {
   // A match that waited for the file is on the table before the table is shown or its next match offered.
-  bookWhatWaitsFor(GameConstants::GameMode::WORLDCUP);
-  if (!cup::loadtournamentTeams()) {
+  if (!bookWhatWaitsFor(GameConstants::GameMode::WORLDCUP) || !cup::loadtournamentTeams()) {
     openMainMenu();
     return dialogs::tell(cup::kUnreadable, {});
   }

@@ -26,8 +26,7 @@ void appendRows(cup::Table& rows, std::span<const std::string> teams, std::span<
 
 void wcKnockOutStage::onStart() {
   // A match that waited for the file is on the table before the table is shown or its next match offered.
-  bookWhatWaitsFor(GameConstants::GameMode::WORLDCUP);
-  if (!cup::loadtournamentTeams()) {
+  if (!bookWhatWaitsFor(GameConstants::GameMode::WORLDCUP) || !cup::loadtournamentTeams()) {
     MenuManager::state = MenuState::MAIN_MENU;
     replaceWith(templates::kMainMenu);
     return dialogs::tell(cup::kUnreadable, {});

@@ -47,14 +47,24 @@ Read ofAchievement(Achievement achievement) {
   return [achievement] { return AchievementManager::IsAchievementUnlock(achievement) ? 1 : 0; };
 }
 
-/// The result of the last match as it is put back, field by field.
-std::map<std::string, Json> resultDue() {
-  EXPECT_TRUE(result_due::restore());
-  return {{"resultDueMode", static_cast<int>(GameConstants::mode) + 1},
-          {"resultDueFineMode", static_cast<int>(GameModeManager::mode)},
-          {"resultDueWinner", static_cast<int>(GameConstants::winner)},
-          {"resultDueTeam2", ControllerScript::team2},
-          {"resultDueOpponent", GameConstants::leaguaeOppenentTeam}};
+/// The matches that wait to be booked as they are put back, field by field, each under its keys' names.
+std::map<std::string, Json> resultsWaiting() {
+  using Slot = result_due::Slot;
+  std::map<std::string, Json> fields;
+  for (const auto& [slot, prefix] : {std::pair{Slot::Due, "resultDue"},
+                                     {Slot::HeldForCup, "resultHeldWorldCup"},
+                                     {Slot::HeldForLeague, "resultHeldLeague"}}) {
+    EXPECT_TRUE(result_due::restore(slot)) << prefix;
+    const bool cup = GameConstants::mode == GameConstants::GameMode::WORLDCUP;
+    const std::string key = prefix;
+    fields.insert(
+        {{key + "Mode", static_cast<int>(GameConstants::mode) + 1},
+         {key + "FineMode", static_cast<int>(GameModeManager::mode)},
+         {key + "Winner", static_cast<int>(GameConstants::winner)},
+         {key + "Team2", ControllerScript::team2},
+         {key + "Opponent", cup ? GameConstants::tournamentOppenentTeam : GameConstants::leaguaeOppenentTeam}});
+  }
+  return fields;
 }
 
 // A player's saved preferences hold the keys as they were spelt when they were saved: a key renamed in the game
@@ -65,7 +75,7 @@ TEST(StoredKeys, EveryKeyOfASavedFileIsReadAsItIsSpelt) {
   fs::copy_file(saved, paths::dataFolder() + "/prefs.json", fs::copy_options::overwrite_existing);
   prefs::load();
 
-  const std::map<std::string, Json> due = resultDue();
+  const std::map<std::string, Json> due = resultsWaiting();
   const auto fromDue = [&due](const char* key) { return Read([&due, key] { return due.at(key); }); };
   const std::map<std::string, Read> reads{
       {"ADS_KEY", of(stored::kAdsOn)},
@@ -159,6 +169,16 @@ TEST(StoredKeys, EveryKeyOfASavedFileIsReadAsItIsSpelt) {
       {"resultDueOpponent", fromDue("resultDueOpponent")},
       {"resultDueTeam2", fromDue("resultDueTeam2")},
       {"resultDueWinner", fromDue("resultDueWinner")},
+      {"resultHeldLeagueFineMode", fromDue("resultHeldLeagueFineMode")},
+      {"resultHeldLeagueMode", fromDue("resultHeldLeagueMode")},
+      {"resultHeldLeagueOpponent", fromDue("resultHeldLeagueOpponent")},
+      {"resultHeldLeagueTeam2", fromDue("resultHeldLeagueTeam2")},
+      {"resultHeldLeagueWinner", fromDue("resultHeldLeagueWinner")},
+      {"resultHeldWorldCupFineMode", fromDue("resultHeldWorldCupFineMode")},
+      {"resultHeldWorldCupMode", fromDue("resultHeldWorldCupMode")},
+      {"resultHeldWorldCupOpponent", fromDue("resultHeldWorldCupOpponent")},
+      {"resultHeldWorldCupTeam2", fromDue("resultHeldWorldCupTeam2")},
+      {"resultHeldWorldCupWinner", fromDue("resultHeldWorldCupWinner")},
       {"snowEnabled", asFlag(ControllerScript::isSnowOn)},
       {"soundEnabled", asFlag(ControllerScript::isSoundOn)},
       {"userConsent", asFlag(AdConstants::userConsentFunc)},

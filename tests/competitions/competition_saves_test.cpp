@@ -13,6 +13,7 @@
 #include "platform/base/paths.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/prefs.h"
+#include "platform/storage/transaction.h"
 #include "playtest/driver.h"
 #include "state/game_mode_manager.h"
 #include "state/names.h"
@@ -329,6 +330,149 @@ TEST(UnreadableSave, NothingOnItIsPlayedPaidOrWrittenOverUntilItReadsAndThenAllI
     EXPECT_TRUE(scene::isOpen(screens.front())) << file;
     EXPECT_EQ(prefs::getInt(playedKey), playedBefore + 1) << file;
   }
+}
+
+/// The final whistle of a match of `mode`, as the match keeps it.
+void whistle(Game::GameMode mode, GameModeManager::GameMode fineMode) {
+  const Transaction result;
+  GameModeManager::setModes(mode, fineMode);
+  Game::winner = Winner::PLAYER;
+  result_due::keep();
+}
+
+/// A competition's match whose end screen finds the competition's file unreadable, and leaves the match due.
+void leaveDueUnread(Game::GameMode mode, std::string_view menu, std::string_view endScreen, std::string_view file) {
+  winNextMatch(mode, menu);
+  test::failReadsOf(paths::dataFolder() + std::string(file));
+  whistle(mode,
+          mode == Game::GameMode::LEAGUE ? GameModeManager::GameMode::LEAGUE : GameModeManager::GameMode::WORLDCUP);
+  open(endScreen);
+  EXPECT_NE(toldNow(), "") << file;
+  playtest::tap("okButtonClicked");
+  playtest::wait(1);
+}
+
+/// What the next start books, and what the two competitions then hold.
+std::string bookedAtTheNextStart() {
+  startASession();
+  bookResultLeftAtWhistle();
+  return "cup " + storedCup() + " / league " + storedLeague();
+}
+
+TEST(UnreadableSave, AMatchThatWaitsForItsFileIsBookedOnceItReadsWhateverIsPlayedMeanwhile) {
+  leaveDueUnread(Game::GameMode::WORLDCUP, templates::kWcGroupStage, templates::kWCMatchEndMenuManager,
+                 "/wcTeamInfo.dat");
+  leaveDueUnread(Game::GameMode::LEAGUE, templates::kLeaguaeLevelsMenu, templates::kMatchEndMenuLeaguae,
+                 "/saveleaguage.dat");
+  ASSERT_EQ(Game::getCoins(), 200) << "neither is paid while it waits";
+
+  // A quick match is played while both wait; a power cut may come at any step of its whistle and its end screen.
+  const auto quickMatch = [] {
+    whistle(Game::GameMode::QUICK_MATCH, GameModeManager::GameMode::QUICK_MATCH);
+    open(templates::kQuickMatchEndMenuManager);
+  };
+  const auto afterwards = [] {
+    test::failReadsOf("");
+    return bookedAtTheNextStart();
+  };
+  const std::string cupBooked = "cup played 1, met 1, points 8, coins ";
+  const std::string leagueBooked = "league played 1, met 1, points 10, coins ";
+  EXPECT_THAT(test::foundAfterPowerCuts(quickMatch, afterwards),
+              ElementsAre(cupBooked + "360 / " + leagueBooked + "360", cupBooked + "460 / " + leagueBooked + "460"));
+
+  // The league's file still fails at the next start: the cup's match is booked, the league's waits on.
+  test::failReadsOf(paths::dataFolder() + "/saveleaguage.dat");
+  startASession();
+  bookResultLeftAtWhistle();
+  EXPECT_EQ(storedCup(), "played 1, met 1, points 8, coins 310");
+  EXPECT_EQ(Game::getCoins(), 310);
+  EXPECT_EQ(GameConstants::mode, Game::GameMode::QUICK_MATCH) << "the start is in no mode";
+  EXPECT_EQ(GameModeManager::mode, GameModeManager::GameMode::NONE);
+
+  // Another match of the cup, played while the league still waits, is booked as it ends; the league's waits on.
+  winNextMatch(Game::GameMode::WORLDCUP, templates::kWcGroupStage);
+  whistle(Game::GameMode::WORLDCUP, GameModeManager::GameMode::WORLDCUP);
+  open(templates::kWCMatchEndMenuManager);
+  EXPECT_EQ(toldNow(), "");
+  EXPECT_EQ(storedCup(), "played 2, met 2, points 16, coins 320");
+
+  test::failReadsOf("");
+  for (int start = 0; start < 2; ++start) {
+    EXPECT_EQ(bookedAtTheNextStart(),
+              "cup played 2, met 2, points 16, coins 470 / league played 1, met 1, points 10, "
+              "coins 470")
+        << "booked once, at the first start at which it reads";
+  }
+}
+
+TEST(UnreadableSave, AMatchThatWaitsIsBookedAsItsFileReadsAgainBeforeItsFixtureIsOffered) {
+  struct Case {
+    Game::GameMode mode;
+    GameModeManager::GameMode fineMode;
+    std::string_view menu;
+    std::string_view endScreen;
+    std::string_view file;
+    std::string (*stored)();
+    std::string booked;
+  };
+  const std::vector<Case> cases{
+      {Game::GameMode::WORLDCUP, GameModeManager::GameMode::WORLDCUP, templates::kWcGroupStage,
+       templates::kWCMatchEndMenuManager, "/wcTeamInfo.dat", storedCup, "played 1, met 1, points 8, coins "},
+      {Game::GameMode::WORLDCUP, GameModeManager::GameMode::WORLDCUP, templates::kWcKnockOuts,
+       templates::kWCMatchEndMenuManager, "/wcfinalTeamInfo.dat", storedCup, "played 1, met 1, points 8, coins "},
+      {Game::GameMode::LEAGUE, GameModeManager::GameMode::LEAGUE, templates::kLeaguaeLevelsMenu,
+       templates::kMatchEndMenuLeaguae, "/saveleaguage.dat", storedLeague, "played 1, met 1, points 10, coins "},
+  };
+  for (const bool quickMatchMeanwhile : {false, true}) {
+    for (const Case& match : cases) {
+      const std::string name = fmt::format("{}{}", match.menu, quickMatchMeanwhile ? ", a quick match meanwhile" : "");
+      Game::wcQuitAndResetStaticVariables();
+      Game::leaguaeQuitAndResetStaticVariables();
+      stored::kCoins.save(200);
+      const bool cup = match.mode == Game::GameMode::WORLDCUP;
+      leaveDueUnread(match.mode, cup ? templates::kWcGroupStage : match.menu, match.endScreen, match.file);
+      int coins = Game::getCoins() + (cup ? 10 : 150);
+      if (quickMatchMeanwhile) {
+        whistle(Game::GameMode::QUICK_MATCH, GameModeManager::GameMode::QUICK_MATCH);
+        open(templates::kQuickMatchEndMenuManager);
+        coins += 100;
+      }
+
+      // The file reads again while the game runs, and the player comes back to the competition to play on. A read
+      // that fails once more as the waiting match is booked leaves the fixture unoffered, though the next one works.
+      test::failReadsOf("");
+      test::loadScene(scenes::kMainMenuScene);
+      test::failReads(3);
+      open(match.menu);
+      test::failReads(0);
+      EXPECT_FALSE(scene::isOpen(match.menu)) << name;
+      EXPECT_EQ(toldNow(), cup ? cup::kUnreadable : LeaguaeLevelsMenuManager::kUnreadable) << name;
+      playtest::tap("okButtonClicked");
+      EXPECT_EQ(Game::getCoins(), coins - (cup ? 10 : 150)) << name;
+      GameModeManager::setModes(match.mode, match.fineMode);
+      Game::winner = Winner::AI;
+      open(match.menu);
+      EXPECT_EQ(toldNow(), "") << name;
+      EXPECT_EQ(Game::getCoins(), coins) << name;
+      EXPECT_EQ(Game::winner, Winner::AI) << name << ": the match being set up keeps its own result";
+      EXPECT_EQ(GameModeManager::mode, match.fineMode) << name;
+      EXPECT_EQ(match.stored(), match.booked + std::to_string(coins)) << name;
+      EXPECT_EQ(bookedAtTheNextStart().find("played 2"), std::string::npos) << name << ": booked once";
+      EXPECT_EQ(Game::getCoins(), coins) << name;
+    }
+  }
+}
+
+TEST(PowerCut, AWaitingMatchIsBookedWhollyOrNotAtAllAsItsCompetitionOpens) {
+  leaveDueUnread(Game::GameMode::WORLDCUP, templates::kWcGroupStage, templates::kWCMatchEndMenuManager,
+                 "/wcTeamInfo.dat");
+  whistle(Game::GameMode::QUICK_MATCH, GameModeManager::GameMode::QUICK_MATCH);
+  open(templates::kQuickMatchEndMenuManager);
+  test::failReadsOf("");
+  test::loadScene(scenes::kMainMenuScene);
+  // Whether the power goes before, during or after the booking, the match counts once.
+  EXPECT_THAT(cutWhileOpening(templates::kWcGroupStage, bookedAtTheNextStart),
+              ElementsAre("cup played 1, met 1, points 8, coins 310 / league played 0, met 0, points 0, coins 310"));
 }
 
 }  // namespace

@@ -218,6 +218,49 @@ TEST(ResultDue, WhatNoMatchCouldHaveLeftIsLetGoAndChangesNothing) {
   EXPECT_EQ(Game::MapLevelNo, 4);
 }
 
+// A competition's match set aside by the next whistle is read back from its own keys, and let go when what they hold
+// could not be a match of that competition.
+TEST(ResultDue, WhatWaitsForACompetitionIsReadFromItsOwnKeysOrLetGo) {
+  using Slot = result_due::Slot;
+  struct Case {
+    Slot slot;
+    std::string key;
+    int value;
+  };
+  const std::vector<Case> cases{{Slot::HeldForCup, "", 0},
+                                {Slot::HeldForCup, "resultHeldWorldCupMode", static_cast<int>(Coarse::LEAGUE) + 1},
+                                {Slot::HeldForLeague, "", 0},
+                                {Slot::HeldForLeague, "resultHeldLeagueMode", static_cast<int>(Coarse::MAP) + 1},
+                                {Slot::HeldForLeague, "resultHeldLeagueWinner", 3}};
+  for (const auto& [slot, key, value] : cases) {
+    const bool cup = slot == Slot::HeldForCup;
+    const std::string name = (cup ? "cup " : "league ") + key;
+    GameModeManager::setModes(cup ? Coarse::WORLDCUP : Coarse::LEAGUE, cup ? Fine::WORLDCUP : Fine::LEAGUE);
+    Game::winner = Game::Winner::DRAW;
+    (cup ? Game::tournamentOppenentTeam : Game::leaguaeOppenentTeam) = "MNO";
+    result_due::keep();
+    // The next match's whistle, while the competition's match still waits.
+    GameModeManager::setModes(Coarse::QUICK_MATCH, Fine::QUICK_MATCH);
+    Game::winner = Game::Winner::AI;
+    Game::tournamentOppenentTeam = Game::leaguaeOppenentTeam = "";
+    result_due::keep();
+    if (!key.empty()) prefs::setInt(key, value);
+
+    EXPECT_EQ(result_due::restore(slot), key.empty()) << name;
+    if (key.empty()) {
+      EXPECT_EQ(Game::mode, cup ? Coarse::WORLDCUP : Coarse::LEAGUE) << name;
+      EXPECT_EQ(Game::winner, Game::Winner::DRAW) << name;
+      EXPECT_EQ(cup ? Game::tournamentOppenentTeam : Game::leaguaeOppenentTeam, "MNO") << name;
+      result_due::clear(slot);
+    }
+    EXPECT_FALSE(result_due::restore(slot)) << name << ": let go";
+    ASSERT_TRUE(result_due::restore()) << name << ": the quick match is due as it was";
+    EXPECT_EQ(Game::mode, Coarse::QUICK_MATCH) << name;
+    EXPECT_EQ(Game::winner, Game::Winner::AI) << name;
+    result_due::clear();
+  }
+}
+
 std::vector<std::string> sounding() {
   std::vector<std::string> names;
   for (const auto& source : scene::findAll<AudioSource>()) {

@@ -35,11 +35,11 @@ bool FindWinner() {
 
 }  // namespace
 
-std::optional<bool> bookLeagueMatch() {
+std::optional<bool> bookLeagueMatch(result_due::Slot waitedIn) {
   Game::addCoins(kMatchCoins.of(Game::winner));
   league::assignleaguaePoints(Game::leaguaePlayingTeams, {ownTeam(), Game::leaguaeOppenentTeam}, Game::winner,
                               rng::rules());
-  result_due::clear();
+  result_due::clear(waitedIn);
   if (Game::leaguaeMatchNumber + 1 == Game::leaguaeTotalMatches) return FindWinner();
 
   GameAnalyticsManager::SendCustomEvent(fmt::format("leaguae:matchesplay:{}", Game::leaguaeMatchNumber));

@@ -4,6 +4,7 @@
 
 #include "competitions/shared/final_dialog.h"
 #include "competitions/shared/match_end_menu.h"
+#include "state/result_due.h"
 
 namespace dunmarra {
 
@@ -35,9 +36,9 @@ class leaguageFinalDialogueListener : public FinalDialog {
   void resetCompetition() override;
 };
 
-/// Pays and books the match that has just ended, with the league loaded. After the last one it gives whether the
-/// league was won, and nothing before.
-std::optional<bool> bookLeagueMatch();
+/// Pays and books the match that has just ended, with the league loaded, and lets go of it where it waited. After the
+/// last one it gives whether the league was won, and nothing before.
+std::optional<bool> bookLeagueMatch(result_due::Slot waitedIn = result_due::Slot::Due);
 
 void buildLeagueMatchEnd(Object& root);
 void buildLeagueFinalDialog(Object& root);

@@ -1,6 +1,7 @@
 #include "competitions/league/league_menu.h"
 
 #include "competitions/league/league_rules.h"
+#include "competitions/results_left.h"
 #include "competitions/shared/final_dialog.h"
 #include "competitions/shared/teams.h"
 #include "competitions/shared/widgets.h"
@@ -35,11 +36,14 @@ bool LeaguaeLevelsMenuManager::loadleaguaeTeams() {
 }
 
 void LeaguaeLevelsMenuManager::onStart() {
+  // A match that waited for the file is on the table before the table is shown, its title paid or its next match
+  // offered.
+  const bool nothingWaits = bookWhatWaitsFor(GameConstants::GameMode::LEAGUE);
   if (stored::kLeaguePrizeDue.isOn()) {
     celebrate(MenuState::LEAGUAE_MENU);
     return closeScreen();
   }
-  if (!loadleaguaeTeams()) {
+  if (!nothingWaits || !loadleaguaeTeams()) {
     backButtonClicked();
     return dialogs::tell(kUnreadable, {});
   }

@@ -15,12 +15,12 @@ constexpr PerResult kMatchCoins{Game::coinsEarnWCMatchWin, Game::coinsEarnWCMatc
 
 }  // namespace
 
-int bookCupMatch() {
+int bookCupMatch(result_due::Slot waitedIn) {
   const int coins = kMatchCoins.of(Game::winner);
   Game::addCoins(coins);
   if (Game::winner == Winner::PLAYER) Game::recordAMatchWon();
   cup::recordMatch(Game::winner);
-  result_due::clear();
+  result_due::clear(waitedIn);
   return coins;
 }
 

@@ -5,6 +5,7 @@
 #include "competitions/shared/final_dialog.h"
 #include "competitions/shared/match_end_menu.h"
 #include "competitions/world_cup/cup_progress.h"
+#include "state/result_due.h"
 
 namespace dunmarra {
 
@@ -51,8 +52,9 @@ class wcLossMenuListener : public Component {
   void leave();
 };
 
-/// Pays, counts and records the match that has just ended, with the cup loaded. Gives the coins that it paid.
-int bookCupMatch();
+/// Pays, counts and records the match that has just ended, with the cup loaded, and lets go of it where it waited.
+/// Gives the coins that it paid.
+int bookCupMatch(result_due::Slot waitedIn = result_due::Slot::Due);
 
 void buildCupMatchEnd(Object& root);
 void buildCupFinalDialog(Object& root);

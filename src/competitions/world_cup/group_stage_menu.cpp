@@ -1,5 +1,6 @@
 #include "competitions/world_cup/group_stage_menu.h"
 
+#include "competitions/results_left.h"
 #include "competitions/shared/teams.h"
 #include "competitions/shared/widgets.h"
 #include "competitions/world_cup/cup_progress.h"
@@ -27,7 +28,8 @@ bool qualified() {
 }  // namespace
 
 void wcGroupStage::onStart() {
-  if (!cup::loadtournamentTeams()) {
+  // A match that waited for the file is on the table before the table is shown or its next match offered.
+  if (!bookWhatWaitsFor(GameConstants::GameMode::WORLDCUP) || !cup::loadtournamentTeams()) {
     openMainMenu();
     return dialogs::tell(cup::kUnreadable, {});
   }

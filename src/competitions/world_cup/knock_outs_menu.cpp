@@ -1,5 +1,6 @@
 #include "competitions/world_cup/knock_outs_menu.h"
 
+#include "competitions/results_left.h"
 #include "competitions/shared/teams.h"
 #include "competitions/world_cup/cup_progress.h"
 #include "frontend/dialogs/dialogs.h"
@@ -24,7 +25,8 @@ void appendRows(cup::Table& rows, std::span<const std::string> teams, std::span<
 }  // namespace
 
 void wcKnockOutStage::onStart() {
-  if (!cup::loadtournamentTeams()) {
+  // A match that waited for the file is on the table before the table is shown or its next match offered.
+  if (!bookWhatWaitsFor(GameConstants::GameMode::WORLDCUP) || !cup::loadtournamentTeams()) {
     MenuManager::state = MenuState::MAIN_MENU;
     replaceWith(templates::kMainMenu);
     return dialogs::tell(cup::kUnreadable, {});

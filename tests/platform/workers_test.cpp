@@ -25,8 +25,8 @@ TEST(Workers, AJobThatThrowsIsDoneAndPassesOnWhatItThrew) {
   const workers::Job<int> number([]() -> int { throw std::runtime_error("no number"); });
   const workers::Job<void> nothing([] { throw std::out_of_range("no room"); });
   workers::waitUntilIdle(kPatienceSeconds);
-  EXPECT_TRUE(number.done());
-  EXPECT_TRUE(nothing.done());
+  ASSERT_TRUE(number.done());
+  ASSERT_TRUE(nothing.done());
   EXPECT_THROW(number.result(), std::runtime_error);
   EXPECT_THROW(nothing.result(), std::out_of_range);
   // Taken again, it says the same.

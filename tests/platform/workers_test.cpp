@@ -1,7 +1,7 @@
 #include "platform/base/workers.h"
 
 #include <chrono>
-#include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -14,11 +14,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr float kPatienceSeconds = 5;
-
-int threadsOfThisProgram() {
-  const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
-  return static_cast<int>(std::distance(std::filesystem::begin(tasks), std::filesystem::end(tasks)));
-}
 
 // One rule, whether the work gives something or not: it is done, and whoever takes its result gets what it threw.
 TEST(Workers, AJobThatThrowsIsDoneAndPassesOnWhatItThrew) {
@@ -54,7 +49,6 @@ TEST(Workers, WorkThatWaitsForMoreWorkEndsWithEveryThreadBusy) {
 }
 
 TEST(Workers, ThePoolHoldsNoMoreThreadsThanItsCapacity) {
-  const int before = threadsOfThisProgram();
   std::vector<workers::Job<std::thread::id>> jobs;
   for (int i = 0; i < 10 * workers::capacity(); ++i) {
     jobs.emplace_back([] {
@@ -62,11 +56,12 @@ TEST(Workers, ThePoolHoldsNoMoreThreadsThanItsCapacity) {
       return std::this_thread::get_id();
     });
   }
-  const int during = threadsOfThisProgram();
   workers::waitUntilIdle(kPatienceSeconds);
-  for (const auto& job : jobs) EXPECT_NE(job.result(), std::this_thread::get_id());
-  EXPECT_LE(during - before, workers::capacity());
-  EXPECT_LE(threadsOfThisProgram() - before, workers::capacity());
+  std::set<std::thread::id> workersSeen;
+  for (const auto& job : jobs) workersSeen.insert(job.result());
+  EXPECT_FALSE(workersSeen.contains(std::this_thread::get_id()));
+  EXPECT_LE(std::ssize(workersSeen), workers::capacity());
+  EXPECT_GT(std::ssize(workersSeen), 1) << "The work is done side by side.";
   EXPECT_GE(workers::capacity(), 2);
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 // The program's one pool of threads, for work that the game's thread would rather not wait for. The game's logic
 // stays on its own thread: work handed to the pool is given all its input when it is handed over, touches no file,

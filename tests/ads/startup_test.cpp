@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 #include <httplib.h>
 #include <sys/resource.h>
@@ -12,6 +13,7 @@
 #include "ads/promotion/promo_image.h"
 #include "ads/promotion/promo_video.h"
 #include "ads/startup/plugin_call_back_manager.h"
+#include "platform/base/workers.h"
 #include "platform/net/http.h"
 #include "platform/services/ads/test_ad.h"
 #include "platform/services/links.h"
@@ -109,6 +111,26 @@ class Server {
   std::thread thread_;
   std::atomic<bool> released_ = false;
   int port_ = 0;
+};
+
+/// Keeps every thread of the workers' pool busy while it lives, so that work handed to the pool waits: work done on
+/// the game's thread would then show at once.
+class BusyPool {
+ public:
+  BusyPool() {
+    for (int i = 0; i < workers::capacity(); ++i) holds_.emplace_back([this] { released_.wait(false); });
+  }
+  BusyPool(const BusyPool&) = delete;
+  BusyPool& operator=(const BusyPool&) = delete;
+  ~BusyPool() {
+    released_ = true;
+    released_.notify_all();
+    for (const workers::Job<void>& hold : holds_) hold.result();
+  }
+
+ private:
+  std::atomic<bool> released_ = false;
+  std::vector<workers::Job<void>> holds_;
 };
 
 /// Ticks with every answer arriving at once.
@@ -348,12 +370,15 @@ TEST_F(Promotion, CachedMediaAreCheckedWhereNoFrameWaitsForThem) {
   VideoDownloader::instance->disableAd();
 
   UILoadTexture::instance = nullptr;
-  begin(both);
-  for (int i = 0; i < 5 * clock::kTicksPerSecond && !UILoadTexture::instance; ++i) tick();
-  ASSERT_TRUE(UILoadTexture::instance);
-  tick();
-  EXPECT_FALSE(UILoadTexture::instance->isAdLoaded());
-  EXPECT_FALSE(VideoDownloader::instance->isAdLoaded());
+  {
+    const BusyPool busy;
+    begin(both);
+    for (int i = 0; i < 5 * clock::kTicksPerSecond && !UILoadTexture::instance; ++i) tick();
+    ASSERT_TRUE(UILoadTexture::instance);
+    tick();
+    EXPECT_FALSE(UILoadTexture::instance->isAdLoaded());
+    EXPECT_FALSE(VideoDownloader::instance->isAdLoaded());
+  }
   waitWithFastNetwork(0.1F);
   EXPECT_TRUE(UILoadTexture::instance->crossAdWidget->active());
   EXPECT_TRUE(VideoDownloader::instance->videoPlayer->playing());

@@ -1,15 +1,21 @@
 #include "art/footballer/footballer.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "art/footballer/clips.h"
 #include "art/footballer/figure/atlas.h"
 #include "art/footballer/motion/clip_file.h"
+#include "art/footballer/paint/paint.h"
 #include "art/stadium/pitch.h"
 #include "platform/animation/animation.h"
+#include "platform/base/workers.h"
+#include "platform/render/flat/sprites.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene.h"
 #include "support/allocations.h"
+#include "support/faults.h"
 #include "support/harness.h"
 
 namespace dunmarra::art {
@@ -214,6 +220,28 @@ TEST(Kits, EverySkinBootAndShopPictureIsPaintedInColoursOfItsOwn) {
     for (int number = 2; number <= count; ++number) {
       EXPECT_FALSE(texture(number)->image().rgba == texture(number - 1)->image().rgba) << texture(number)->path();
     }
+  }
+}
+
+// A kit or a sprite is painted on the pool while the game's thread may be saving, so its painting is handed its
+// drawings and reads no file: not even one that the disk now fails to give.
+TEST(Kits, APaintingOnThePoolReadsNoFileOfItsOwn) {
+  const std::pair<std::string, Painting (*)()> prepared[] = {
+      {"shirt", [] { return paintShirt(3); }},
+      {"keeper's shirt", [] { return paintKeeperShirt(2); }},
+      {"national shirt", [] { return paintNationalShirt(1); }},
+      {"skin", [] { return paintSkin(4); }},
+      {"boots", [] { return paintShoe(2); }},
+      {"hair", paintCurlyHair},
+      {"shop picture", [] { return paintShirtPicture(5); }},
+      {"sprite", [] { return sprites::painting("plus", 60, 60); }}};
+  for (const auto& [name, prepare] : prepared) {
+    const Image inPlace = prepare()();
+    const Painting painting = prepare();
+    test::failReads(std::numeric_limits<int>::max());
+    const Image ahead = workers::Job<Image>(painting).result();
+    test::failReads(0);
+    EXPECT_TRUE(ahead.width == inPlace.width && ahead.rgba == inPlace.rgba) << name;
   }
 }
 

@@ -2,7 +2,6 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
-#include <future>
 #include <iterator>
 #include <thread>
 
@@ -11,6 +10,7 @@
 
 #include "platform/animation/rig.h"
 #include "platform/base/paths.h"
+#include "platform/base/workers.h"
 #include "platform/input/feed.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
@@ -669,69 +669,69 @@ TEST(Fonts, KernFallBackAndSurviveBadBytes) {
     EXPECT_FALSE(fonts::hasGlyphs(lacking, Font::Body));
 }
 
-// Kits are painted on other threads while the game lays out its text.
-TEST(Fonts, PaintTheSameFromSeveralThreadsAtOnce) {
-  const auto paintAll = [](float pixels) {
-    std::vector<Image> painted;
-    for (int i = 0; i < 40; ++i) painted.push_back(fonts::paint(std::to_string(i), Font::Title, pixels, kWhite));
-    return painted;
+/// A painting that takes a while, and says on which thread it ran.
+Painting slowRedPainting(std::atomic<std::thread::id>* painter = nullptr) {
+  return [painter] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (painter) *painter = std::this_thread::get_id();
+    return Image(2, 2, kRed);
   };
-  const std::vector<Image> small = paintAll(20);
-  const std::vector<Image> large = paintAll(90);
-  auto paintingLarge = std::async(std::launch::async, paintAll, 90.0F);
-  auto paintingSmall = std::async(std::launch::async, paintAll, 20.0F);
-  for (int i = 0; i < 200; ++i) fonts::textWidth("Match day", Font::Body, 30);
-  const auto same = [](const std::vector<Image>& one, const std::vector<Image>& other) {
-    return std::ranges::equal(one, other, [](const Image& a, const Image& b) {
-      return a.width == b.width && a.height == b.height && a.rgba == b.rgba;
-    });
-  };
-  EXPECT_TRUE(same(paintingLarge.get(), large));
-  EXPECT_TRUE(same(paintingSmall.get(), small));
 }
 
 TEST(Textures, APicturePaintedAheadIsTheSameAndGivesWayToAReplacement) {
-  const auto slowRed = [] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return Image(2, 2, kRed);
-  };
+  std::atomic<std::thread::id> painter;
+  const auto prepare = [&painter] { return slowRedPainting(&painter); };
   // With no renderer nothing is ever shown, so nothing is painted ahead.
-  Texture unseen(slowRed);
+  Texture unseen(prepare);
   unseen.paintAhead();
   textures::startPaintingAhead();
-  Texture ahead(slowRed);
-  ahead.paintAhead();
-  EXPECT_EQ(ahead.image().pixel(1, 1), kRed);
   EXPECT_EQ(unseen.image().pixel(1, 1), kRed);
+  EXPECT_EQ(painter.load(), std::this_thread::get_id());
 
-  Texture replaced(slowRed);
+  Texture ahead(prepare);
+  ahead.paintAhead();
+  workers::waitUntilIdle(5);
+  EXPECT_EQ(ahead.image().pixel(1, 1), kRed);
+  EXPECT_NE(painter.load(), std::this_thread::get_id());
+
+  // Only a texture that was handed a painting of its own goes ahead: any other may read what the game is using.
+  Texture inPlace([&painter] { return slowRedPainting(&painter)(); });
+  inPlace.paintAhead();
+  EXPECT_EQ(inPlace.image().pixel(1, 1), kRed);
+  EXPECT_EQ(painter.load(), std::this_thread::get_id());
+
+  Texture replaced(prepare);
   replaced.paintAhead();
   replaced.replace(Image(2, 2, kBlue));
   EXPECT_EQ(replaced.image().pixel(1, 1), kBlue);
-}
 
-// A painting may use what the program's end takes away, so the renderer's end waits for every one still running.
-TEST(Textures, TheRenderersEndWaitsForEveryPaintingAndThenNoneIsPaintedAhead) {
-  std::atomic<bool> finished = false;
-  std::thread::id painter;
-  const auto slowRed = [&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    painter = std::this_thread::get_id();
-    finished = true;
-    return Image(2, 2, kRed);
-  };
-  textures::startPaintingAhead();
-  Texture running(slowRed);
-  running.paintAhead();
   textures::stopPaintingAhead();
-  EXPECT_TRUE(finished);
-  EXPECT_NE(painter, std::this_thread::get_id());
-  EXPECT_EQ(running.image().pixel(1, 1), kRed);
-
-  Texture later(slowRed);
+  Texture later(prepare);
   later.paintAhead();
   EXPECT_EQ(later.image().pixel(1, 1), kRed);
-  EXPECT_EQ(painter, std::this_thread::get_id());
+  EXPECT_EQ(painter.load(), std::this_thread::get_id());
+}
+
+// Painted ahead or in place, a texture passes on what its painting threw, and the next picture does not wait for it.
+TEST(Textures, APaintingThatThrowsIsPassedOnWhereverItRan) {
+  textures::startPaintingAhead();
+  for (const bool ahead : {false, true}) {
+    Texture broken([] { return Painting([]() -> Image { throw std::runtime_error("no paint"); }); });
+    if (ahead) broken.paintAhead();
+    EXPECT_THROW(broken.image(), std::runtime_error) << ahead;
+    EXPECT_TRUE(broken.image().rgba.empty()) << ahead;
+  }
+}
+
+// A machine that has no thread to spare still shows every picture.
+TEST(Textures, APaintingAheadIsPaintedInPlaceWhenNoThreadCanStart) {
+  workers::refuseNewThreads();
+  textures::startPaintingAhead();
+  std::atomic<std::thread::id> painter;
+  Texture texture([&painter] { return slowRedPainting(&painter); });
+  texture.paintAhead();
+  EXPECT_EQ(painter.load(), std::this_thread::get_id());
+  EXPECT_EQ(texture.image().pixel(1, 1), kRed);
 }
 
 // Kits and pitches are painted for the teams and grounds that each match brings.

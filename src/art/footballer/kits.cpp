@@ -15,7 +15,7 @@ namespace {
 struct Series {
   const char* path;
   int count;
-  Image (*paint)(int number);
+  Painting (*paint)(int number);
 
   void define() const {
     for (int number = 1; number <= count; ++number) {

@@ -1,13 +1,14 @@
 #include "platform/audio/audio.h"
 
-#include <future>
 #include <limits>
 #include <map>
+#include <optional>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include "platform/base/catalog.h"
+#include "platform/base/workers.h"
 #include "platform/math/math.h"
 
 namespace dunmarra {
@@ -25,7 +26,7 @@ Catalog<SoundClip>& clips() {
 
 /// A clip as the device plays it.
 struct Recording {
-  std::future<std::vector<int16_t>> making;
+  std::optional<workers::Job<std::vector<int16_t>>> making;
   std::vector<int16_t> samples;
   Mix_Chunk chunk{};
 };
@@ -46,8 +47,8 @@ Mix_Chunk* chunkOf(std::string_view clip) {
   const auto found = recordings.find(clip);
   if (found == recordings.end()) return nullptr;
   Recording& recording = found->second;
-  if (recording.making.valid()) {
-    recording.samples = recording.making.get();
+  if (recording.making) {
+    recording.samples = std::move(std::exchange(recording.making, std::nullopt)->result());
     recording.chunk = {.abuf = reinterpret_cast<Uint8*>(recording.samples.data()),
                        .alen = static_cast<Uint32>(recording.samples.size() * sizeof(int16_t)),
                        .volume = MIX_MAX_VOLUME};
@@ -96,7 +97,7 @@ bool openDevice() {
   }
   Mix_AllocateChannels(kChannels);
   for (const std::string& name : clipNames()) {
-    recordings[name].making = std::async(std::launch::async, record, *findClip(name));
+    recordings[name].making.emplace([clip = *findClip(name)] { return record(clip); });
   }
   return true;
 }

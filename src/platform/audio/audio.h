@@ -13,7 +13,7 @@ namespace dunmarra {
 /// A sound's length is known without its samples, which are made only when there is a device to play them on.
 struct SoundClip {
   float seconds = 0;
-  /// Mono, -1 to 1, at `audio::kSampleRate`. Runs on a thread of its own, so it must share nothing with the game.
+  /// Mono, -1 to 1, at `audio::kSampleRate`. Runs on the workers' pool, so it must share nothing with the game.
   std::function<std::vector<float>()> synthesise;
 };
 

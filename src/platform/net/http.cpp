@@ -14,7 +14,7 @@ constexpr int kAbandonCheckMilliseconds = 20;
 
 }  // namespace
 
-/// Until `done` is set, everything but the two flags belongs to the worker.
+/// Until the work is done, everything but `abandoned` belongs to the worker.
 struct Download::Transfer {
   static size_t receive(char* bytes, size_t /*one*/, size_t count, void* self) {
     auto& transfer = *static_cast<Transfer*>(self);
@@ -48,7 +48,6 @@ struct Download::Transfer {
     } else if (status < 200 || status > 299) {
       error = fmt::format("status {}", status);
     }
-    done = true;
   }
 
   CurlSession session;
@@ -56,7 +55,6 @@ struct Download::Transfer {
   std::string body;
   std::string error;
   std::atomic<bool> abandoned = false;
-  std::atomic<bool> done = false;
 };
 
 Download::Download(std::string url, Limits limits)
@@ -72,7 +70,7 @@ Download::Download(std::string url, Limits limits)
   curl_easy_setopt(session, CURLOPT_QUICK_EXIT, 1L);
 
   // Only the program's exit waits for an abandoned transfer to notice.
-  workers::start([transfer = transfer_] { transfer->run(); });
+  running_.emplace([transfer = transfer_] { transfer->run(); });
 }
 
 Download::~Download() {
@@ -81,11 +79,18 @@ Download::~Download() {
 }
 
 bool Download::done() const {
-  return transfer_->done;
+  return running_->done();
 }
 
 bool Download::succeeded() const {
-  return done() && transfer_->error.empty();
+  if (!done()) return false;
+  try {
+    running_->result();
+  } catch (const std::exception&) {
+    // Such as memory running out for the answer.
+    return false;
+  }
+  return transfer_->error.empty();
 }
 
 const std::string& Download::body() const {

@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "platform/base/workers.h"
 
 namespace dunmarra::http {
 
@@ -13,7 +16,7 @@ struct Limits {
   float seconds = 30;
 };
 
-/// A GET request that runs on a thread of its own, so no frame waits for it: `while (!download.done()) co_await
+/// A GET request that runs on the workers' pool, so no frame waits for it: `while (!download.done()) co_await
 /// nextFrame();`. It follows only http and https, also through redirects. Destroying it abandons it at once.
 class Download {
  public:
@@ -33,6 +36,7 @@ class Download {
  private:
   struct Transfer;
   std::shared_ptr<Transfer> transfer_;
+  std::optional<workers::Job<void>> running_;
 };
 
 /// Blocks until no download, nor any other work of `workers`, is running, or for that long. For programs that tick

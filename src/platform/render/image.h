@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,8 +22,6 @@ struct Image {
   static std::optional<Image> decode(std::string_view bytes, int maxSide = 4096, std::string* refusal = nullptr);
   /// Shapes and gradients only: no text, filters, masks or `use`.
   static Image fromSvg(std::string_view svg, int width, int height);
-  /// An SVG file under `assets/`.
-  static Image fromSvgAsset(std::string_view name, int width, int height);
 
   /// Coordinates are clamped to the picture.
   Color pixel(int x, int y) const;
@@ -37,5 +36,8 @@ struct Image {
   int height = 0;
   std::vector<uint8_t> rgba;
 };
+
+/// Paints a picture from what it was handed, and touches no file, font or game state: it may run on any thread.
+using Painting = std::function<Image()>;
 
 }  // namespace dunmarra

@@ -6,7 +6,6 @@
 
 #include "platform/base/catalog.h"
 #include "platform/base/log.h"
-#include "platform/base/paths.h"
 #include "platform/render/image.h"
 #include "platform/render/jpeg_file.h"
 
@@ -91,13 +90,6 @@ Image Image::fromSvg(std::string_view svg, int width, int height) {
   pugi::xml_document drawing;
   if (drawing.load_buffer(svg.data(), svg.size())) return rasterise(drawing, width, height);
   reportMissingAsset("well-formed drawing", svg.substr(0, 80));
-  return {width, height};
-}
-
-Image Image::fromSvgAsset(std::string_view name, int width, int height) {
-  pugi::xml_document drawing;
-  if (drawing.load_file(paths::asset(name).c_str())) return rasterise(drawing, width, height);
-  reportMissingAsset("drawing", name);
   return {width, height};
 }
 

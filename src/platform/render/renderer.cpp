@@ -1,6 +1,6 @@
 #include "platform/render/renderer.h"
 
-#ifdef __SANITIZE_ADDRESS__
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #include <dlfcn.h>
 #include <link.h>
 #endif
@@ -15,9 +15,10 @@ namespace dunmarra {
 namespace {
 
 // A driver keeps some memory for good, which the leak checker takes for lost once the driver is unloaded. Keeping it
-// loaded is better than a suppression, which would also hide what we fail to free.
+// loaded is better than a suppression, which would also hide what we fail to free. ThreadSanitizer, which can't see
+// into the driver, is told to leave what it calls alone, and stops short at a driver that it then finds unloaded.
 void keepDriverLoaded() {
-#ifdef __SANITIZE_ADDRESS__
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
   for (const link_map* library = _r_debug.r_map; library; library = library->l_next) {
     dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
   }

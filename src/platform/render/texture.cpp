@@ -1,8 +1,6 @@
 #include "platform/render/texture.h"
 
-#include <chrono>
 #include <utility>
-#include <vector>
 
 #include "platform/base/catalog.h"
 
@@ -10,14 +8,6 @@ namespace dunmarra {
 namespace {
 
 bool paintsAhead = false;
-
-// Every painting started ahead, so that the renderer's end can wait for those still running: a painter uses the
-// fonts and other program-wide things, which must outlive it. Only the game's thread starts or waits for them. The
-// list is never destroyed, as a renderer made before it may end after the program's other statics.
-std::vector<std::shared_future<void>>& paintingsAhead() {
-  static auto& all = *new std::vector<std::shared_future<void>>;
-  return all;
-}
 
 Catalog<TextureRef>& catalog() {
   static Catalog<TextureRef> all("texture");
@@ -27,46 +17,42 @@ Catalog<TextureRef>& catalog() {
 }  // namespace
 
 Texture::Texture(std::function<Image()> paint, TextureOptions options, std::string path)
-    : paint_(paint), repaint_(std::move(paint)), options_(options), path_(std::move(path)) {}
+    : prepare_([paint = std::move(paint)] { return paint; }),
+      reprepare_(prepare_),
+      mayPaintAhead_(false),
+      options_(options),
+      path_(std::move(path)) {}
+
+Texture::Texture(std::function<Painting()> prepare, TextureOptions options, std::string path)
+    : prepare_(std::move(prepare)),
+      reprepare_(prepare_),
+      mayPaintAhead_(true),
+      options_(options),
+      path_(std::move(path)) {}
 
 const Image& Texture::image() {
-  if (painting_.valid()) {
-    // As a painting here would, one ahead passes on what it threw.
-    std::exchange(painting_, {}).get();
-    image_ = std::move(*std::exchange(paintedAhead_, nullptr));
-  }
-  if (paint_) image_ = std::exchange(paint_, nullptr)();
+  // As a painting here would, one ahead passes on what it threw.
+  if (paintingAhead_) image_ = std::move(std::exchange(paintingAhead_, std::nullopt)->result());
+  if (prepare_) image_ = std::exchange(prepare_, nullptr)()();
   return image_;
 }
 
 void Texture::paintAhead() {
-  if (!paint_ || !paintsAhead) return;
-  paintedAhead_ = std::make_shared<Image>();
-  painting_ = std::async(std::launch::async, [painted = paintedAhead_, paint = std::exchange(paint_, nullptr)] {
-                *painted = paint();
-              }).share();
-  // A finished painting's thread may still be on its way out: waiting joins it, so that none is left unjoined.
-  std::erase_if(paintingsAhead(), [](const std::shared_future<void>& painting) {
-    const bool done = painting.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    if (done) painting.wait();
-    return done;
-  });
-  paintingsAhead().push_back(painting_);
+  if (!prepare_ || !mayPaintAhead_ || !paintsAhead) return;
+  paintingAhead_.emplace(std::exchange(prepare_, nullptr)());
 }
 
 void Texture::replace(Image image) {
-  if (painting_.valid()) painting_.wait();
-  painting_ = {};
-  paintedAhead_ = nullptr;
-  paint_ = nullptr;
-  repaint_ = nullptr;
+  paintingAhead_.reset();
+  prepare_ = nullptr;
+  reprepare_ = nullptr;
   image_ = std::move(image);
   deviceCopy.reset();
 }
 
 void Texture::letGo() {
-  if (!repaint_ || paint_ || painting_.valid()) return;
-  paint_ = repaint_;
+  if (!reprepare_ || prepare_ || paintingAhead_) return;
+  prepare_ = reprepare_;
   image_ = Image();
   deviceCopy.reset();
 }
@@ -76,15 +62,17 @@ void textures::define(std::string path, std::function<Image()> paint, TextureOpt
   catalog().add(std::move(path), std::move(texture));
 }
 
+void textures::define(std::string path, std::function<Painting()> prepare, TextureOptions options) {
+  auto texture = std::make_shared<Texture>(std::move(prepare), options, path);
+  catalog().add(std::move(path), std::move(texture));
+}
+
 void textures::startPaintingAhead() {
   paintsAhead = true;
 }
 
 void textures::stopPaintingAhead() {
   paintsAhead = false;
-  // Waiting for a thread of std::async also joins it.
-  for (const std::shared_future<void>& painting : paintingsAhead()) painting.wait();
-  paintingsAhead().clear();
 }
 
 void textures::letGoOfUnheld() {

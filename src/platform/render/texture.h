@@ -1,12 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "platform/base/workers.h"
 #include "platform/render/device_copy.h"
 #include "platform/render/image.h"
 
@@ -21,14 +21,18 @@ struct TextureOptions {
 /// Texture coordinate (0, 0) is the picture's top left corner.
 class Texture {
  public:
+  /// Painted on the game's thread, where it is first needed.
   explicit Texture(std::function<Image()> paint, TextureOptions options = {}, std::string path = {});
+  /// `prepare` runs on the game's thread, reads whatever the picture is made from, and gives back its painting,
+  /// which `paintAhead` may hand to the pool.
+  explicit Texture(std::function<Painting()> prepare, TextureOptions options = {}, std::string path = {});
 
   /// Empty unless it came from `textures::get`.
   const std::string& path() const { return path_; }
   const TextureOptions& options() const { return options_; }
   const Image& image();
-  /// Starts painting it on a thread of its own, for a picture that will soon need it, once a renderer is there;
-  /// `image` then waits for that. Only for a texture whose painter shares nothing with the game but the fonts.
+  /// Starts painting it on the pool, for a picture that will soon need it, once a renderer is there; `image` then
+  /// waits for that. Only a texture made from a preparation is painted ahead.
   void paintAhead();
   /// For a picture that changes, such as a video.
   void replace(Image image);
@@ -40,12 +44,12 @@ class Texture {
   std::unique_ptr<DeviceCopy> deviceCopy;
 
  private:
-  std::function<Image()> paint_;
-  /// What paints it again after `letGo`.
-  std::function<Image()> repaint_;
-  std::shared_future<void> painting_;
-  /// Where a painting ahead leaves its picture, until `image` takes it.
-  std::shared_ptr<Image> paintedAhead_;
+  std::function<Painting()> prepare_;
+  /// What prepares it again after `letGo`.
+  std::function<Painting()> reprepare_;
+  /// Whether `prepare_` gives a painting that may run on the pool.
+  bool mayPaintAhead_;
+  std::optional<workers::Job<Image>> paintingAhead_;
   TextureOptions options_;
   std::string path_;
   Image image_;
@@ -56,11 +60,12 @@ using TextureRef = std::shared_ptr<Texture>;
 namespace textures {
 
 void define(std::string path, std::function<Image()> paint, TextureOptions options = {});
+void define(std::string path, std::function<Painting()> prepare, TextureOptions options = {});
 /// An unknown path is reported and gives null.
 TextureRef get(std::string_view path);
 /// From now on `paintAhead` paints: with no window, no texture is ever needed.
 void startPaintingAhead();
-/// Waits for every painting still running, and paints no more ahead: for the renderer's end.
+/// From now on nothing is painted ahead: for the renderer's end.
 void stopPaintingAhead();
 /// Lets go of the pixels of every texture of `get` that nothing but the list of textures holds, as a scene change
 /// leaves them. Kits and pitches are painted for the teams and grounds that a match brings, and would otherwise add

@@ -28,24 +28,29 @@ constexpr std::array<int, kLookCount> kShortsOfShirt{1, 3, 6, 7, 2, 12};
 constexpr std::array<int, kSkinColourCount> kSkinColours{1, 4, 6};
 constexpr int kBodyCount = 5;
 
-Image paintGloves(int number) {
+Painting paintGloves(int number) {
   const GloveColours& colours = kGloves[number - 1];
-  Image image(atlas::kSize, atlas::kSize, rgb(colours.main));
-  Palette()
-      .set("main", rgb(colours.main))
-      .set("trim", rgb(colours.trim))
-      .paintInto(image, "looks/glove", atlas::kGlove);
-  return image;
+  const Painting glove =
+      Palette().set("main", rgb(colours.main)).set("trim", rgb(colours.trim)).painting("looks/glove", atlas::kGlove);
+  return [glove, main = colours.main] {
+    Image image(atlas::kSize, atlas::kSize, rgb(main));
+    paintInto(image, glove, atlas::kGlove);
+    return image;
+  };
 }
 
 /// Number 0 is none.
-Image paintTattoo(int number) {
-  Image image(atlas::kSize, atlas::kSize, kWhite);
-  if (number > 0) Palette().set("ink", kInk).paintInto(image, fmt::format("looks/tattoo_{}", number), atlas::kArm);
-  return image;
+Painting paintTattoo(int number) {
+  Painting tattoo;
+  if (number > 0) tattoo = Palette().set("ink", kInk).painting(fmt::format("looks/tattoo_{}", number), atlas::kArm);
+  return [tattoo] {
+    Image image(atlas::kSize, atlas::kSize, kWhite);
+    if (tattoo) paintInto(image, tattoo, atlas::kArm);
+    return image;
+  };
 }
 
-void defineTextures(std::string_view prefix, int first, int last, Image (*paint)(int number)) {
+void defineTextures(std::string_view prefix, int first, int last, Painting (*paint)(int number)) {
   for (int number = first; number <= last; ++number) {
     textures::define(fmt::format("{}{}", prefix, number), [paint, number] { return paint(number); });
   }

@@ -74,28 +74,28 @@ Image paintMottle(int across, int down, float depth) {
 
 }  // namespace
 
-Image paintSkin(int number) {
-  return skinPalette(number).paint("skin", atlas::kSize, atlas::kSize);
+Painting paintSkin(int number) {
+  return skinPalette(number).painting("skin", atlas::kSize, atlas::kSize);
 }
 
-Image paintSkinPicture(int number) {
-  return skinPalette(number).paint("skin_picture", kShopPictureSize, kShopPictureSize);
+Painting paintSkinPicture(int number) {
+  return skinPalette(number).painting("skin_picture", kShopPictureSize, kShopPictureSize);
 }
 
-Image paintShoe(int number) {
-  return bootPalette(number).paint("boot", 256, 128);
+Painting paintShoe(int number) {
+  return bootPalette(number).painting("boot", 256, 128);
 }
 
-Image paintShoePicture(int number) {
-  return bootPalette(number).paint("boot_picture", kShopPictureSize, kShopPictureSize);
+Painting paintShoePicture(int number) {
+  return bootPalette(number).painting("boot_picture", kShopPictureSize, kShopPictureSize);
 }
 
-Image paintStraightHair() {
-  return paintMottle(64, 2, 0.26F);
+Painting paintStraightHair() {
+  return [] { return paintMottle(64, 2, 0.26F); };
 }
 
-Image paintCurlyHair() {
-  return paintMottle(32, 32, 0.35F);
+Painting paintCurlyHair() {
+  return [] { return paintMottle(32, 32, 0.35F); };
 }
 
 }  // namespace dunmarra::art

@@ -24,19 +24,22 @@ Palette& Palette::set(std::string_view name, std::string shapes) {
   return *this;
 }
 
-Image Palette::paint(std::string_view drawing, int width, int height) const {
+Painting Palette::painting(std::string_view drawing, int width, int height) const {
   std::string svg = readDrawing(drawing);
   for (const auto& [name, value] : values_) {
     for (size_t at = svg.find(name); at != std::string::npos; at = svg.find(name, at + value.size())) {
       svg.replace(at, name.size(), value);
     }
   }
-  return Image::fromSvg(svg, width, height);
+  return [svg = std::move(svg), width, height] { return Image::fromSvg(svg, width, height); };
 }
 
-void Palette::paintInto(Image& image, std::string_view drawing, const Rect& panel) const {
-  image.draw(paint(drawing, static_cast<int>(panel.width), static_cast<int>(panel.height)), static_cast<int>(panel.x),
-             static_cast<int>(panel.y));
+Painting Palette::painting(std::string_view drawing, const Rect& panel) const {
+  return painting(drawing, static_cast<int>(panel.width), static_cast<int>(panel.height));
+}
+
+void paintInto(Image& image, const Painting& painting, const Rect& panel) {
+  image.draw(painting(), static_cast<int>(panel.x), static_cast<int>(panel.y));
 }
 
 }  // namespace dunmarra::art

@@ -2,29 +2,31 @@
 
 #include "platform/render/image.h"
 
-// Numbers start at 1. The drawings are in `assets/figure/`, and `figure/atlas.h` says where their panels go.
+// Numbers start at 1. The drawings are in `assets/figure/`, and `figure/atlas.h` says where their panels go. Each
+// picture's drawings are read as it is asked for, on the game's thread, and its painting, which is given back, may
+// then run on the workers' pool.
 namespace dunmarra::art {
 
 /// The colour that it has from afar.
 Color shirtColour(int number);
 Color keeperShirtColour(int number);
 
-Image paintShirt(int number);
-Image paintKeeperShirt(int number);
+Painting paintShirt(int number);
+Painting paintKeeperShirt(int number);
 /// In the order of `kNations`.
-Image paintNationalShirt(int number);
+Painting paintNationalShirt(int number);
 /// White and grey, to be tinted.
-Image paintPlainShirt();
-Image paintSkin(int number);
-Image paintShoe(int number);
+Painting paintPlainShirt();
+Painting paintSkin(int number);
+Painting paintShoe(int number);
 
 /// Grey, to be tinted.
-Image paintStraightHair();
-Image paintCurlyHair();
+Painting paintStraightHair();
+Painting paintCurlyHair();
 
-Image paintShirtPicture(int number);
-Image paintKeeperShirtPicture(int number);
-Image paintSkinPicture(int number);
-Image paintShoePicture(int number);
+Painting paintShirtPicture(int number);
+Painting paintKeeperShirtPicture(int number);
+Painting paintSkinPicture(int number);
+Painting paintShoePicture(int number);
 
 }  // namespace dunmarra::art

@@ -1,5 +1,4 @@
 #include <array>
-#include <future>
 #include <utility>
 #include <vector>
 
@@ -7,6 +6,7 @@
 #include "art/footballer/kits.h"
 #include "art/footballer/paint/drawing.h"
 #include "art/footballer/paint/paint.h"
+#include "platform/base/workers.h"
 #include "platform/render/flat/font.h"
 
 namespace dunmarra::art {
@@ -103,45 +103,50 @@ constexpr std::array<std::pair<const char*, Rect>, 7> kPanels{{{"shirt_front", a
                                                                {"sock", atlas::kSock},
                                                                {"glove", atlas::kGlove}}};
 
-Image paintDesign(const Design& design) {
-  // A new kit holds up the first picture that shows it, so its panels are painted side by side, and its numbers are
-  // coloured meanwhile.
+Painting paintDesign(const Design& design) {
   const Palette palette = paletteOf(design);
-  std::vector<std::future<Image>> panels;
-  for (const auto& panel : kPanels) {
-    panels.push_back(std::async(std::launch::async, [&palette, &panel] {
-      return palette.paint(panel.first, static_cast<int>(panel.second.width), static_cast<int>(panel.second.height));
-    }));
-  }
-  std::array<Image, 10> digits = digitShapes();
-  const Color colour = rgb(design.number);
-  for (Image& ink : digits) {
-    for (int y = 0; y < ink.height; ++y) {
-      for (int x = 0; x < ink.width; ++x) ink.setPixel(x, y, colour.withAlpha(ink.pixel(x, y).a));
+  std::vector<Painting> panels;
+  for (const auto& [drawing, panel] : kPanels) panels.push_back(palette.painting(drawing, panel));
+  // The fonts are the game thread's, so the digits were painted there, and each kit colours its own copy.
+  return [panels = std::move(panels), shapes = digitShapes(), main = design.main, number = design.number] {
+    // A new kit holds up the first picture that shows it, so its panels are painted side by side, and its numbers
+    // are coloured meanwhile.
+    std::vector<workers::Job<Image>> painted;
+    painted.reserve(panels.size());
+    for (const Painting& panel : panels) painted.emplace_back(panel);
+    std::array<Image, 10> digits = shapes;
+    const Color colour = rgb(number);
+    for (Image& ink : digits) {
+      for (int y = 0; y < ink.height; ++y) {
+        for (int x = 0; x < ink.width; ++x) ink.setPixel(x, y, colour.withAlpha(ink.pixel(x, y).a));
+      }
     }
-  }
 
-  Image image(atlas::kSize, atlas::kSize, rgb(design.main));
-  for (size_t i = 0; i < kPanels.size(); ++i) {
-    const Rect& panel = kPanels[i].second;
-    image.draw(panels[i].get(), static_cast<int>(panel.x), static_cast<int>(panel.y));
-  }
-  for (size_t digit = 0; digit < digits.size(); ++digit) {
-    const Image& ink = digits[digit];
-    const Vec2 middle = atlas::digitCell(static_cast<int>(digit)).center();
-    image.draw(ink, static_cast<int>(middle.x) - ink.width / 2, static_cast<int>(middle.y) - ink.height / 2);
-  }
-  return image;
+    Image image(atlas::kSize, atlas::kSize, rgb(main));
+    for (size_t i = 0; i < kPanels.size(); ++i) {
+      const Rect& panel = kPanels[i].second;
+      image.draw(painted[i].result(), static_cast<int>(panel.x), static_cast<int>(panel.y));
+    }
+    for (size_t digit = 0; digit < digits.size(); ++digit) {
+      const Image& ink = digits[digit];
+      const Vec2 middle = atlas::digitCell(static_cast<int>(digit)).center();
+      image.draw(ink, static_cast<int>(middle.x) - ink.width / 2, static_cast<int>(middle.y) - ink.height / 2);
+    }
+    return image;
+  };
 }
 
-Image paintPicture(const Design& design) {
+Painting paintPicture(const Design& design) {
   // The front panel is painted by itself, which trims its pattern, and the sleeves and collar are laid over it.
-  constexpr Rect kBody{62, 36, 132, 190};
+  static constexpr Rect kBody{62, 36, 132, 190};
+  static constexpr Rect kWhole{0, 0, kShopPictureSize, kShopPictureSize};
   const Palette palette = paletteOf(design);
-  Image image(kShopPictureSize, kShopPictureSize);
-  palette.paintInto(image, "shirt_front", kBody);
-  palette.paintInto(image, "shirt_picture", {0, 0, kShopPictureSize, kShopPictureSize});
-  return image;
+  return [body = palette.painting("shirt_front", kBody), over = palette.painting("shirt_picture", kWhole)] {
+    Image image(kShopPictureSize, kShopPictureSize);
+    paintInto(image, body, kBody);
+    paintInto(image, over, kWhole);
+    return image;
+  };
 }
 
 }  // namespace
@@ -154,27 +159,27 @@ Color keeperShirtColour(int number) {
   return colourOf(kKeeperShirts[number - 1]);
 }
 
-Image paintShirt(int number) {
+Painting paintShirt(int number) {
   return paintDesign(kShirts[number - 1]);
 }
 
-Image paintKeeperShirt(int number) {
+Painting paintKeeperShirt(int number) {
   return paintDesign(kKeeperShirts[number - 1]);
 }
 
-Image paintNationalShirt(int number) {
+Painting paintNationalShirt(int number) {
   return paintDesign(kNationalShirts[number - 1]);
 }
 
-Image paintPlainShirt() {
+Painting paintPlainShirt() {
   return paintDesign(kPlainShirt);
 }
 
-Image paintShirtPicture(int number) {
+Painting paintShirtPicture(int number) {
   return paintPicture(kShirts[number - 1]);
 }
 
-Image paintKeeperShirtPicture(int number) {
+Painting paintKeeperShirtPicture(int number) {
   return paintPicture(kKeeperShirts[number - 1]);
 }
 

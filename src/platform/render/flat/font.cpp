@@ -3,7 +3,6 @@
 #include <array>
 #include <climits>
 #include <memory>
-#include <mutex>
 #include <unordered_map>
 #include <utility>
 
@@ -20,14 +19,6 @@ constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kFirstAfterAscii = 0x80;
 
 bool japaneseFormsChosen = true;
-
-// The faces keep caches, and SDL's fonts are not to be used from two threads at once: a kit's numbers are painted on
-// another thread while the game lays out its text. The lock and the faces outlive the program's end, which a
-// painting may still be at.
-std::recursive_mutex& facesInUse() {
-  static auto& faces = *new std::recursive_mutex;
-  return faces;
-}
 
 /// One font of a file.
 class Face {
@@ -199,17 +190,14 @@ Glyph croppedToInk(const Glyph& glyph) {
 }  // namespace
 
 void setJapaneseForms(bool japanese) {
-  const std::scoped_lock lock(facesInUse());
   japaneseFormsChosen = japanese;
 }
 
 bool japaneseForms() {
-  const std::scoped_lock lock(facesInUse());
   return japaneseFormsChosen;
 }
 
 bool Pen::next() {
-  const std::scoped_lock lock(facesInUse());
   const char32_t previous = std::exchange(character_, 0);
   if (previous != 0) x_ += faceWith(previous, font_).advance(previous);
   if (rest_.empty()) return false;
@@ -225,17 +213,14 @@ float textWidth(std::string_view text, Font font, float size) {
 }
 
 float lineHeight(Font font, float size) {
-  const std::scoped_lock lock(facesInUse());
   return face(font).height() * size;
 }
 
 float ascent(Font font, float size) {
-  const std::scoped_lock lock(facesInUse());
   return face(font).ascent() * size;
 }
 
 bool hasGlyphs(std::string_view text, Font font) {
-  const std::scoped_lock lock(facesInUse());
   for (Pen pen(text, font); pen.next();) {
     if (pen.character() == kReplacement || !faceWith(pen.character(), font).has(pen.character())) return false;
   }
@@ -243,11 +228,7 @@ bool hasGlyphs(std::string_view text, Font font) {
 }
 
 Glyph paintGlyph(char32_t character, Font font, float pixelSize, int phase) {
-  Glyph painted;
-  {
-    const std::scoped_lock lock(facesInUse());
-    painted = faceWith(character, font).paint(character, pixelSize, phase == 0 ? 1 : kGlyphPhases);
-  }
+  const Glyph painted = faceWith(character, font).paint(character, pixelSize, phase == 0 ? 1 : kGlyphPhases);
   return croppedToInk(phase == 0 ? painted : narrowed(painted, phase));
 }
 

@@ -5,7 +5,8 @@
 #include "platform/math/math.h"
 #include "platform/render/image.h"
 
-// One line of UTF-8 at a time. Chinese and Japanese come from a fallback font. Measuring needs no window.
+// One line of UTF-8 at a time. Chinese and Japanese come from a fallback font. Measuring needs no window. The fonts
+// are the game thread's alone: work on the pool is handed what they painted.
 namespace dunmarra {
 
 enum class Font { Body, BodyBold, Title };

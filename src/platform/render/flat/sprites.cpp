@@ -8,6 +8,7 @@
 
 #include "platform/base/catalog.h"
 #include "platform/base/paths.h"
+#include "platform/storage/files.h"
 
 namespace dunmarra::sprites {
 namespace {
@@ -61,8 +62,15 @@ std::vector<std::string> names() {
 }
 
 Image paint(std::string_view name, int width, int height) {
+  return painting(name, width, height)();
+}
+
+Painting painting(std::string_view name, int width, int height) {
   const Sprite* sprite = catalog().find(name);
-  return sprite ? Image::fromSvgAsset(sprite->file, width, height) : Image(width, height);
+  std::optional<std::string> drawing = sprite ? files::read(paths::asset(sprite->file)) : std::nullopt;
+  if (sprite && !drawing) reportMissingAsset("drawing", sprite->file);
+  if (!drawing) return [width, height] { return Image(width, height); };
+  return [drawing = std::move(*drawing), width, height] { return Image::fromSvg(drawing, width, height); };
 }
 
 }  // namespace dunmarra::sprites

@@ -15,7 +15,9 @@ bool exists(std::string_view name);
 /// The size of its view box. An unknown name is reported.
 Vec2 naturalSize(std::string_view name);
 std::vector<std::string> names();
-/// Stretched to that size. An unknown name is reported and gives a clear picture. Any thread may paint a known one.
+/// Stretched to that size. An unknown name is reported and gives a clear picture.
 Image paint(std::string_view name, int width, int height);
+/// The same, with its drawing read now, to be painted on any thread.
+Painting painting(std::string_view name, int width, int height);
 
 }  // namespace dunmarra::sprites

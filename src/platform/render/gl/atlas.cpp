@@ -39,7 +39,8 @@ Atlas::SpriteSlot& Atlas::slotOf(std::string_view name, glm::ivec2 size) {
 const AtlasEntry& Atlas::sprite(std::string_view name, glm::ivec2 size) {
   SpriteSlot& slot = slotOf(name, size);
   if (!slot.packed) {
-    slot.packed = pack(slot.painting.valid() ? slot.painting.get() : sprites::paint(name, size.x, size.y), {0, 0});
+    slot.packed = pack(slot.painting ? slot.painting->result() : sprites::paint(name, size.x, size.y), {0, 0});
+    slot.painting.reset();
   }
   return shown(*slot.packed);
 }
@@ -49,8 +50,8 @@ void Atlas::expectSprite(std::string_view name, glm::ivec2 size) {
   if (slot.packed) {
     // What is about to show is as much worth keeping as what shows.
     shown(*slot.packed);
-  } else if (!slot.painting.valid() && sprites::exists(name)) {
-    slot.painting = std::async(std::launch::async, sprites::paint, std::string(name), size.x, size.y);
+  } else if (!slot.painting && sprites::exists(name)) {
+    slot.painting.emplace(sprites::painting(name, size.x, size.y));
   }
 }
 

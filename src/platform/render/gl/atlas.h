@@ -1,13 +1,13 @@
 #pragma once
 
 #include <deque>
-#include <future>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/base/workers.h"
 #include "platform/math/rect.h"
 #include "platform/render/flat/font.h"
 #include "platform/render/gl/resources.h"
@@ -29,7 +29,7 @@ class Atlas {
   void beginFrame();
 
   const AtlasEntry& sprite(std::string_view name, glm::ivec2 size);
-  /// Starts to paint it on another thread, unless it is held already, so that `sprite` will find it done.
+  /// Starts to paint it on the pool, unless it is held already, so that `sprite` will find it done.
   void expectSprite(std::string_view name, glm::ivec2 size);
   const AtlasEntry& glyph(char32_t character, Font font, float pixelSize, int phase);
 
@@ -43,7 +43,7 @@ class Atlas {
 
   struct SpriteSlot {
     std::optional<AtlasEntry> packed;
-    std::future<Image> painting;
+    std::optional<workers::Job<Image>> painting;
   };
 
   SpriteSlot& slotOf(std::string_view name, glm::ivec2 size);

@@ -1,5 +1,6 @@
 #include "art/footballer/footballer.h"
 
+#include <cmath>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -185,7 +186,8 @@ TEST_F(FootballerTest, PlayingAndPosingAllocateNothing) {
 Vec3 seenFromAfar(const TextureRef& shirt) {
   Vec3 sum{0};
   for (int i = 0; i < 400; ++i) {
-    const Vec2 at = atlas::uv(atlas::kShirtFront, i % 20 / 20.0F, i / 20 / 20.0F) * float{atlas::kSize};
+    const Vec2 at = atlas::uv(atlas::kShirtFront, i % 20 / 20.0F, std::floor(static_cast<float>(i) / 20) / 20) *
+                    float{atlas::kSize};
     const Color pixel = shirt->image().pixel(static_cast<int>(at.x), static_cast<int>(at.y));
     sum += Vec3(pixel.r, pixel.g, pixel.b) / 400.0F;
   }

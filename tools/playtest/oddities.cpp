@@ -13,6 +13,9 @@ namespace dunmarra::playtest {
 namespace {
 
 constexpr std::array kPausingScreens{templates::kPauseMenu, templates::kNativeAndroidRateDialogMenu};
+// The header opens the profile at every tap, also over one that is open: the copy underneath is out of reach, which
+// `pageShowsThrough` holds, and the next scene removes it.
+constexpr std::array kMayBeOpenTwice{templates::kPlayerProfileMenu};
 
 std::string wrongBalance() {
   const int coins = stored::kCoins.get();
@@ -27,6 +30,7 @@ std::string screenOpenTwice() {
   for (const ui::Depth depth : {Page, Header, Popup, Dialog, Banner, Ad}) {
     std::vector<std::string> paths;
     for (const Object* screen : screensAt(depth)) {
+      if (std::ranges::count(kMayBeOpenTwice, screen->templatePath()) > 0) continue;
       if (std::ranges::count(paths, screen->templatePath()) > 0) return screen->templatePath() + " is open twice";
       paths.push_back(screen->templatePath());
     }
